@@ -1,0 +1,41 @@
+# Shared helpers for the layer CMake files.
+
+if(VESKO_SANITIZE)
+  add_compile_options(-fsanitize=${VESKO_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${VESKO_SANITIZE})
+endif()
+
+# Adds a layer folder when it has a CMakeLists.txt, so layers can arrive one at a time.
+function(vesko_add_layer dir)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    add_subdirectory(${dir})
+  endif()
+endfunction()
+
+# Warnings we hold our own code to.
+function(vesko_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+endfunction()
+
+# vesko_add_test(NAME n LABEL l SOURCES ... LIBS ... [TIMEOUT s])
+# One GoogleTest binary registered as one ctest test. LABEL picks the sanitizer
+# build that also runs it: "rules" runs under address+undefined, "search" under thread.
+function(vesko_add_test)
+  cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(VESKO_SANITIZE STREQUAL "thread" AND NOT T_LABEL STREQUAL "search")
+    return()
+  endif()
+  if(VESKO_SANITIZE AND NOT VESKO_SANITIZE STREQUAL "thread" AND NOT T_LABEL STREQUAL "rules")
+    return()
+  endif()
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  vesko_warnings(${T_NAME})
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME} --gtest_brief=1)
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 600)
+  endif()
+  # Tests never see a person's real data folder.
+  set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT}
+    ENVIRONMENT "VESKO_DATA_DIR=${CMAKE_BINARY_DIR}/test-data/${T_NAME};SDL_AUDIODRIVER=dummy")
+endfunction()
