@@ -39,3 +39,24 @@ function(vesko_add_test)
   set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "VESKO_DATA_DIR=${CMAKE_BINARY_DIR}/test-data/${T_NAME};SDL_AUDIODRIVER=dummy")
 endfunction()
+
+# vesko_layer_library(name [PUBLIC_LIBS ...]) — one library per layer folder, sources
+# found by glob so that adding a file needs no CMake edit. Includes are rooted at the
+# repository ("engine/core/Card.h"). A folder with no .cpp yet is an interface library.
+function(vesko_layer_library name)
+  cmake_parse_arguments(L "" "" "PUBLIC_LIBS;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(pattern ${L_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "${pattern}")
+  endforeach()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${L_PUBLIC_LIBS})
+    vesko_warnings(${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${L_PUBLIC_LIBS})
+  endif()
+endfunction()
