@@ -1,0 +1,137 @@
+#include "tools/assets/CardArt.h"
+
+#include <array>
+
+#include "tools/assets/TextPainter.h"
+
+namespace assets {
+namespace {
+
+struct Piece {
+  const char* code;        // the rank name without its copy digit
+  const char* character;   // Chinese-chess character
+  const char* name;        // Vietnamese name
+};
+
+constexpr std::array<Piece, 7> kPieces{{
+    {"C", "卒", "Chốt"},
+    {"M", "馬", "Mã"},
+    {"P", "炮", "Pháo"},
+    {"X", "車", "Xe"},
+    {"T", "象", "Tượng"},
+    {"Si", "士", "Sĩ"},
+    {"S", "將", "Tướng"},
+}};
+
+constexpr Rgba kInk{28, 24, 22, 255};
+constexpr Rgba kGold{222, 178, 84, 255};
+constexpr Rgba kNavyTop{36, 52, 86, 255};
+constexpr Rgba kNavyBottom{18, 28, 52, 255};
+constexpr Rgba kPaperTop{250, 244, 226, 255};
+constexpr Rgba kPaperBottom{236, 224, 196, 255};
+constexpr float kCorner = 14.0f;
+
+void drawCentred(Canvas& card, const Canvas& text, float cx, float cy, bool upsideDown = false) {
+  card.draw(text, static_cast<int>(cx - text.width() / 2.0f), static_cast<int>(cy - text.height() / 2.0f), upsideDown);
+}
+
+// Dark card, the piece in a ring like a chess piece, the name under it, a small mirrored
+// piece at the foot so the card reads from both ends.
+Canvas drawClassicFront(const Piece& piece, int colour, const CardFonts& fonts) {
+  const Rgba ink = cardColour(colour);
+  const TextPainter cjk(fonts.cjk), latin(fonts.latinBold);
+  Canvas card(kCardWidth, kCardHeight);
+  const float w = kCardWidth, h = kCardHeight;
+  card.fillRoundedRect(0, 0, w, h, kCorner, kInk);
+  card.fillRoundedRectGradient(3, 3, w - 6, h - 6, kCorner - 3, kNavyTop, kNavyBottom);
+  card.strokeRoundedRect(9, 9, w - 18, h - 18, kCorner - 7, 4, kGold);
+
+  card.fillCircle(w / 2, 96, 64, Rgba{48, 66, 104, 255});
+  card.strokeCircle(w / 2, 96, 64, 7, ink);
+  drawCentred(card, cjk.render(piece.character, 92, ink, 4, kInk), w / 2, 96);
+  drawCentred(card, latin.render(piece.name, 34, ink, 3, kInk), w / 2, 210);
+
+  card.fillCircle(w / 2, 312, 42, Rgba{48, 66, 104, 255});
+  card.strokeCircle(w / 2, 312, 42, 5, ink);
+  drawCentred(card, cjk.render(piece.character, 58, ink, 3, kInk), w / 2, 312, true);
+  return card;
+}
+
+// Paper card with bands in the piece colour and a large outlined character.
+Canvas drawNormalFront(const Piece& piece, int colour, const CardFonts& fonts) {
+  const Rgba ink = cardColour(colour);
+  const TextPainter cjk(fonts.cjk), latin(fonts.latinBold);
+  Canvas card(kCardWidth, kCardHeight);
+  const float w = kCardWidth, h = kCardHeight;
+  card.fillRoundedRect(0, 0, w, h, kCorner, Rgba{120, 104, 80, 255});
+  card.fillRoundedRectGradient(3, 3, w - 6, h - 6, kCorner - 3, kPaperTop, kPaperBottom);
+  card.fillRoundedRect(10, 10, w - 20, 22, 6, ink);
+  card.strokeRoundedRect(10, 10, w - 20, 22, 6, 2, kInk);
+  card.fillRoundedRect(10, h - 32, w - 20, 22, 6, ink);
+  card.strokeRoundedRect(10, h - 32, w - 20, 22, 6, 2, kInk);
+
+  drawCentred(card, cjk.render(piece.character, 112, ink, 5, kInk), w / 2, 128);
+  drawCentred(card, latin.render(piece.name, 36, ink, 3, kInk), w / 2, 238);
+  drawCentred(card, cjk.render(piece.character, 54, ink, 3, kInk), w / 2, 318, true);
+  return card;
+}
+
+// A lattice back with a solid medallion in the middle.
+Canvas drawBack(Rgba base, Rgba line, Rgba medallion, bool diamonds) {
+  Canvas card(kCardWidth, kCardHeight);
+  const float w = kCardWidth, h = kCardHeight;
+  card.fillRoundedRect(0, 0, w, h, kCorner, Rgba{245, 240, 230, 255});
+  card.fillRoundedRect(8, 8, w - 16, h - 16, kCorner - 6, base);
+  for (int y = 12; y < h - 12; ++y) {
+    for (int x = 12; x < w - 12; ++x) {
+      const int u = diamonds ? (x + y) % 24 : x % 20;
+      const int v = diamonds ? (x - y + 1000) % 24 : y % 20;
+      if (u < 3 || v < 3) card.blend(x, y, line, 0.55f);
+    }
+  }
+  card.strokeRoundedRect(12, 12, w - 24, h - 24, kCorner - 8, 3, line);
+  card.fillCircle(w / 2, h / 2, 34, line);
+  card.fillCircle(w / 2, h / 2, 28, medallion);
+  return card;
+}
+
+// A soft glow along the edge, clear in the middle; the game scales it to the card.
+Canvas drawHighlight() {
+  Canvas glow(kCardWidth, kCardHeight);
+  const Rgba gold{255, 214, 64, 255};
+  for (int i = 0; i < 14; ++i) {
+    const auto alpha = static_cast<std::uint8_t>(230 - i * 16);
+    glow.strokeRoundedRect(static_cast<float>(i), static_cast<float>(i), kCardWidth - 2.0f * i, kCardHeight - 2.0f * i,
+                           kCorner, 1.2f, withAlpha(gold, alpha));
+  }
+  return glow;
+}
+
+}  // namespace
+
+Rgba cardColour(int colour) {
+  static constexpr std::array<Rgba, 4> kColours{{
+      {34, 170, 76, 255},    // green
+      {222, 52, 44, 255},    // red
+      {250, 250, 250, 255},  // white
+      {246, 196, 30, 255},   // yellow
+  }};
+  return kColours.at(static_cast<std::size_t>(colour));
+}
+
+std::vector<NamedPicture> drawCardFrames(const CardFonts& fonts) {
+  std::vector<NamedPicture> frames;
+  for (const Piece& piece : kPieces) {
+    for (int colour = 0; colour < 4; ++colour) {
+      const std::string suffix = std::string(piece.code) + "-" + std::to_string(colour) + ".png";
+      frames.push_back({"classic-card-" + suffix, drawClassicFront(piece, colour, fonts)});
+      frames.push_back({"normal-card-" + suffix, drawNormalFront(piece, colour, fonts)});
+    }
+  }
+  frames.push_back({"card-back-0.png", drawBack({150, 30, 34, 255}, {232, 190, 96, 255}, {120, 20, 24, 255}, true)});
+  frames.push_back({"card-back-1.png", drawBack({22, 92, 120, 255}, {200, 230, 236, 255}, {14, 64, 88, 255}, false)});
+  frames.push_back({"card-hilight.png", drawHighlight()});
+  return frames;
+}
+
+}  // namespace assets

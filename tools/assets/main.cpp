@@ -1,0 +1,77 @@
+// vesko-assets: builds every picture, sheet, sound and font the game ships into one
+// resources folder (Resources-gen/..., Resources-main/...), the layout the game's
+// search paths expect.
+//
+//   vesko-assets --out DIR --font-latin F --font-latin-bold F --font-cjk F
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "tools/assets/CardArt.h"
+#include "tools/assets/SoundSynth.h"
+#include "tools/assets/TexturePacker.h"
+#include "tools/assets/UiArt.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "vesko-assets: %s\n", message.c_str());
+  return 1;
+}
+
+void copyFont(const std::string& from, const fs::path& folder) {
+  fs::copy_file(from, folder / fs::path(from).filename(), fs::copy_options::overwrite_existing);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::map<std::string, std::string> args;
+  for (int i = 1; i + 1 < argc; i += 2) args[argv[i]] = argv[i + 1];
+  for (const char* required : {"--out", "--font-latin", "--font-latin-bold", "--font-cjk"}) {
+    if (!args.count(required)) return fail(std::string("missing ") + required);
+    if (std::string(required) != "--out" && !fs::exists(args[required]))
+      return fail("font not found: " + args[required] + " (install fonts-dejavu-core and fonts-wqy-microhei)");
+  }
+  if (TTF_Init() != 0) return fail(std::string("TTF_Init: ") + TTF_GetError());
+  IMG_Init(IMG_INIT_PNG);
+
+  try {
+    const fs::path out = args["--out"];
+    const fs::path fonts = out / "Resources-gen" / "fonts";
+    const fs::path sheets = out / "Resources-gen" / "auto" / "resources-ipadhd";
+    const fs::path sounds = out / "Resources-main" / "sound";
+    for (const fs::path& p : {fonts, sheets, sounds}) fs::create_directories(p);
+
+    copyFont(args["--font-latin"], fonts);
+    copyFont(args["--font-latin-bold"], fonts);
+    copyFont(args["--font-cjk"], fonts);
+
+    std::vector<assets::NamedPicture> pictures = assets::drawCardFrames({args["--font-latin-bold"], args["--font-cjk"]});
+    for (auto& ui : assets::drawUiFrames()) pictures.push_back(std::move(ui));
+    const int sheetCount = assets::writeSheets(assets::packPictures(std::move(pictures), {}), sheets.string());
+
+    int soundCount = 0;
+    for (const auto& sound : assets::synthesiseGameSounds()) {
+      if (!assets::writeMp3(sound.samples, (sounds / sound.file).string()))
+        return fail("cannot encode " + sound.file);
+      ++soundCount;
+    }
+    std::ofstream(out / "assets.stamp") << sheetCount << " sheets, " << soundCount << " sounds\n";
+    std::printf("vesko-assets: %d sheets, %d sounds, 3 fonts into %s\n", sheetCount, soundCount, out.c_str());
+  } catch (const std::exception& e) {
+    return fail(e.what());
+  }
+  IMG_Quit();
+  TTF_Quit();
+  return 0;
+}
