@@ -1,0 +1,21 @@
+#pragma once
+
+// The search library in one include.
+#include "mcts/ActionProtocol.h"
+#include "mcts/Logger.h"
+#include "mcts/Node.h"
+#include "mcts/NodeCreator.h"
+#include "mcts/Random.h"
+#include "mcts/StateProtocol.h"
+#include "mcts/Traits.h"
+#include "mcts/Tree.h"
+#include "mcts/TreeBuilder.h"
+#include "mcts/backpropagation/BackpropagationStrategy.h"
+#include "mcts/backpropagation/MaximizeRewardDifference.h"
+#include "mcts/backpropagation/StateReward.h"
+#include "mcts/detail/NodeBase.h"
+#include "mcts/normalizer/ApproxSigmoid.h"
+#include "mcts/parallel/MajorSelection.h"
+#include "mcts/selection/SelectMaxChild.h"
+#include "mcts/selection/SelectionStrategy.h"
+#include "mcts/selection/UpperConfidenceBound.h"

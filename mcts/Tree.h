@@ -1,0 +1,84 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
+
+#include "mcts/Logger.h"
+
+namespace mcts {
+
+/// One search: grows a tree from a root, one node per iteration, until the iteration or
+/// the time limit is reached, and answers the action of the best root child.
+template <class Node, class Selection, class Backpropagation, class FinalSelection>
+class Tree {
+public:
+    using State = typename Node::StateType;
+    using Action = typename Node::ActionType;
+
+    /// A play-out longer than this cannot come from a game that ends; it is reported
+    /// as an error instead of hanging the search.
+    static constexpr unsigned int MaxPlayoutLength = 100000;
+
+    Tree(std::uint64_t iterationLimit, std::int64_t timeLimit, Selection selection = {},
+         Backpropagation backpropagation = {}, FinalSelection finalSelection = {})
+        : iterationLimit_(iterationLimit), timeLimit_(timeLimit), selection_(std::move(selection)),
+          backpropagation_(std::move(backpropagation)), finalSelection_(std::move(finalSelection)) {}
+
+    /// The root's state must not be over and must have a legal action.
+    Action computeAction(Node root, const Logger& logger) {
+        (void)logger;
+        using Clock = std::chrono::steady_clock;
+        const auto start = Clock::now();
+        const std::int64_t limitMicroseconds = timeLimit_ * 1000;
+        iterationCount_ = 0;
+        while (iterationCount_ < iterationLimit_) {
+            fourSteps(root);
+            ++iterationCount_;
+            const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
+            if (elapsed > limitMicroseconds) break;
+        }
+        const Node* best = finalSelection_.select(root);
+        if (best == nullptr) throw std::logic_error("mcts_tree_no_move");
+        return best->getAction();
+    }
+
+    void fourSteps(Node& root) const {
+        Node* node = select(root);
+        if (!node->isTerminal()) node = node->expand();
+        backpropagation_.update(*node, simulate(*node));
+    }
+
+    /// The first node on the way down that is not expanded, or a terminal one.
+    Node* select(Node& node) const {
+        Node* current = &node;
+        while (current->isExpanded() && !current->isTerminal()) current = selection_.select(*current);
+        return current;
+    }
+
+    State simulate(const Node& node) const {
+        State state = node.getState();
+        unsigned int steps = 0;
+        while (!state.isTerminal()) {
+            if (++steps > MaxPlayoutLength) throw std::runtime_error("mcts_playout_endless");
+            state.applyRandomAction();
+        }
+        return state;
+    }
+
+    /// Iterations run by the last `computeAction`.
+    std::uint64_t getIterationCount() const { return iterationCount_; }
+    std::uint64_t getIterationLimit() const { return iterationLimit_; }
+    std::int64_t getTimeLimit() const { return timeLimit_; }
+
+private:
+    std::uint64_t iterationLimit_;
+    std::int64_t timeLimit_;
+    Selection selection_;
+    Backpropagation backpropagation_;
+    FinalSelection finalSelection_;
+    std::uint64_t iterationCount_ = 0;
+};
+
+} // namespace mcts
