@@ -1,0 +1,54 @@
+#pragma once
+// Reference-counted engine objects. Nodes, actions, textures and listeners are shared
+// between their parents, the action manager and the dispatcher, so each keeps a count
+// and is deleted when the last holder releases it. Counts are not atomic: engine objects
+// live on the main thread (other threads post work through the director's queue).
+
+#include <utility>
+
+namespace platform {
+
+class Ref {
+ public:
+  Ref(const Ref&) = delete;
+  Ref& operator=(const Ref&) = delete;
+  virtual ~Ref();
+
+  void retain();
+  // Drops one reference; deletes the object when none is left.
+  void release();
+  // Hands the creator's reference to the current autorelease pool, which releases it at
+  // the end of the frame unless someone retained the object meanwhile.
+  Ref* autorelease();
+  unsigned getReferenceCount() const { return referenceCount_; }
+
+ protected:
+  Ref() = default;
+
+ private:
+  unsigned referenceCount_ = 1;
+};
+
+// The factory every engine class uses for create(...): constructs, runs init(args...),
+// and returns an autoreleased object, or null (deleting it) when init fails.
+template <class T, class... Args>
+T* createInitialised(Args&&... args) {
+  T* object = new T();
+  if (object->init(std::forward<Args>(args)...)) {
+    object->autorelease();
+    return object;
+  }
+  delete object;
+  return nullptr;
+}
+
+// Release and null a pointer if it is set.
+template <class T>
+void safeRelease(T*& ref) {
+  if (ref) {
+    ref->release();
+    ref = nullptr;
+  }
+}
+
+}  // namespace platform
