@@ -1,0 +1,172 @@
+#include "platform/files/FileLayer.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "platform/base/Log.h"
+#include "platform/files/AtomicWrite.h"
+#include "platform/files/PropertyList.h"
+#include "platform/files/SaveCipher.h"
+#include "platform/files/WritableFolder.h"
+#include "platform/files/Xxtea.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kTag = "files";
+
+bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size < 0) return false;
+  in.seekg(0, std::ios::beg);
+  out.resize(std::size_t(size));
+  if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), size)) return false;
+  return true;
+}
+
+}  // namespace
+
+FileLayer& FileLayer::getInstance() {
+  static FileLayer* layer = new FileLayer();  // reached from worker threads until exit
+  return *layer;
+}
+
+void FileLayer::setResourceKey(std::string key) {
+  std::lock_guard lock(mutex_);
+  resourceKey_ = std::move(key);
+}
+
+void FileLayer::setSaveKey(std::string key) {
+  std::lock_guard lock(mutex_);
+  saveKey_ = std::move(key);
+}
+
+bool FileLayer::hasSaveKey() const {
+  std::lock_guard lock(mutex_);
+  return !saveKey_.empty();
+}
+
+std::string FileLayer::encryptSaveText(std::string_view text) const {
+  std::lock_guard lock(mutex_);
+  return platform::encryptSaveText(text, saveKey_);
+}
+
+std::string FileLayer::decryptSaveText(std::string_view cipher) const {
+  std::lock_guard lock(mutex_);
+  return platform::decryptSaveText(cipher, saveKey_);
+}
+
+std::string FileLayer::getWritablePath() const {
+  std::lock_guard lock(mutex_);
+  if (writablePath_.empty()) {
+    writablePath_ = resolveWritableFolder();
+    if (writablePath_.empty()) {
+      logWrite(LogPriority::Error, kTag, "no writable folder: neither VESKO_DATA_DIR nor HOME is set");
+      return {};
+    }
+  }
+  if (!ensureFolderExists(writablePath_)) {
+    logWrite(LogPriority::Error, kTag, "cannot create the writable folder " + writablePath_);
+  }
+  return writablePath_;
+}
+
+void FileLayer::setWritablePath(std::string folder) {
+  if (!folder.empty() && folder.back() != '/') folder.push_back('/');
+  std::lock_guard lock(mutex_);
+  writablePath_ = std::move(folder);
+}
+
+bool FileLayer::readFile(const std::string& name, std::vector<std::uint8_t>& out) const {
+  out.clear();
+  const std::string path = fullPathForFilename(name);
+  if (path.empty() || !readWholeFile(path, out)) {
+    out.clear();
+    return false;
+  }
+  if (out.empty() || out.front() != kEncipheredResourceMarker) return true;
+
+  std::string key;
+  {
+    std::lock_guard lock(mutex_);
+    key = resourceKey_;
+  }
+  if (key.empty()) return true;
+  auto plain = xxteaDecrypt(std::span(out).subspan(1), key);
+  if (!plain) {
+    logWrite(LogPriority::Error, kTag, "cannot decipher " + path + " (wrong resource key or damaged file)");
+    out.clear();
+    return false;
+  }
+  out = std::move(*plain);
+  return true;
+}
+
+std::vector<std::uint8_t> FileLayer::getDataFromFile(const std::string& name) const {
+  std::vector<std::uint8_t> data;
+  readFile(name, data);
+  return data;
+}
+
+std::string FileLayer::getStringFromFile(const std::string& name) const {
+  std::vector<std::uint8_t> data;
+  if (!readFile(name, data)) return {};
+  return std::string(data.begin(), data.end());
+}
+
+std::string FileLayer::writePathFor(const std::string& path) const {
+  if (path.empty() || path.front() == '/') return path;
+  const std::string folder = getWritablePath();
+  return folder.empty() ? std::string() : folder + path;
+}
+
+bool FileLayer::writeDataToFile(std::span<const std::uint8_t> data, const std::string& path) const {
+  const std::string target = writePathFor(path);
+  if (target.empty()) return false;
+  if (!writeFileAtomically(target, data)) {
+    logWrite(LogPriority::Error, kTag, "cannot write " + target);
+    return false;
+  }
+  return true;
+}
+
+bool FileLayer::writeStringToFile(std::string_view text, const std::string& path) const {
+  return writeDataToFile(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), path);
+}
+
+bool FileLayer::removeFile(const std::string& path) const {
+  const std::string target = writePathFor(path);
+  std::error_code error;
+  const bool removed = !target.empty() && std::filesystem::remove(target, error);
+  if (removed) searchPaths_.purgeCache();  // a cached hit may point at it
+  return removed;
+}
+
+ValueMap FileLayer::getValueMapFromFile(const std::string& name) const {
+  std::vector<std::uint8_t> data;
+  if (!readFile(name, data)) return {};
+  auto root = parsePropertyList(data);
+  if (!root || root->getType() != Value::Type::Map) {
+    logWrite(LogPriority::Error, kTag, "not a property list with a dictionary at its root: " + name);
+    return {};
+  }
+  return std::move(root->asValueMap());
+}
+
+ValueVector FileLayer::getValueVectorFromFile(const std::string& name) const {
+  std::vector<std::uint8_t> data;
+  if (!readFile(name, data)) return {};
+  auto root = parsePropertyList(data);
+  if (!root || root->getType() != Value::Type::Vector) {
+    logWrite(LogPriority::Error, kTag, "not a property list with an array at its root: " + name);
+    return {};
+  }
+  return std::move(root->asValueVector());
+}
+
+}  // namespace platform

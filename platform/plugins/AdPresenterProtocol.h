@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+enum class AdFormat { Interstitial, RewardedVideo };
+
+struct AdPresentation {
+  std::string network;  // the plug-in's name, shown on the overlay
+  AdFormat format = AdFormat::Interstitial;
+  // Interstitial: seconds before it can be closed. Rewarded video: seconds to
+  // watch for the reward; it can be closed at any time, earlier means no reward.
+  int countdownSeconds = 3;
+};
+
+enum class AdPresentationEnd { WatchedToEnd, ClosedEarly };
+
+// Shows a simulated advertisement to the user. Runs on the main thread.
+class AdPresenterProtocol {
+ public:
+  virtual ~AdPresenterProtocol() = default;
+  // False when nothing can be shown (no running scene); otherwise `finished` is
+  // called exactly once, on the main thread, unless dismissAll() comes first.
+  virtual bool present(const AdPresentation& presentation,
+                       std::function<void(AdPresentationEnd)> finished) = 0;
+  // Removes whatever is on screen without calling its `finished`.
+  virtual void dismissAll() = 0;
+};
+
+}  // namespace platform
