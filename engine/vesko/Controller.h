@@ -1,0 +1,100 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "engine/core/ControllerProtocol.h"
+#include "engine/core/StateTree.h"
+#include "engine/vesko/Action.h"
+#include "engine/vesko/State.h"
+#include "engine/vesko/command/StateCommand.h"
+
+namespace engine::vesko {
+
+/// Runs one table: turns the seats' moves into commands on the undo/redo tree, hands
+/// the events of every change to the dispatcher and announces whose turn it is. It
+/// never decides who acts; the seat named by a next-turn event answers with a command.
+/// Created paused, so that the table can show the deal before the first turn.
+/// Main thread only.
+class Controller : public engine::core::ControllerProtocol {
+public:
+    /// Scheduler name of a computed move waiting to be applied.
+    static constexpr const char* WaitingScheduleName = "waiting";
+
+    Controller();
+    Controller(const Controller&) = delete;
+    Controller& operator=(const Controller&) = delete;
+    ~Controller() override;
+
+    void newGame() override;
+    /// Deals the next game after the current one; nothing without a game.
+    void continueGame() override;
+    void loadGame(const mcts::detail::StateProtocolBase& state) override;
+    void loadGame(const State& state);
+
+    void resume() override;
+    void pause() override;
+    bool isPaused() const override { return paused_; }
+
+    bool undo() override;
+    bool redo() override;
+    /// Announces one turn while staying paused.
+    void step() override;
+    /// Never onto the stateless root.
+    bool canUndo() const override;
+    bool canRedo() const override;
+    bool canStep() const override;
+
+    /// Drops every queued event and delivers a refresh of the current state at once;
+    /// nothing without a game.
+    void refresh() override;
+
+    /// Null before the first game.
+    const State* getCurrentState() const override;
+
+    /// Applies the command unchecked (senders ask `canProcessCommand` first), queues
+    /// its events and, unless paused, the next turn. A command for another game's
+    /// state type throws `std::logic_error`.
+    void processCommand(const engine::core::detail::StateCommandProtocolBase& command) override;
+    void processCommand(const command::StateCommand& command);
+    bool canProcessCommand(const engine::core::detail::StateCommandProtocolBase& command) const override;
+    bool canProcessCommand(const command::StateCommand& command) const;
+
+    /// Queues the event that names the seat to act; nothing once the game is over or
+    /// before the first game.
+    void nextTurn();
+    void tryNextTurn();
+
+    /// Sends the command that matches `action`; the null action does nothing.
+    void applyAction(const Action& action);
+
+    void draw(const Card& card);
+    void play(const Card& card);
+    void pass();
+    void submit(const Card& card, const CardCollection& collection);
+    void capture(const Card& card, const CardCollection& collection);
+
+    bool isStepping() const { return stepping_; }
+    bool isWaiting() const { return waiting_; }
+
+    // The computer opponents' search lives next to this class: `think` (declared by
+    // `ControllerProtocol`) is overridden in ControllerThink.cpp together with the AI
+    // pack member below.
+
+private:
+    /// Marks every running computation cancelled; called whenever the position moves
+    /// under a search.
+    void cancelComputations();
+
+    bool paused_ = true;
+    /// Set by `step`; cleared by undo, redo and the arrival of a computed move.
+    bool stepping_ = false;
+    /// A computed move is scheduled under `WaitingScheduleName`.
+    bool waiting_ = false;
+    std::unique_ptr<engine::core::StateTree<State>> tree_;
+    // AI pack slot: std::unique_ptr<engine::core::GenericAiPack<State>> aiPack_,
+    // created here at construction, cancelled in `cancelComputations` and destroyed
+    // before the tree.
+};
+
+} // namespace engine::vesko
