@@ -14,3 +14,9 @@
 #include "engine/vesko/StateBuilder.h"
 #include "engine/vesko/StateEventPusher.h"
 #include "engine/vesko/StateEvents.h"
+// Game flow: the controller, its commands and the seat protocol.
+#include "engine/vesko/CardPlayerProtocol.h"
+#include "engine/vesko/Controller.h"
+#include "engine/vesko/ControllerListener.h"
+#include "engine/vesko/command/Commands.h"
+#include "engine/vesko/xform/CardPosition.h"
