@@ -60,7 +60,8 @@ void Controller::resume() {
 void Controller::pause() { paused_ = true; }
 
 bool Controller::undo() {
-    if (!tree_->undo()) {
+    // The root stands for "no game"; the table never goes back to it.
+    if (!canUndo() || !tree_->undo()) {
         return false;
     }
     cancelComputations();
@@ -129,6 +130,9 @@ void Controller::processCommand(const engine::core::detail::StateCommandProtocol
 
 void Controller::processCommand(const command::StateCommand& command) {
     dispatcher().pushEvents(tree_->processCommand(command));
+    // A step ends with the move it announced, whoever makes it; otherwise a step that
+    // announced the user's turn would keep stepping set and block every later step.
+    stepping_ = false;
     tryNextTurn();
 }
 

@@ -36,6 +36,7 @@ public:
     void pause() override;
     bool isPaused() const override { return paused_; }
 
+    /// Never onto the stateless root; false when the position did not move.
     bool undo() override;
     bool redo() override;
     /// Announces one turn while staying paused.
@@ -53,7 +54,7 @@ public:
     const State* getCurrentState() const override;
 
     /// Applies the command unchecked (senders ask `canProcessCommand` first), queues
-    /// its events and, unless paused, the next turn. A command for another game's
+    /// its events, ends a step, and, unless paused, queues the next turn. A command for another game's
     /// state type throws `std::logic_error`.
     void processCommand(const engine::core::detail::StateCommandProtocolBase& command) override;
     void processCommand(const command::StateCommand& command);
@@ -87,7 +88,8 @@ private:
     void cancelComputations();
 
     bool paused_ = true;
-    /// Set by `step`; cleared by undo, redo and the arrival of a computed move.
+    /// Set by `step`; cleared by undo, redo, the arrival of a computed move and the
+    /// processing of a command.
     bool stepping_ = false;
     /// A computed move is scheduled under `WaitingScheduleName`.
     bool waiting_ = false;

@@ -94,7 +94,17 @@ TEST_F(ControllerTest, PausedCommandsAnnounceNothingAndStepAnnouncesOneTurn) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_TRUE(isNextTurnId(events[0].id));
 
-    // Undo clears stepping, and with it the step becomes possible again.
+    // The move the step announced ends the step, and the next one can be announced.
+    applyFirstAction();
+    EXPECT_FALSE(controller.isStepping());
+    events = takeQueuedEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_FALSE(isNextTurnId(events.back().id));
+    ASSERT_TRUE(controller.canStep());
+    controller.step();
+    EXPECT_FALSE(controller.canStep());
+
+    // Undo clears stepping as well.
     ASSERT_TRUE(controller.undo());
     EXPECT_FALSE(controller.isStepping());
     EXPECT_TRUE(controller.canStep());
@@ -110,7 +120,10 @@ TEST_F(ControllerTest, UndoNeverReachesTheStatelessRoot) {
     EXPECT_TRUE(controller.canUndo());
     ASSERT_TRUE(controller.undo());
     EXPECT_FALSE(controller.canUndo());
+    // Undo itself refuses the root, so the table always keeps a game.
+    EXPECT_FALSE(controller.undo());
     EXPECT_NE(controller.getCurrentState(), nullptr);
+    EXPECT_TRUE(controller.getCurrentState()->isNew());
     EXPECT_TRUE(controller.canRedo());
 }
 
