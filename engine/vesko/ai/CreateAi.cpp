@@ -2,31 +2,23 @@
 
 #include "engine/vesko/RandomActionGenerator.h"
 #include "engine/vesko/ai/OutcomeReward.h"
-#include "engine/vesko/ai/RandomizedNodeCreator.h"
+#include "engine/vesko/ai/SearchTypes.h"
 #include "mcts/TreeBuilder.h"
-#include "mcts/backpropagation/MaximizeRewardDifference.h"
 #include "mcts/backpropagation/StateReward.h"
-#include "mcts/normalizer/ApproxSigmoid.h"
 #include "mcts/parallel/MajorSelection.h"
-#include "mcts/selection/SelectMaxChild.h"
-#include "mcts/selection/UpperConfidenceBound.h"
 
 namespace engine::vesko {
 namespace {
 
-constexpr float ExplorationConstant = 2.0f;
-
 template <class Reward>
 Action search(const Parameter& parameter, const State& state) {
-    using Backpropagation =
-        mcts::backpropagation::MaximizeRewardDifference<SearchNode, mcts::normalizer::ApproxSigmoid, Reward>;
     // Two answers are the same move exactly when their hashes are equal.
     mcts::parallel::MajorSelection<Action> vote(
         [](const Action& action) { return static_cast<std::size_t>(action.hash()); },
         [](const Action& lhs, const Action& rhs) { return lhs.hash() == rhs.hash(); });
     auto builder = mcts::make_tree_builder(std::move(vote), RandomizedNodeCreator(),
-                                           mcts::selection::UpperConfidenceBound<SearchNode>(ExplorationConstant),
-                                           Backpropagation(), mcts::selection::SelectMaxChild<SearchNode>());
+                                           SearchSelection(SearchExplorationConstant),
+                                           SearchBackpropagation<Reward>(), SearchFinalSelection());
     builder.setTimeLimit(parameter.timeLimit);
     builder.setIterationLimit(parameter.iterationLimit);
     builder.setTreeCount(parameter.treeCount);

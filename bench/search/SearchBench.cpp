@@ -1,0 +1,70 @@
+// One search of 1000 iterations from a fresh deal on one thread: its time, its rate and
+// the heap it holds at its peak.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/search/CountingAllocator.h"
+#include "engine/vesko/RandomActionGenerator.h"
+#include "engine/vesko/StateBuilder.h"
+#include "engine/vesko/ai/SearchTypes.h"
+#include "mcts/Random.h"
+
+namespace {
+
+using namespace engine::vesko;
+
+constexpr std::uint64_t Iterations = 1000;
+
+State freshDeal(std::uint64_t seed) {
+    StateBuilder builder(seed);
+    State state = builder.build();
+    // A deal that is over before the first move has nothing to search.
+    while (state.isTerminal()) state = builder.build();
+    return state;
+}
+
+void BM_Search1000FromFreshDeal(benchmark::State& bench) {
+    std::uint64_t deal = 1;
+    std::uint64_t iterations = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        const State state = freshDeal(deal++);
+        mcts::seedThreadGenerator(static_cast<std::uint32_t>(deal));
+        seedRandomActionGenerator(deal);
+        SearchTree<> tree(Iterations, 1'000'000'000, SearchSelection(SearchExplorationConstant));
+        bench.ResumeTiming();
+        benchmark::DoNotOptimize(tree.computeAction(RandomizedNodeCreator().createNode(state), {}));
+        iterations += tree.getIterationCount();
+    }
+    bench.counters["iterations_per_second"] =
+        benchmark::Counter(static_cast<double>(iterations), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Search1000FromFreshDeal)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_Search1000PeakMemory(benchmark::State& bench) {
+    std::uint64_t deal = 100;
+    double worst = 0.0, sum = 0.0;
+    std::uint64_t searches = 0;
+    for (auto _ : bench) {
+        const State state = freshDeal(deal++);
+        mcts::seedThreadGenerator(static_cast<std::uint32_t>(deal));
+        seedRandomActionGenerator(deal);
+        SearchTree<> tree(Iterations, 1'000'000'000, SearchSelection(SearchExplorationConstant));
+        const std::size_t before = bench::heapBytesInUse();
+        bench::resetHeapPeak();
+        benchmark::DoNotOptimize(tree.computeAction(RandomizedNodeCreator().createNode(state), {}));
+        const double peak = static_cast<double>(bench::heapPeakBytes() - before);
+        worst = std::max(worst, peak);
+        sum += peak;
+        ++searches;
+    }
+    bench.counters["peak_bytes_max"] = worst;
+    bench.counters["peak_bytes_mean"] = sum / static_cast<double>(searches);
+    bench.counters["state_bytes"] = static_cast<double>(sizeof(State));
+    bench.counters["node_bytes"] = static_cast<double>(sizeof(SearchNode));
+}
+BENCHMARK(BM_Search1000PeakMemory)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+BENCHMARK_MAIN();

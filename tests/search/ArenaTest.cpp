@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "tools/vesko-arena/ArenaOptions.h"
+#include "tools/vesko-arena/Match.h"
+#include "tools/vesko-arena/Statistics.h"
+
+namespace {
+
+using namespace vesko::arena;
+
+struct WilsonCase {
+    std::uint64_t successes, trials;
+    double low, high;
+};
+
+class WilsonTest : public testing::TestWithParam<WilsonCase> {};
+
+TEST_P(WilsonTest, MatchesTheScoreInterval) {
+    const WilsonCase c = GetParam();
+    const Interval i = wilsonInterval(c.successes, c.trials);
+    EXPECT_NEAR(i.low, c.low, 5e-4);
+    EXPECT_NEAR(i.high, c.high, 5e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Known, WilsonTest,
+                         testing::Values(WilsonCase{0, 10, 0.0, 0.2775}, WilsonCase{5, 10, 0.2366, 0.7634},
+                                         WilsonCase{100, 100, 0.9630, 1.0}, WilsonCase{250, 1000, 0.2242, 0.2777},
+                                         WilsonCase{0, 0, 0.0, 1.0}));
+
+TEST(PercentileTest, NearestRank) {
+    std::vector<double> values;
+    for (int i = 100; i >= 1; --i) values.push_back(i);
+    EXPECT_EQ(percentile(values, 50), 50);
+    EXPECT_EQ(percentile(values, 99), 99);
+    std::vector<double> one{7.5};
+    EXPECT_EQ(percentile(one, 99), 7.5);
+    std::vector<double> none;
+    EXPECT_EQ(percentile(none, 50), 0);
+}
+
+TEST(ArenaOptionsTest, ParsesPoliciesAndRejectsBadArguments) {
+    std::string error;
+    const auto options = parseArenaOptions({"--seats", "mcts:2,greedy,mcts-zero:0,random", "--games", "12", "--seed",
+                                            "9", "--jobs", "3", "--iterations-only", "--rate", "2.5", "--json"},
+                                           error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->seats[0].kind, SeatPolicy::Kind::Mcts);
+    EXPECT_EQ(options->seats[0].difficulty, 2u);
+    EXPECT_EQ(options->seats[1].kind, SeatPolicy::Kind::Greedy);
+    EXPECT_TRUE(options->seats[2].zeroReward);
+    EXPECT_EQ(options->seats[3].kind, SeatPolicy::Kind::Random);
+    EXPECT_EQ(options->games, 12u);
+    EXPECT_EQ(options->seed, 9u);
+    EXPECT_EQ(options->jobs, 3u);
+    EXPECT_TRUE(options->iterationsOnly);
+    EXPECT_DOUBLE_EQ(options->rate, 2.5);
+    EXPECT_TRUE(options->json);
+    for (const std::vector<std::string>& bad :
+         std::vector<std::vector<std::string>>{{"--seats", "mcts:3,random,random,random"},
+                                               {"--seats", "random,random"},
+                                               {"--games", "0"},
+                                               {"--games"},
+                                               {"--rate", "-1"},
+                                               {"--jobs", "x"},
+                                               {"--frobnicate"}}) {
+        EXPECT_FALSE(parseArenaOptions(bad, error)) << bad.front();
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(ArenaRunTest, IsReproducibleWhateverTheJobsAndRotatesTheFirstSeat) {
+    std::string error;
+    auto options = parseArenaOptions(
+        {"--seats", "mcts:0,greedy,random,random", "--games", "4", "--seed", "5", "--iterations-only", "--rate", "1"},
+        error);
+    ASSERT_TRUE(options) << error;
+    options->jobs = 1;
+    const auto serial = playRun(*options);
+    options->jobs = 4;
+    const auto parallel = playRun(*options);
+    for (unsigned int seat = 0; seat < 4; ++seat) {
+        EXPECT_EQ(serial[seat].games, 4u);
+        EXPECT_EQ(serial[seat].wins + serial[seat].losses + serial[seat].ties, 4u);
+        EXPECT_EQ(serial[seat].wins, parallel[seat].wins) << seat;
+        EXPECT_EQ(serial[seat].chips, parallel[seat].chips) << seat;
+        EXPECT_EQ(serial[seat].iterations, parallel[seat].iterations) << seat;
+        EXPECT_EQ(serial[seat].forcedMoves, parallel[seat].forcedMoves) << seat;
+    }
+    // Chips at stake 1 sum to zero over the table.
+    double chips = 0;
+    for (const auto& tally : serial) chips += tally.chips;
+    EXPECT_DOUBLE_EQ(chips, 0.0);
+    EXPECT_GT(serial[0].searches, 0u);
+    EXPECT_EQ(serial[0].cappedSearches, serial[0].searches) << "bounded by iterations, every search runs them all";
+    EXPECT_EQ(serial[0].iterations, serial[0].searches * 12u) << "12 ms per search at 1 it/ms";
+}
+
+} // namespace

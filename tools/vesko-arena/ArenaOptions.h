@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vesko::arena {
+
+/// How one seat chooses its moves.
+struct SeatPolicy {
+    enum class Kind { Mcts, Random, Greedy };
+    Kind kind = Kind::Random;
+    unsigned int difficulty = 0;  // for Mcts: the difficulty index, 0 to 2
+    bool zeroReward = false;      // for Mcts: search with the state's own (all-zero) reward
+    std::string name;             // as given on the command line
+};
+
+struct ArenaOptions {
+    std::array<SeatPolicy, 4> seats;
+    std::uint64_t games = 100;
+    std::uint64_t seed = 1;
+    unsigned int jobs = 1;
+    bool iterationsOnly = false;
+    double rate = 20.0;  // iterations per millisecond, for --iterations-only
+    bool json = false;
+};
+
+/// "mcts:0" to "mcts:2", "mcts-zero:0" to "mcts-zero:2", "random" or "greedy"; empty on an unknown name.
+std::optional<SeatPolicy> parseSeatPolicy(const std::string& text);
+
+/// Parses the command line; on a bad argument returns nothing and sets `error`.
+std::optional<ArenaOptions> parseArenaOptions(const std::vector<std::string>& arguments, std::string& error);
+
+const char* arenaUsage();
+
+} // namespace vesko::arena

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "engine/vesko/State.h"
+#include "tools/vesko-arena/ArenaOptions.h"
+#include "tools/vesko-arena/Statistics.h"
+
+namespace vesko::arena {
+
+/// How searches are bounded in a run.
+struct SearchBounds {
+    bool iterationsOnly = false;
+    double rate = 20.0;  // iterations per millisecond when bounded by iterations
+};
+
+/// Chooses the moves of one seat of one game, and tallies the seat's decisions.
+class SeatPlayer {
+public:
+    SeatPlayer(const SeatPolicy& policy, const SearchBounds& bounds, std::uint64_t seed);
+
+    /// The move for `state`, whose next player is this seat. `actions` are its legal
+    /// actions (two or more: a forced move is applied without asking).
+    engine::vesko::Action choose(const engine::vesko::State& state, const std::vector<engine::vesko::Action>& actions,
+                                 SeatTally& tally);
+
+private:
+    engine::vesko::Action chooseBySearch(const engine::vesko::State& state,
+                                         const std::vector<engine::vesko::Action>& actions, SeatTally& tally);
+
+    SeatPolicy policy_;
+    SearchBounds bounds_;
+    std::uint64_t seed_;
+    std::uint64_t decisions_ = 0;
+    std::mt19937_64 generator_;
+};
+
+/// The greedy move: the play whose card leaves the fewest odd cards in the hand, the
+/// lowest card among equals; the first action when there is no play.
+engine::vesko::Action chooseGreedy(const engine::vesko::State& state, const std::vector<engine::vesko::Action>& actions);
+
+} // namespace vesko::arena
