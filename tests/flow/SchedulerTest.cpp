@@ -62,6 +62,18 @@ INSTANTIATE_TEST_SUITE_P(Timers, SchedulerRepeatTest, ::testing::Values(
     // repeat 0 asks for nothing
     RepeatCase{0, 0, 10, 3, {}}));
 
+TEST(Scheduler, TimersFireInTheOrderOfTheirDelays) {
+    Scheduler scheduler;
+    FiringLog log;
+    scheduler.scheduleOnce("slow", log.recorder("slow"), 50);
+    scheduler.scheduleOnce("fast", log.recorder("fast"), 10);
+    scheduler.scheduleOnce("middle", log.recorder("middle"), 30);
+    for (log.step = 1; log.step <= 6; ++log.step) {
+        scheduler.process(10);
+    }
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"fast@1", "middle@3", "slow@5"}));
+}
+
 TEST(Scheduler, SchedulingATakenNameKeepsTheFirstTimer) {
     Scheduler scheduler;
     FiringLog log;
