@@ -27,7 +27,10 @@ const command::StateCommand& asStateCommand(const engine::core::detail::StateCom
 
 } // namespace
 
-Controller::Controller() : tree_(engine::core::StateTree<State>::create()) {}
+Controller::Controller()
+    : tree_(engine::core::StateTree<State>::create()),
+      aiPack_(std::make_unique<engine::core::GenericAiPack<State>>()),
+      aiFactory_(createAi) {}
 
 Controller::~Controller() {
     cancelComputations();
@@ -195,8 +198,6 @@ void Controller::capture(const Card& card, const CardCollection& collection) {
     processCommand(command::Capture(card, collection));
 }
 
-void Controller::cancelComputations() {
-    // Nothing runs until the AI pack arrives; it marks its computations cancelled here.
-}
+void Controller::cancelComputations() { aiPack_->cancelAll(); }
 
 } // namespace engine::vesko

@@ -4,9 +4,11 @@
 #include <memory>
 
 #include "engine/core/ControllerProtocol.h"
+#include "engine/core/GenericAiPack.h"
 #include "engine/core/StateTree.h"
 #include "engine/vesko/Action.h"
 #include "engine/vesko/State.h"
+#include "engine/vesko/ai/CreateAi.h"
 #include "engine/vesko/command/StateCommand.h"
 
 namespace engine::vesko {
@@ -78,9 +80,14 @@ public:
     bool isStepping() const { return stepping_; }
     bool isWaiting() const { return waiting_; }
 
-    // The computer opponents' search lives next to this class: `think` (declared by
-    // `ControllerProtocol`) is overridden in ControllerThink.cpp together with the AI
-    // pack member below.
+    /// Starts the search of a computer move for the seat to act (ControllerThink.cpp):
+    /// its answer is applied `pace` after the call when the search takes its whole
+    /// budget, the smaller of `thinking` and `pace`. A failed search is logged and the
+    /// first legal move is played instead, so the table never stalls.
+    void think(unsigned int playerIndex, std::chrono::milliseconds thinking,
+               std::chrono::milliseconds pace) override;
+    /// Replaces the search that `think` starts (`createAi` by default).
+    void setAiFactory(AiFactory factory) { aiFactory_ = std::move(factory); }
 
 private:
     /// Marks every running computation cancelled; called whenever the position moves
@@ -94,9 +101,9 @@ private:
     /// A computed move is scheduled under `WaitingScheduleName`.
     bool waiting_ = false;
     std::unique_ptr<engine::core::StateTree<State>> tree_;
-    // AI pack slot: std::unique_ptr<engine::core::GenericAiPack<State>> aiPack_,
-    // created here at construction, cancelled in `cancelComputations` and destroyed
-    // before the tree.
+    /// The running searches; declared after the tree, so destroyed before it.
+    std::unique_ptr<engine::core::GenericAiPack<State>> aiPack_;
+    AiFactory aiFactory_;
 };
 
 } // namespace engine::vesko

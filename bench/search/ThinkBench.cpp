@@ -1,0 +1,50 @@
+// Controller::think from the call to the callback on the main thread, per difficulty, for
+// a play turn (pace 1000 ms): the table pumps the scheduler about every millisecond.
+
+#include <benchmark/benchmark.h>
+
+#include <thread>
+
+#include "engine/core/ControllerManager.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Scheduler.h"
+#include "engine/vesko/Controller.h"
+#include "engine/vesko/ai/Difficulty.h"
+
+namespace {
+
+using namespace engine::vesko;
+
+void BM_ThinkToCallback(benchmark::State& bench) {
+    auto& manager = engine::core::ControllerManager::getInstance();
+    engine::core::Scheduler& scheduler = *manager.getScheduler();
+    const std::int64_t budget = getDifficultyBudget(static_cast<std::size_t>(bench.range(0)));
+    Controller controller;
+    controller.newGame();
+    while (controller.getCurrentState()->isTerminal()) controller.newGame();
+    const unsigned int seat = controller.getCurrentState()->getNextPlayerIndex();
+    for (auto _ : bench) {
+        const auto start = std::chrono::steady_clock::now();
+        controller.think(seat, std::chrono::milliseconds(budget), std::chrono::milliseconds(1000));
+        while (!scheduler.isScheduled(Controller::WaitingScheduleName)) {
+            std::this_thread::sleep_for(std::chrono::microseconds(250));
+            scheduler.process(0);
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        bench.SetIterationTime(seconds);
+        // Drop the scheduled move so that every round thinks about the same position.
+        bench.PauseTiming();
+        scheduler.unschedule(Controller::WaitingScheduleName);
+        scheduler.flush();
+        bench.ResumeTiming();
+    }
+    manager.getEventDispatcher()->clearEvents({});
+    bench.counters["budget_ms"] = static_cast<double>(budget);
+}
+BENCHMARK(BM_ThinkToCallback)
+    ->Arg(0)->Arg(1)->Arg(2)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15)->Repetitions(1);
+
+} // namespace
+
+BENCHMARK_MAIN();
