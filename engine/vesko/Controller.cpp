@@ -25,6 +25,16 @@ const command::StateCommand& asStateCommand(const engine::core::detail::StateCom
     return *stateCommand;
 }
 
+// A computed move belongs to the position it was computed for. Applied after an undo
+// or a redo it would be an unchecked move in a position where it may not be legal (a
+// card the seat no longer holds), so moving the position withdraws it.
+void withdrawWaitingMove(bool& waiting) {
+    if (waiting) {
+        engine::core::ControllerManager::getInstance().getScheduler()->unschedule(Controller::WaitingScheduleName);
+        waiting = false;
+    }
+}
+
 } // namespace
 
 Controller::Controller()
@@ -68,6 +78,7 @@ bool Controller::undo() {
         return false;
     }
     cancelComputations();
+    withdrawWaitingMove(waiting_);
     dispatcher().clearEvents({});
     stepping_ = false;
     return true;
@@ -78,6 +89,7 @@ bool Controller::redo() {
         return false;
     }
     cancelComputations();
+    withdrawWaitingMove(waiting_);
     dispatcher().clearEvents({});
     stepping_ = false;
     return true;
