@@ -17,3 +17,8 @@ std::uint32_t drawUniformFromOne(std::minstd_rand& generator, std::uint32_t coun
 std::uint32_t toMinstdSeed(std::uint64_t seed);
 
 } // namespace engine::vesko
+
+namespace engine::vesko {
+// One value from the process-wide system random device ("/dev/urandom"); thread-safe.
+std::uint32_t readRandomDevice();
+} // namespace engine::vesko

@@ -127,6 +127,8 @@ private:
     template <bool WithEvents>
     void checkInstantWinImpl(unsigned int seat, core::EventVector* events);
     template <bool WithEvents>
+    void checkDealtInstantWinsImpl(core::EventVector* events);
+    template <bool WithEvents>
     void pushFinishedEvents(core::EventVector* events);
     bool isDrawnGeneralRounding(unsigned int seat) const;
 

@@ -14,6 +14,7 @@
 #include "engine/vesko/StateBuilder.h"
 #include "engine/vesko/StateEventPusher.h"
 #include "engine/vesko/StateEvents.h"
+#include "engine/vesko/StateSerialization.h"
 // Game flow: the controller, its commands and the seat protocol.
 #include "engine/vesko/CardPlayerProtocol.h"
 #include "engine/vesko/Controller.h"

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "CardsLiteral.h"
+
+#include "engine/vesko/CaptureRules.h"
+#include "engine/vesko/Combinations.h"
+#include "engine/vesko/State.h"
+
+namespace {
+
+using namespace engine::vesko;
+
+struct RoundingCase {
+    const char* name;
+    rules_test::Cards hand;
+    bool rounding;
+    unsigned oddCards;
+};
+
+class RoundingTest : public ::testing::TestWithParam<RoundingCase> {};
+
+TEST_P(RoundingTest, EveryNonGeneralInACombination) {
+    const CardCollection hand = CardCollection(GetParam().hand);
+    EXPECT_EQ(isRoundingCollection(hand), GetParam().rounding) << GetParam().name;
+    EXPECT_EQ(getNumberOfOddCards(hand), GetParam().oddCards) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, RoundingTest,
+                         ::testing::Values(RoundingCase{"empty", {}, true, 0}, RoundingCase{"generals only", {96, 101, 110}, true, 0},
+                                           RoundingCase{"pair and general", {16, 20, 97}, true, 0},
+                                           RoundingCase{"one odd card", {16, 20, 33}, false, 1},
+                                           RoundingCase{"pair blocks chow", {64, 68, 80, 84, 96}, true, 0},
+                                           RoundingCase{"chow leaves an elephant", {64, 68, 80, 96}, false, 1}));
+
+struct CaptureCase {
+    const char* name;
+    rules_test::Cards hand;
+    std::uint32_t card;
+    CaptureType type;
+    rules_test::Cards combination;
+};
+
+class CaptureTypeTest : public ::testing::TestWithParam<CaptureCase> {};
+
+TEST_P(CaptureTypeTest, ClassifiesTheClaim) {
+    const CaptureCase& c = GetParam();
+    State state;
+    state.setPlayerCards(2, CardCollection(c.hand));
+    CardCollection out;
+    EXPECT_EQ(canCapture(0, 2, true, state, Card(c.card), out), c.type) << c.name;
+    EXPECT_EQ(out, CardCollection(c.combination)) << c.name;
+    CardCollection odd, round;
+    EXPECT_EQ(canMakeOddCombination(2, CardCollection(c.hand), Card(c.card), odd), c.type == CaptureType::Odd);
+    EXPECT_EQ(canMakeRoundCombination(2, CardCollection(c.hand), Card(c.card), round), c.type == CaptureType::Round);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, CaptureTypeTest,
+                         ::testing::Values(CaptureCase{"pong", {16, 20}, 24, CaptureType::Round, {16, 20, 24}},
+                                           CaptureCase{"kong", {16, 20, 24}, 28, CaptureType::Round, {16, 20, 24, 28}},
+                                           CaptureCase{"chow xpm", {16, 32}, 48, CaptureType::Odd, {16, 32, 48}},
+                                           CaptureCase{"pair", {16, 33}, 20, CaptureType::Odd, {16, 20}},
+                                           CaptureCase{"chow chot", {1, 2}, 0, CaptureType::Odd, {0, 1, 2}},
+                                           CaptureCase{"nothing", {16, 33}, 70, CaptureType::None, {}},
+                                           CaptureCase{"general pair is nothing", {96}, 100, CaptureType::None, {}}));
+
+TEST(CaptureTypeTest, KindsOfCollections) {
+    EXPECT_EQ(getCaptureType(CardCollection()), CaptureType::None);
+    EXPECT_EQ(getCaptureType(CardCollection::of({16, 20, 24})), CaptureType::Round);
+    EXPECT_EQ(getCaptureType(CardCollection::of({0, 1, 2, 3})), CaptureType::Odd);
+    EXPECT_EQ(getCaptureType(CardCollection::of({16, 33})), CaptureType::None);
+}
+
+struct SubmitCase {
+    const char* name;
+    rules_test::Cards hand;
+    std::uint32_t card;
+    rules_test::Cards subset;
+    bool accepted;
+    rules_test::Cards out;
+};
+
+class SubmitTest : public ::testing::TestWithParam<SubmitCase> {};
+
+TEST_P(SubmitTest, ValidatesTheChosenCards) {
+    const SubmitCase& c = GetParam();
+    CardCollection out;
+    EXPECT_EQ(canSubmit(Card(c.card), CardCollection(c.hand), CardCollection(c.subset), out), c.accepted) << c.name;
+    EXPECT_EQ(out, CardCollection(c.out)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Submissions, SubmitTest,
+    ::testing::Values(SubmitCase{"pair makes a pong", {16, 20, 50}, 24, {16, 20}, true, {16, 20, 24}},
+                      SubmitCase{"one card of a kong", {16, 20, 24, 28, 33}, 17, {16}, false, {}},
+                      SubmitCase{"one card of a pong", {16, 20, 24, 33}, 28, {16}, false, {}},
+                      SubmitCase{"the pong itself", {16, 20, 24, 33}, 28, {16, 20, 24}, true, {16, 20, 24, 28}},
+                      SubmitCase{"not a combination", {16, 33}, 70, {16}, false, {}},
+                      // the elephant 64 belongs to the hand's chow {64, 80, 96}: refused, the
+                      // combination stays in out
+                      SubmitCase{"pair that breaks a chow", {64, 68, 80, 96}, 72, {64, 68}, false, {64, 68, 72}},
+                      SubmitCase{"more odd cards afterwards", {16, 20, 33}, 24, {16}, false, {}}));
+
+TEST(SubmitTest, AnySubmissionIsFoundAmongAllCombinations) {
+    CardCollection out;
+    EXPECT_TRUE(hasSubmittion(Card(24), CardCollection::of({16, 20, 50}), out));
+    EXPECT_EQ(out, CardCollection::of({16, 20, 24}));
+    out = CardCollection();
+    EXPECT_FALSE(hasSubmittion(Card(70), CardCollection::of({16, 33}), out));
+}
+
+} // namespace
