@@ -33,10 +33,9 @@ public:
     virtual void processCommand(const detail::StateCommandProtocolBase& command) = 0;
     virtual bool canProcessCommand(const detail::StateCommandProtocolBase& command) const = 0;
     /// Starts a computer move for the seat to act: `thinking` is the time the difficulty
-    /// allows, `pace` the time after which the table wants the move. A controller
-    /// without a search has nothing to think with and ignores the call.
+    /// allows, `pace` the time after which the table wants the move.
     virtual void think(unsigned int playerIndex, std::chrono::milliseconds thinking,
-                       std::chrono::milliseconds pace) {}
+                       std::chrono::milliseconds pace) = 0;
 };
 
 } // namespace engine::core

@@ -43,6 +43,7 @@ public:
     const mcts::detail::StateProtocolBase* getCurrentState() const override { return nullptr; }
     void processCommand(const engine::core::detail::StateCommandProtocolBase&) override {}
     bool canProcessCommand(const engine::core::detail::StateCommandProtocolBase&) const override { return false; }
+    void think(unsigned int, std::chrono::milliseconds, std::chrono::milliseconds) override {}
 
 private:
     int& destroyed_;
