@@ -18,6 +18,24 @@ using flow_test::QueuedEvent;
 using flow_test::takeQueuedEvents;
 namespace event_id = engine::core::event_id;
 
+unsigned int eventOf(Action::Type type) {
+    switch (type) {
+    case Action::Type::Draw:
+        return event_id::CardDrawn;
+    case Action::Type::Capture:
+        return event_id::CardCaptured;
+    case Action::Type::Play:
+        return event_id::CardPlayed;
+    case Action::Type::Pass:
+        return event_id::CardPassed;
+    case Action::Type::Submit:
+        return event_id::CardSubmit;
+    case Action::Type::Null:
+        break;
+    }
+    return event_id::Count;
+}
+
 struct PlayedGame {
     std::vector<QueuedEvent> events;
     State finalState;
@@ -47,9 +65,19 @@ PlayedGame playSeededGame(std::uint64_t seed) {
             break;
         }
         const auto choice = std::uniform_int_distribution<std::size_t>(0, actions.size() - 1)(chooser);
+        const unsigned int actor = state.getNextPlayerIndex();
+        const Action::Type type = actions[choice].getType();
         controller.applyAction(actions[choice]);
         ++game.commands;
         const auto events = append(takeQueuedEvents());
+        // The change opens with the event of the move, naming the seat that made it,
+        // unless the move ended the game at once (a tie on the deck limit, a win on a
+        // drawn general).
+        EXPECT_FALSE(events.empty());
+        if (!events.empty() && events.front().id != event_id::Finished) {
+            EXPECT_EQ(events.front().id, eventOf(type)) << "after command " << game.commands;
+            EXPECT_EQ(events.front().seat, actor) << "after command " << game.commands;
+        }
         const State& next = *controller.getCurrentState();
         if (!next.isOver()) {
             EXPECT_FALSE(events.empty());
