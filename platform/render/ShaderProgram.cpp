@@ -1,0 +1,131 @@
+#include "platform/render/ShaderProgram.h"
+
+#include "platform/base/Log.h"
+
+namespace platform {
+
+ShaderProgram* ShaderProgram::create(std::string vertexSource, std::string fragmentSource) {
+  auto* program = new ShaderProgram();
+  program->vertexSource_ = std::move(vertexSource);
+  program->fragmentSource_ = std::move(fragmentSource);
+  program->autorelease();
+  return program;
+}
+
+ShaderProgram::~ShaderProgram() {
+  if (handle_ != 0 && builtWith_) builtWith_->destroy(handle_);
+}
+
+bool ShaderProgram::link() {
+  if (handle_ != 0) return true;
+  const auto& backend = ShaderCache::getInstance().getBackend();
+  std::string error;
+  ProgramHandle handle = 0;
+  if (!backend->build(vertexSource_, fragmentSource_, handle, error) || handle == 0) {
+    logPrint(LogPriority::Error, kLogTag, "shader: %s", error.c_str());
+    return false;
+  }
+  handle_ = handle;
+  builtWith_ = backend;
+  return true;
+}
+
+void ShaderProgram::reset() {
+  // The old context took the compiled program with it: nothing to destroy.
+  handle_ = 0;
+  builtWith_.reset();
+}
+
+ShaderCache& ShaderCache::getInstance() {
+  static ShaderCache cache;
+  return cache;
+}
+
+ShaderCache::ShaderCache() : backend_(std::make_shared<HeadlessShaderBackend>()) {}
+
+void ShaderCache::setBackend(std::shared_ptr<ShaderBackendProtocol> backend) {
+  backend_ = backend ? std::move(backend) : std::make_shared<HeadlessShaderBackend>();
+}
+
+void ShaderCache::addProgram(ShaderProgram* program, const std::string& key) {
+  if (!program) return;
+  program->retain();
+  auto found = programs_.find(key);
+  if (found != programs_.end()) {
+    found->second->release();
+    found->second = program;
+  } else {
+    programs_.emplace(key, program);
+  }
+}
+
+ShaderProgram* ShaderCache::getProgram(const std::string& key) const {
+  auto found = programs_.find(key);
+  return found == programs_.end() ? nullptr : found->second;
+}
+
+void ShaderCache::removeProgram(const std::string& key) {
+  auto found = programs_.find(key);
+  if (found == programs_.end()) return;
+  found->second->release();
+  programs_.erase(found);
+}
+
+void ShaderCache::removeAll() {
+  for (auto& [key, program] : programs_) program->release();
+  programs_.clear();
+}
+
+void ShaderCache::reloadAll() {
+  for (auto& [key, program] : programs_) {
+    program->reset();
+    program->link();
+  }
+}
+
+ProgramState* ProgramState::create(ShaderProgram* program) {
+  if (!program) return nullptr;
+  auto* state = new ProgramState();
+  state->program_ = program;
+  program->retain();
+  state->autorelease();
+  return state;
+}
+
+ProgramState::~ProgramState() {
+  if (program_) program_->release();
+}
+
+void ProgramState::setUniform(const std::string& name, UniformValue value) { uniforms_[name] = value; }
+
+void ProgramState::setUniformCallback(const std::string& name, UniformCallback callback) {
+  if (callback) {
+    callbacks_[name] = std::move(callback);
+  } else {
+    callbacks_.erase(name);
+  }
+}
+
+const UniformValue* ProgramState::findUniform(const std::string& name) const {
+  auto found = uniforms_.find(name);
+  return found == uniforms_.end() ? nullptr : &found->second;
+}
+
+void ProgramState::applyCallbacks() {
+  for (auto& [name, callback] : callbacks_) callback(*this, name);
+}
+
+bool HeadlessShaderBackend::build(const std::string& vertexSource, const std::string& fragmentSource,
+                                  ProgramHandle& out, std::string& error) {
+  if (vertexSource.empty() || fragmentSource.empty()) {
+    error = "empty shader source";
+    return false;
+  }
+  out = next_++;
+  ++builds_;
+  return true;
+}
+
+void HeadlessShaderBackend::destroy(ProgramHandle) {}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+// Where textures come from. The desktop backend decodes files with SDL2_image and
+// uploads them to GL; the headless backend only learns sizes (PNG header) and hands
+// out counters, so scenes can be built and laid out without a graphics context.
+
+#include <string>
+
+#include "platform/render/Image.h"
+#include "platform/render/Texture2D.h"
+
+namespace platform {
+
+class TextureBackendProtocol {
+ public:
+  virtual ~TextureBackendProtocol() = default;
+  // Loads the picture file at an already resolved path; false when it cannot be read.
+  virtual bool loadFile(const std::string& path, TextureInfo& out) = 0;
+  // Makes a texture of an image (labels, generated pictures).
+  virtual bool createFromImage(const Image& image, TextureInfo& out) = 0;
+  // Replaces the pixels of an existing texture of another size or content (labels
+  // changing their text reuse their texture).
+  virtual bool updateFromImage(const Image& image, TextureInfo& inOut) = 0;
+  // Makes an empty texture that can be drawn into (render textures).
+  virtual bool createRenderTarget(int pixelsWide, int pixelsHigh, TextureInfo& out) = 0;
+  virtual void destroy(const TextureInfo& info) = 0;
+};
+
+// The headless backend: file sizes from PNG headers (or a fixed size for anything else
+// that exists), no pixels.
+class HeadlessTextureBackend : public TextureBackendProtocol {
+ public:
+  // Size given to readable files that are not PNG (JPEG, test fakes).
+  explicit HeadlessTextureBackend(int fallbackWide = 64, int fallbackHigh = 64);
+
+  bool loadFile(const std::string& path, TextureInfo& out) override;
+  bool createFromImage(const Image& image, TextureInfo& out) override;
+  bool updateFromImage(const Image& image, TextureInfo& inOut) override;
+  bool createRenderTarget(int pixelsWide, int pixelsHigh, TextureInfo& out) override;
+  void destroy(const TextureInfo& info) override;
+
+  int liveTextures() const { return live_; }
+
+ private:
+  int fallbackWide_;
+  int fallbackHigh_;
+  TextureHandle next_ = 1;
+  int live_ = 0;
+};
+
+// The size of a PNG file from its header; false when the file is not a readable PNG.
+bool readPngSize(const std::string& path, int& width, int& height);
+
+}  // namespace platform
