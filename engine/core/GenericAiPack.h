@@ -51,6 +51,10 @@ public:
     /// least `minimumTime` milliseconds have passed since it started.
     void compute(std::unique_ptr<GenericAi<State>> search, const Callback& callback, std::int64_t minimumTime,
                  const ErrorCallback& onError = {}) {
+        // A pack built while the previous controller's pack was still installed found the
+        // timer name taken, and that pack's destruction then removed the timer; polling
+        // is registered again here (a no-op while it runs) so a new table never stalls.
+        schedule();
         computations_.push_back(Computation{false, minimumTime, callback, std::move(search), onError});
     }
 

@@ -53,6 +53,19 @@ TEST_F(ControllerWaitingTest, AWaitingMoveIsAppliedAfterThePace) {
     EXPECT_NE(controller.getCurrentState(), before);
 }
 
+TEST_F(ControllerWaitingTest, AControllerThatReplacesAnotherStillHearsFromItsSearch) {
+    // The table installs a new controller while the previous one is still installed;
+    // both searches poll under one scheduler name.
+    auto& manager = engine::core::ControllerManager::getInstance();
+    manager.setController(std::make_unique<Controller>());
+    manager.setController(std::make_unique<Controller>());
+    auto& controller = static_cast<Controller&>(*manager.getController());
+    controller.processCommand(command::NewGame(21));
+    playFirstActions(controller, 3);
+    thinkUntilWaiting(controller);
+    manager.resetController();
+}
+
 struct MoveCase {
     const char* name;
     bool undo;
