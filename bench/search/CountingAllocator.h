@@ -10,5 +10,7 @@ std::size_t heapBytesInUse();
 std::size_t heapPeakBytes();
 /// Starts a new peak at the current use.
 void resetHeapPeak();
+/// Calls of operator new since the process started.
+std::size_t heapAllocationCount();
 
 } // namespace bench

@@ -43,16 +43,22 @@ BENCHMARK(BM_Search1000FromFreshDeal)->Unit(benchmark::kMillisecond)->Repetition
 
 void BM_Search1000PeakMemory(benchmark::State& bench) {
     std::uint64_t deal = 100;
-    double worst = 0.0, sum = 0.0;
+    double worst = 0.0, sum = 0.0, allocationsPerNode = 0.0;
     std::uint64_t searches = 0;
     for (auto _ : bench) {
         const State state = freshDeal(deal++);
         mcts::seedThreadGenerator(static_cast<std::uint32_t>(deal));
         seedRandomActionGenerator(deal);
         SearchTree<> tree(Iterations, 1'000'000'000, SearchSelection(SearchExplorationConstant));
+        SearchNode root = RandomizedNodeCreator().createNode(state);
         const std::size_t before = bench::heapBytesInUse();
+        const std::size_t allocationsBefore = bench::heapAllocationCount();
         bench::resetHeapPeak();
-        benchmark::DoNotOptimize(tree.computeAction(RandomizedNodeCreator().createNode(state), {}));
+        for (std::uint64_t i = 0; i < Iterations; ++i) tree.fourSteps(root);
+        // Only node storage allocates: each expanded node lists its actions and reserves its children.
+        allocationsPerNode = std::max(allocationsPerNode,
+                                      static_cast<double>(bench::heapAllocationCount() - allocationsBefore) /
+                                          static_cast<double>(root.getTotalChildrenCount()));
         const double peak = static_cast<double>(bench::heapPeakBytes() - before);
         worst = std::max(worst, peak);
         sum += peak;
@@ -60,6 +66,7 @@ void BM_Search1000PeakMemory(benchmark::State& bench) {
     }
     bench.counters["peak_bytes_max"] = worst;
     bench.counters["peak_bytes_mean"] = sum / static_cast<double>(searches);
+    bench.counters["allocations_per_node_max"] = allocationsPerNode;
     bench.counters["state_bytes"] = static_cast<double>(sizeof(State));
     bench.counters["node_bytes"] = static_cast<double>(sizeof(SearchNode));
 }
