@@ -66,6 +66,27 @@ TEST_F(ControllerWaitingTest, AControllerThatReplacesAnotherStillHearsFromItsSea
     manager.resetController();
 }
 
+TEST_F(ControllerWaitingTest, UndoBeforeTheAnswerCancelsTheSearch) {
+    Controller controller;
+    controller.processCommand(command::NewGame(21));
+    playFirstActions(controller, 3);
+    controller.resume();
+    controller.think(controller.getCurrentState()->getNextPlayerIndex(), 20ms, 20ms);
+    ASSERT_TRUE(controller.undo());
+    const State* undone = controller.getCurrentState();
+    EXPECT_EQ(flow_test::dispatcher().getEventCount(), 0u);
+    EXPECT_TRUE(controller.canStep());
+
+    // Long after the search could have answered, nothing has arrived or been applied.
+    const auto until = std::chrono::steady_clock::now() + 200ms;
+    while (std::chrono::steady_clock::now() < until) {
+        scheduler().process(5);
+        std::this_thread::sleep_for(2ms);
+    }
+    EXPECT_FALSE(controller.isWaiting());
+    EXPECT_EQ(controller.getCurrentState(), undone);
+}
+
 struct MoveCase {
     const char* name;
     bool undo;
