@@ -21,3 +21,11 @@
 #include "engine/vesko/ControllerListener.h"
 #include "engine/vesko/command/Commands.h"
 #include "engine/vesko/xform/CardPosition.h"
+// The computer opponents: search parameters, the move computation and its helpers.
+#include "engine/vesko/ai/CreateAi.h"
+#include "engine/vesko/ai/Difficulty.h"
+#include "engine/vesko/ai/OutcomeReward.h"
+#include "engine/vesko/ai/Parameter.h"
+#include "engine/vesko/ai/RandomizedNodeCreator.h"
+#include "engine/vesko/ai/SearchLog.h"
+#include "engine/vesko/ai/SearchTypes.h"
