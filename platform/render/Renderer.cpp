@@ -17,6 +17,7 @@ void Renderer::beginFrame(const FrameParams& params) {
   customs_.clear();
   quads_.clear();
   targets_.clear();
+  clips_.clear();
   onBeginFrame(params);
 }
 
@@ -112,6 +113,7 @@ void Renderer::endFrame() {
   if (!inFrame_) return;
   // Custom commands may submit more while they run.
   for (int round = 0; round < 8 && !entries_.empty(); ++round) flush();
+  while (!clips_.empty()) popClip();
   while (!targets_.empty()) popRenderTarget();
   onEndFrame();
   inFrame_ = false;
@@ -133,6 +135,33 @@ void Renderer::popRenderTarget() {
     onBindTarget(nullptr, params_.projection, std::nullopt);
   } else {
     onBindTarget(targets_.back().texture, targets_.back().projection, std::nullopt);
+  }
+}
+
+void Renderer::pushClip(const Rect& worldRect) {
+  if (!inFrame_) return;
+  flush();
+  Rect clip = worldRect;
+  if (!clips_.empty()) {
+    const Rect& outer = clips_.back();
+    float minX = std::max(outer.getMinX(), clip.getMinX());
+    float minY = std::max(outer.getMinY(), clip.getMinY());
+    float maxX = std::min(outer.getMaxX(), clip.getMaxX());
+    float maxY = std::min(outer.getMaxY(), clip.getMaxY());
+    clip = Rect(minX, minY, std::max(0.0f, maxX - minX), std::max(0.0f, maxY - minY));
+  }
+  clips_.push_back(clip);
+  onSetClip(clip);
+}
+
+void Renderer::popClip() {
+  if (!inFrame_ || clips_.empty()) return;
+  flush();
+  clips_.pop_back();
+  if (clips_.empty()) {
+    onSetClip(std::nullopt);
+  } else {
+    onSetClip(clips_.back());
   }
 }
 

@@ -122,6 +122,12 @@ class Renderer {
   void pushRenderTarget(Texture2D* target, const Mat4& projection, std::optional<Color4F> clear);
   void popRenderTarget();
 
+  // Limits drawing to a rectangle of world coordinates (design points) until the
+  // matching pop; nested clips intersect. Pending quads are drawn first.
+  void pushClip(const Rect& worldRect);
+  void popClip();
+  const std::vector<Rect>& getClipStack() const { return clips_; }
+
   // Reads back the pixels of a render target (null: the window) into an image, top row
   // first. The null renderer has no pixels and answers false.
   virtual bool readPixels(Texture2D* target, Image& out) { return false; }
@@ -136,6 +142,8 @@ class Renderer {
   // Switches drawing to `target` (null: the window) with its projection.
   virtual void onBindTarget(Texture2D* target, const Mat4& projection, std::optional<Color4F> clear) = 0;
   virtual void drawBatch(const DrawBatch& batch) = 0;
+  // The clip rectangle for the batches that follow (world coordinates); none: no clip.
+  virtual void onSetClip(std::optional<Rect> worldRect) {}
   virtual void onEndFrame() = 0;
 
  private:
@@ -167,6 +175,7 @@ class Renderer {
   std::vector<Quad> quads_;
   std::vector<Quad> sortedQuads_;
   std::vector<Target> targets_;
+  std::vector<Rect> clips_;
   RenderStats current_;
   RenderStats lastFrame_;
 };

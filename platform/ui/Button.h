@@ -1,0 +1,97 @@
+#pragma once
+// A button: three state renderers (normal, pressed, disabled; 9-slice sprites) and a
+// title label. Its size follows the normal picture unless 9-slice scaling is on or it
+// was told to keep a given size. Pressed with the pressed action enabled, its pictures
+// and title zoom to 1 + zoom scale over 0.05 s (and back on release); a button without
+// a pressed picture shows the normal one, without a disabled picture the normal one.
+
+#include <string>
+
+#include "platform/scene/FontService.h"
+#include "platform/ui/Widget.h"
+
+namespace platform {
+class Label;
+class Scale9Sprite;
+}  // namespace platform
+
+namespace platform::ui {
+
+class Button : public Widget {
+ public:
+  static constexpr float kZoomSeconds = 0.05f;
+
+  static Button* create();
+  static Button* create(const std::string& normal, const std::string& pressed = "", const std::string& disabled = "",
+                        TextureResType type = TextureResType::Local);
+  bool init() override;
+  bool init(const std::string& normal, const std::string& pressed, const std::string& disabled, TextureResType type);
+
+  // Pictures by file name (Local) or sprite-frame name (Plist); empty names are skipped.
+  void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
+                    TextureResType type = TextureResType::Local);
+  void loadTextureNormal(const std::string& name, TextureResType type = TextureResType::Local);
+  void loadTexturePressed(const std::string& name, TextureResType type = TextureResType::Local);
+  void loadTextureDisabled(const std::string& name, TextureResType type = TextureResType::Local);
+  bool isNormalLoaded() const { return normalLoaded_; }
+  bool isPressedLoaded() const { return pressedLoaded_; }
+  bool isDisabledLoaded() const { return disabledLoaded_; }
+
+  virtual void setScale9Enabled(bool enabled);
+  bool isScale9Enabled() const { return scale9_; }
+  void setCapInsets(const Rect& insets);
+  const Rect& getCapInsets() const { return capInsets_; }
+
+  void setTitleText(const std::string& text);
+  std::string getTitleText() const;
+  void setTitleFontName(const std::string& font);
+  std::string getTitleFontName() const;
+  void setTitleFontSize(float size);
+  float getTitleFontSize() const;
+  void setTitleColor(const Color3B& color);
+  Color3B getTitleColor() const;
+  void setTitleAlignment(TextHAlignment h, TextVAlignment v);
+  // The title label (created on first use).
+  Label* getTitleRenderer();
+  Label* getTitleLabel() { return getTitleRenderer(); }
+
+  void setPressedActionEnabled(bool enabled) { pressedActionEnabled_ = enabled; }
+  bool isPressedActionEnabled() const { return pressedActionEnabled_; }
+  void setZoomScale(float scale) { zoomScale_ = scale; }
+  float getZoomScale() const { return zoomScale_; }
+
+  Scale9Sprite* getRendererNormal() const { return normalRenderer_; }
+  Scale9Sprite* getRendererClicked() const { return pressedRenderer_; }
+  Scale9Sprite* getRendererDisabled() const { return disabledRenderer_; }
+  Size getNormalTextureSize() const { return normalTextureSize_; }
+
+  void ignoreContentAdaptWithSize(bool ignore) override;
+  std::string getDescription() const override { return "Button"; }
+
+ protected:
+  void onPressStateChangedToNormal() override;
+  void onPressStateChangedToPressed() override;
+  void onPressStateChangedToDisabled() override;
+  void onSizeChanged() override;
+  Size getVirtualRendererSize() const override;
+  void layoutRenderers();
+  void zoomTo(float scale, bool animated);
+
+ private:
+  void loadInto(Scale9Sprite* renderer, const std::string& name, TextureResType type, bool& loaded);
+
+  Scale9Sprite* normalRenderer_ = nullptr;    // protected children
+  Scale9Sprite* pressedRenderer_ = nullptr;
+  Scale9Sprite* disabledRenderer_ = nullptr;
+  Label* titleRenderer_ = nullptr;
+  bool normalLoaded_ = false;
+  bool pressedLoaded_ = false;
+  bool disabledLoaded_ = false;
+  bool scale9_ = false;
+  Rect capInsets_;
+  bool pressedActionEnabled_ = false;
+  float zoomScale_ = 0.1f;
+  Size normalTextureSize_;
+};
+
+}  // namespace platform::ui
