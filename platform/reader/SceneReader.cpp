@@ -1,0 +1,234 @@
+#include "platform/reader/SceneReader.h"
+
+#include "platform/base/Log.h"
+#include "platform/director/Director.h"
+#include "platform/files/FileLayer.h"
+#include "platform/scene/Node.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kTag = "reader";
+// Scene files that name scene files: deeper than this is a loop.
+constexpr int kMaximumFileDepth = 8;
+
+}  // namespace
+
+SceneReader* SceneReader::create(NodeLoaderLibrary* library) {
+  auto* reader = new SceneReader();
+  reader->library_ = library != nullptr ? library : NodeLoaderLibrary::createDefault();
+  reader->autorelease();
+  return reader;
+}
+
+std::string SceneReader::fileNameFor(const std::string& name) {
+  static constexpr std::string_view kExtension = ".json";
+  if (name.size() >= kExtension.size() && name.compare(name.size() - kExtension.size(), kExtension.size(), kExtension) == 0) {
+    return name;
+  }
+  return name + std::string(kExtension);
+}
+
+std::string SceneReader::pathInRoot(const std::string& name) const {
+  if (rootPath_.empty() || (!name.empty() && name.front() == '/')) return name;
+  return rootPath_.back() == '/' ? rootPath_ + name : rootPath_ + "/" + name;
+}
+
+Node* SceneReader::readNodeGraphFromFile(const std::string& name, Ref* owner) {
+  return readNodeGraphFromFile(name, owner, Director::getInstance()->getWinSize());
+}
+
+Node* SceneReader::readNodeGraphFromFile(const std::string& name, Ref* owner, const Size& rootContainerSize) {
+  const std::string fileName = fileNameFor(name);
+  const FileLayer& files = FileLayer::getInstance();
+  const std::string path = files.fullPathForFilename(fileName);
+  if (path.empty()) {
+    logWrite(LogPriority::Warn, kTag, "no scene file " + fileName + " in the search paths");
+    return nullptr;
+  }
+  std::vector<std::uint8_t> data;
+  if (!files.readFile(path, data)) {
+    logWrite(LogPriority::Error, kTag, fileName + ": cannot be read");
+    return nullptr;
+  }
+  return readNodeGraphFromText(std::string(data.begin(), data.end()), fileName, owner, rootContainerSize);
+}
+
+bool SceneReader::checkLoaders(const scene_file::NodeDescription& description, std::string& missing) const {
+  if (library_->getNodeLoader(description.className) == nullptr) {
+    missing = description.className;
+    return false;
+  }
+  for (const auto& child : description.children) {
+    if (!checkLoaders(child, missing)) return false;
+  }
+  return true;
+}
+
+Node* SceneReader::readNodeGraphFromText(const std::string& json, const std::string& sourceName, Ref* owner,
+                                         const Size& rootContainerSize) {
+  scene_file::ParseResult parsed = scene_file::parseScene(json);
+  if (!parsed.scene) {
+    logWrite(LogPriority::Error, kTag, sourceName + ": " + parsed.error);
+    return nullptr;
+  }
+  std::string missing;
+  if (!checkLoaders(parsed.scene->root, missing)) {
+    logWrite(LogPriority::Error, kTag, sourceName + ": no loader for the class \"" + missing + "\"");
+    return nullptr;
+  }
+
+  owner_ = owner;
+  root_ = nullptr;
+  sourceName_ = sourceName;
+  rootContainerSize_ = rootContainerSize;
+  failed_ = false;
+  animationManager_ = AnimationManager::create();
+  animationManager_->setSequences(parsed.scene->sequences, parsed.scene->autoPlaySequenceId);
+
+  RefPtr<Node> root = readNode(parsed.scene->root, nullptr);
+  if (failed_ || !root) {
+    root_ = nullptr;
+    return nullptr;
+  }
+  if (root->getUserObject() == nullptr) root->setUserObject(animationManager_.get());
+  if (animationManager_->getAutoPlaySequenceId() >= 0) {
+    animationManager_->runAnimationsForSequenceId(animationManager_->getAutoPlaySequenceId());
+  }
+  return root.get();
+}
+
+Ref* SceneReader::targetFor(scene_file::Target target) const {
+  switch (target) {
+    case scene_file::Target::Owner: return owner_;
+    case scene_file::Target::Root: return root_;
+    case scene_file::Target::None: break;
+  }
+  return nullptr;
+}
+
+Node* SceneReader::readNode(const scene_file::NodeDescription& description, Node* parent) {
+  NodeLoader* loader = library_->getNodeLoader(description.className);
+  RefPtr<Node> node = loader->createNode(parent, this);
+  if (!node) {
+    logWrite(LogPriority::Error, kTag,
+             sourceName_ + ": the loader of \"" + description.className + "\" made no node");
+    failed_ = true;
+    return nullptr;
+  }
+  if (root_ == nullptr) {
+    root_ = node.get();
+    animationManager_->setRootNode(root_);
+  }
+
+  for (const auto& property : description.properties) applyProperty(loader, node.get(), parent, property);
+  assignMember(description, node.get());
+  assignCustomProperties(description, node.get());
+  for (const auto& childDescription : description.children) {
+    Node* child = readNode(childDescription, node.get());
+    if (failed_) return nullptr;
+    node->addChild(child);
+  }
+
+  loader->onNodeLoaded(node.get(), this);
+  if (auto* listener = dynamic_cast<NodeLoadedListenerProtocol*>(node.get())) {
+    listener->onNodeLoaded(node.get(), loader);
+  } else if (nodeLoadedListener_ != nullptr) {
+    nodeLoadedListener_->onNodeLoaded(node.get(), loader);
+  }
+  return node.get();
+}
+
+void SceneReader::applyProperty(NodeLoader* loader, Node* node, Node* parent,
+                                const scene_file::PropertyDescription& property) {
+  // Recorded first, so the loader can see that the property is animated.
+  if (!property.animations.empty()) {
+    const Size parentSize = parent != nullptr ? parent->getContentSize() : rootContainerSize_;
+    animationManager_->addAnimatedProperty(node, property, parentSize, resolutionScale_);
+  }
+
+  switch (property.kind) {
+    case scene_file::PropertyKind::Block: {
+      const auto& block = std::get<scene_file::BlockValue>(property.value);
+      BlockData data{block.selector, {}, targetFor(block.target)};
+      if (data.target != nullptr) {
+        if (auto* resolver = dynamic_cast<SelectorResolverProtocol*>(data.target)) {
+          data.callback = resolver->onResolveMenuItemSelector(data.target, block.selector);
+        }
+        if (!data.callback && selectorResolver_ != nullptr) {
+          data.callback = selectorResolver_->onResolveMenuItemSelector(data.target, block.selector);
+        }
+      }
+      loader->applyBlock(node, parent, property.name, data, this);
+      break;
+    }
+    case scene_file::PropertyKind::BlockControl: {
+      const auto& block = std::get<scene_file::BlockValue>(property.value);
+      BlockControlData data{block.selector, {}, targetFor(block.target), block.controlEvents};
+      if (data.target != nullptr) {
+        if (auto* resolver = dynamic_cast<SelectorResolverProtocol*>(data.target)) {
+          data.callback = resolver->onResolveControlSelector(data.target, block.selector);
+        }
+        if (!data.callback && selectorResolver_ != nullptr) {
+          data.callback = selectorResolver_->onResolveControlSelector(data.target, block.selector);
+        }
+      }
+      loader->applyBlockControl(node, parent, property.name, data, this);
+      break;
+    }
+    case scene_file::PropertyKind::SceneFile:
+      loader->applySceneFile(node, parent, property.name, readSubFile(std::get<std::string>(property.value)), this);
+      break;
+    default:
+      loader->applyProperty(node, parent, property, this);
+      break;
+  }
+}
+
+void SceneReader::assignMember(const scene_file::NodeDescription& description, Node* node) {
+  if (description.memberName.empty()) return;
+  Ref* target = targetFor(description.memberTarget);
+  if (target == nullptr) return;
+  bool assigned = false;
+  if (auto* assigner = dynamic_cast<MemberAssignerProtocol*>(target)) {
+    assigned = assigner->onAssignMember(target, description.memberName, node);
+  }
+  if (!assigned && memberAssigner_ != nullptr) memberAssigner_->onAssignMember(target, description.memberName, node);
+}
+
+void SceneReader::assignCustomProperties(const scene_file::NodeDescription& description, Node* node) {
+  for (const auto& [name, value] : description.customProperties) {
+    if (auto* own = dynamic_cast<CustomPropertyAssignerProtocol*>(node); own && own->onAssignCustomProperty(node, name, value)) {
+      continue;
+    }
+    if (auto* owner = dynamic_cast<CustomPropertyAssignerProtocol*>(owner_);
+        owner && owner != dynamic_cast<CustomPropertyAssignerProtocol*>(node) &&
+        owner->onAssignCustomProperty(node, name, value)) {
+      continue;
+    }
+    if (customAssigner_ != nullptr && customAssigner_->onAssignCustomProperty(node, name, value)) continue;
+    logWrite(LogPriority::Debug, kTag, sourceName_ + ": nobody took the custom property \"" + name + "\"");
+  }
+}
+
+Node* SceneReader::readSubFile(const std::string& name) {
+  if (fileDepth_ + 1 > kMaximumFileDepth) {
+    logWrite(LogPriority::Error, kTag,
+             sourceName_ + ": scene files nest deeper than " + std::to_string(kMaximumFileDepth) + " at " + name);
+    return nullptr;
+  }
+  RefPtr<SceneReader> sub = SceneReader::create(library_.get());
+  sub->memberAssigner_ = memberAssigner_;
+  sub->selectorResolver_ = selectorResolver_;
+  sub->customAssigner_ = customAssigner_;
+  sub->nodeLoadedListener_ = nodeLoadedListener_;
+  sub->rootPath_ = rootPath_;
+  sub->resolutionScale_ = resolutionScale_;
+  sub->loadedSheets_ = loadedSheets_;
+  sub->fileDepth_ = fileDepth_ + 1;
+  Node* root = sub->readNodeGraphFromFile(name, owner_, rootContainerSize_);
+  loadedSheets_.merge(sub->loadedSheets_);
+  return root;
+}
+
+}  // namespace platform

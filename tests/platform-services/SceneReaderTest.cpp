@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/base/AutoreleasePool.h"
+#include "platform/base/Log.h"
+#include "platform/base/RefPtr.h"
+#include "platform/files/FileLayer.h"
+#include "platform/reader/NodeLoaderLibrary.h"
+#include "platform/reader/SceneReader.h"
+#include "platform/scene/Node.h"
+#include "tests/platform-services/TempFolder.h"
+
+namespace {
+
+using platform::BlockControlData;
+using platform::BlockData;
+using platform::Node;
+using platform::NodeLoader;
+using platform::Ref;
+using platform::SceneReader;
+
+std::vector<std::string> events;
+
+std::string nameOf(Ref* object) {
+  auto* node = dynamic_cast<Node*>(object);
+  return node != nullptr ? node->getName() : std::string("?");
+}
+
+// A node that says when its loading ended and keeps the callback its block gave it.
+class RecordingNode : public Node, public platform::NodeLoadedListenerProtocol {
+ public:
+  static RecordingNode* create() { return platform::createInitialised<RecordingNode>(); }
+  void onNodeLoaded(Node*, NodeLoader*) override { events.push_back("loaded " + getName()); }
+  platform::MenuItemCallback click;
+  platform::ControlCallback control;
+};
+
+class RecordingLoader : public NodeLoader {
+ public:
+  static RecordingLoader* create() {
+    auto* loader = new RecordingLoader();
+    loader->autorelease();
+    return loader;
+  }
+  Node* createNode(Node*, SceneReader*) override {
+    events.push_back("create");
+    return RecordingNode::create();
+  }
+
+ protected:
+  void onHandlePropTypeString(Node* node, Node* parent, const std::string& name, const std::string& value,
+                              SceneReader* reader) override {
+    events.push_back("property " + name + "=" + value);
+    NodeLoader::onHandlePropTypeString(node, parent, name, value, reader);
+  }
+  void onHandlePropTypeBlock(Node* node, Node*, const std::string&, const BlockData& block, SceneReader*) override {
+    events.push_back("block " + block.selector + (block.callback ? " resolved" : " unresolved"));
+    static_cast<RecordingNode*>(node)->click = block.callback;
+  }
+  void onHandlePropTypeBlockControl(Node* node, Node*, const std::string&, const BlockControlData& block,
+                                    SceneReader*) override {
+    events.push_back("blockControl " + block.selector + (block.callback ? " resolved" : " unresolved") +
+                     " events=" + std::to_string(block.controlEvents));
+    static_cast<RecordingNode*>(node)->control = block.callback;
+  }
+};
+
+// The reader's owner, as a screen class would be.
+class Owner : public Ref,
+              public platform::MemberAssignerProtocol,
+              public platform::SelectorResolverProtocol,
+              public platform::CustomPropertyAssignerProtocol {
+ public:
+  bool onAssignMember(Ref* target, const std::string& memberName, Node* node) override {
+    events.push_back("member " + memberName + " target=" + (target == this ? "owner" : nameOf(target)));
+    if (target == this && memberName == "playButton") playButton = node;
+    return target == this;
+  }
+  platform::MenuItemCallback onResolveMenuItemSelector(Ref* target, const std::string& selector) override {
+    events.push_back("resolve " + selector);
+    if (target == this && selector == "onPlay") return [this](Ref* sender) { pressedBy = nameOf(sender); };
+    return {};
+  }
+  platform::ControlCallback onResolveControlSelector(Ref*, const std::string& selector) override {
+    events.push_back("resolve control " + selector);
+    return [](Ref*, int) {};
+  }
+  bool onAssignCustomProperty(Ref* target, const std::string& name, const platform::Value& value) override {
+    events.push_back("custom " + name + "=" + value.asString() + " on " + nameOf(target));
+    return true;
+  }
+  Node* playButton = nullptr;
+  std::string pressedBy;
+};
+
+constexpr char kBindingScene[] = R"({
+  "format": "vesko-scene", "version": 1,
+  "root": {"class": "RecordingNode",
+    "properties": [{"name": "name", "kind": "string", "value": "root"}],
+    "custom": [{"name": "seat", "value": 2}],
+    "children": [
+      {"class": "RecordingNode", "member": {"name": "playButton", "target": "owner"},
+       "properties": [{"name": "name", "kind": "string", "value": "a"},
+                      {"name": "block", "kind": "block", "value": {"selector": "onPlay", "target": "owner"}}],
+       "custom": [{"name": "level", "value": 3}],
+       "children": [{"class": "RecordingNode", "member": {"name": "deep", "target": "root"},
+                     "properties": [{"name": "name", "kind": "string", "value": "c"}]}]},
+      {"class": "RecordingNode", "member": {"name": "other", "target": "root"},
+       "properties": [{"name": "name", "kind": "string", "value": "b"},
+                      {"name": "block", "kind": "blockControl", "value": {"selector": "onSlide", "target": "owner", "events": 4}},
+                      {"name": "block", "kind": "block", "value": {"selector": "missing", "target": "owner"}}]}
+    ]}
+})";
+
+class SceneReaderTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    events.clear();
+    library_ = platform::NodeLoaderLibrary::createDefault();
+    library_->registerNodeLoader("RecordingNode", RecordingLoader::create());
+    reader_ = SceneReader::create(library_.get());
+  }
+  void TearDown() override { platform::AutoreleasePool::getInstance().clear(); }
+
+  platform::RefPtr<platform::NodeLoaderLibrary> library_;
+  platform::RefPtr<SceneReader> reader_;
+};
+
+TEST_F(SceneReaderTest, CallsTheOwnersCallbacksInOrder) {
+  Owner owner;
+  reader_->setMemberAssigner(&owner);  // members of the root go to the owner too
+  platform::RefPtr<Node> root =
+      reader_->readNodeGraphFromText(kBindingScene, "binding.json", &owner, platform::Size(480, 320));
+  ASSERT_TRUE(root);
+
+  const std::vector<std::string> expected = {
+      "create", "property name=root", "custom seat=2 on root",
+      "create", "property name=a", "resolve onPlay", "block onPlay resolved", "member playButton target=owner",
+      "custom level=3 on a",
+      "create", "property name=c", "member deep target=root", "loaded c",
+      "loaded a",
+      "create", "property name=b", "resolve control onSlide", "blockControl onSlide resolved events=4",
+      "resolve missing", "block missing unresolved", "member other target=root", "loaded b",
+      "loaded root"};
+  EXPECT_EQ(events, expected);
+
+  ASSERT_EQ(root->getChildrenCount(), 2u);
+  Node* a = root->getChildByName("a");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(owner.playButton, a);
+  EXPECT_EQ(a->getChildByName("c")->getParent(), a);
+  static_cast<RecordingNode*>(a)->click(a);
+  EXPECT_EQ(owner.pressedBy, "a");
+  EXPECT_FALSE(static_cast<RecordingNode*>(root->getChildByName("b"))->click);
+  EXPECT_EQ(reader_->getRootNode(), root.get());
+  EXPECT_EQ(root->getUserObject(), reader_->getAnimationManager());
+}
+
+TEST_F(SceneReaderTest, WithoutAnOwnerNothingIsBoundAndNothingBreaks) {
+  platform::RefPtr<Node> root =
+      reader_->readNodeGraphFromText(kBindingScene, "binding.json", nullptr, platform::Size(480, 320));
+  ASSERT_TRUE(root);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "block onPlay unresolved"), 1);
+  EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const auto& e) { return e.starts_with("member"); }), 0);
+}
+
+TEST_F(SceneReaderTest, PlainNodePropertiesAreApplied) {
+  constexpr char kScene[] = R"({"format": "vesko-scene", "root": {"class": "Node",
+    "properties": [{"name": "contentSize", "kind": "size", "value": {"width": 50, "height": 50, "type": "percent"}}],
+    "children": [{"class": "Node", "properties": [
+      {"name": "position", "kind": "position", "value": {"x": 10, "y": 20, "type": "topRight"}},
+      {"name": "anchorPoint", "kind": "point", "value": [0, 1]},
+      {"name": "scale", "kind": "scaleLock", "value": {"x": 2, "y": 3, "type": "multiplyResolution"}},
+      {"name": "rotation", "kind": "degrees", "value": 45},
+      {"name": "skewX", "kind": "float", "value": 10},
+      {"name": "tag", "kind": "integer", "value": 7},
+      {"name": "localZOrder", "kind": "integer", "value": 5},
+      {"name": "visible", "kind": "check", "value": false},
+      {"name": "color", "kind": "colour", "value": [10, 20, 30]},
+      {"name": "opacity", "kind": "byte", "value": 128},
+      {"name": "cascadeOpacityEnabled", "kind": "check", "value": true}]}]}})";
+  reader_->setResolutionScale(0.5f);
+  platform::RefPtr<Node> root = reader_->readNodeGraphFromText(kScene, "plain.json", nullptr, platform::Size(480, 320));
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->getContentSize(), platform::Size(240, 160));
+  Node* child = root->getChildren().at(0);
+  EXPECT_EQ(child->getPosition(), platform::Vec2(230, 140));
+  EXPECT_EQ(child->getAnchorPoint(), platform::Vec2(0, 1));
+  EXPECT_FLOAT_EQ(child->getScaleX(), 1);
+  EXPECT_FLOAT_EQ(child->getScaleY(), 1.5f);
+  EXPECT_FLOAT_EQ(child->getRotation(), 45);
+  EXPECT_FLOAT_EQ(child->getSkewX(), 10);
+  EXPECT_EQ(child->getTag(), 7);
+  EXPECT_EQ(child->getLocalZOrder(), 5);
+  EXPECT_FALSE(child->isVisible());
+  EXPECT_EQ(child->getColor(), platform::Color3B(10, 20, 30));
+  EXPECT_EQ(child->getOpacity(), 128);
+  EXPECT_TRUE(child->isCascadeOpacityEnabled());
+}
+
+TEST_F(SceneReaderTest, UnknownPropertiesAreSkippedWithAWarning) {
+  constexpr char kScene[] = R"({"format": "vesko-scene", "root": {"class": "Node", "properties": [
+    {"name": "sparkle", "kind": "check", "value": true},
+    {"name": "tag", "kind": "integer", "value": 3}]}})";
+  platform::LogCapture log;
+  platform::RefPtr<Node> root = reader_->readNodeGraphFromText(kScene, "extra.json", nullptr, platform::Size(10, 10));
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->getTag(), 3);
+  EXPECT_TRUE(log.contains("\"sparkle\""));
+  EXPECT_EQ(log.count(platform::LogPriority::Warn), 1u);
+}
+
+struct BadFileCase {
+  const char* label;
+  std::string content;  // empty: no file at all
+  std::string logPart;
+  platform::LogPriority priority;
+};
+
+class BadSceneFile : public testing::TestWithParam<BadFileCase> {};
+
+TEST_P(BadSceneFile, GivesNullAndOneClearLine) {
+  const auto& c = GetParam();
+  TempFolder root;
+  if (!c.content.empty()) root.write("scenes/home-scene/HomeScene.json", c.content);
+  platform::FileLayer& files = platform::FileLayer::getInstance();
+  const auto savedPaths = files.getSearchPaths();
+  const std::string savedRoot = files.getResourceRoot();
+  files.setResourceRoot(root.path());
+  files.setSearchPaths({"scenes"});
+
+  platform::LogCapture log;
+  platform::RefPtr<SceneReader> reader = SceneReader::create(platform::NodeLoaderLibrary::createDefault());
+  EXPECT_EQ(reader->readNodeGraphFromFile("home-scene/HomeScene", nullptr, platform::Size(480, 320)), nullptr);
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(log.contains(c.logPart)) << (log.lines().empty() ? "" : log.lines()[0].message);
+  EXPECT_EQ(log.count(c.priority), 1u);
+
+  files.setResourceRoot(savedRoot);
+  files.setSearchPaths(savedPaths);
+  platform::AutoreleasePool::getInstance().clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadSceneFile,
+    testing::Values(
+        BadFileCase{"Missing", "", "no scene file home-scene/HomeScene.json", platform::LogPriority::Warn},
+        BadFileCase{"NotJson", "{\"format\": \"vesko-scene\", \"root\": {", "home-scene/HomeScene.json: not JSON",
+                    platform::LogPriority::Error},
+        BadFileCase{"BadValue",
+                    R"({"format": "vesko-scene", "root": {"class": "Node", "properties": [{"name": "opacity", "kind": "byte", "value": -1}]}})",
+                    "home-scene/HomeScene.json: /root/properties/0/value: byte must be from 0 to 255",
+                    platform::LogPriority::Error},
+        BadFileCase{"UnknownClass",
+                    R"({"format": "vesko-scene", "root": {"class": "Node", "children": [{"class": "HomeScene"}]}})",
+                    "no loader for the class \"HomeScene\"", platform::LogPriority::Error}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SceneReaderTest, FileNamesGetTheirExtensionOnce) {
+  EXPECT_EQ(SceneReader::fileNameFor("common/InfoDialog"), "common/InfoDialog.json");
+  EXPECT_EQ(SceneReader::fileNameFor("common/InfoDialog.json"), "common/InfoDialog.json");
+  reader_->setRootPath("Resources-gen/");
+  EXPECT_EQ(reader_->pathInRoot("pack-0.plist"), "Resources-gen/pack-0.plist");
+  reader_->setRootPath("Resources-gen");
+  EXPECT_EQ(reader_->pathInRoot("pack-0.plist"), "Resources-gen/pack-0.plist");
+}
+
+TEST_F(SceneReaderTest, SceneFilesNameOtherSceneFiles) {
+  TempFolder root;
+  root.write("scenes/common/Badge.json", R"({"format": "vesko-scene", "root": {"class": "RecordingNode",
+    "properties": [{"name": "name", "kind": "string", "value": "badge"}],
+    "member": {"name": "badge", "target": "owner"}}})");
+  root.write("scenes/loop.json", R"({"format": "vesko-scene", "root": {"class": "SceneFile",
+    "properties": [{"name": "file", "kind": "sceneFile", "value": "loop"}]}})");
+  platform::FileLayer& files = platform::FileLayer::getInstance();
+  const auto savedPaths = files.getSearchPaths();
+  const std::string savedRoot = files.getResourceRoot();
+  files.setResourceRoot(root.path());
+  files.setSearchPaths({"scenes"});
+
+  Owner owner;
+  platform::RefPtr<Node> holder = reader_->readNodeGraphFromText(
+      R"({"format": "vesko-scene", "root": {"class": "SceneFile",
+          "properties": [{"name": "file", "kind": "sceneFile", "value": "common/Badge"}]}})",
+      "holder.json", &owner, platform::Size(100, 100));
+  ASSERT_TRUE(holder);
+  ASSERT_EQ(holder->getChildrenCount(), 1u);
+  EXPECT_EQ(holder->getChildren()[0]->getName(), "badge");
+  EXPECT_EQ(owner.playButton, nullptr);
+  EXPECT_NE(std::find(events.begin(), events.end(), "member badge target=owner"), events.end());
+
+  // A file that names itself stops at the nesting limit instead of recursing away.
+  platform::LogCapture log;
+  platform::RefPtr<Node> loop = reader_->readNodeGraphFromFile("loop", nullptr, platform::Size(10, 10));
+  EXPECT_TRUE(loop);
+  EXPECT_TRUE(log.contains("scene files nest deeper than 8"));
+
+  files.setResourceRoot(savedRoot);
+  files.setSearchPaths(savedPaths);
+}
+
+constexpr char kAnimatedScene[] = R"({"format": "vesko-scene",
+  "sequences": [{"id": 0, "name": "fade", "duration": 1.0, "chainedId": 1}, {"id": 1, "name": "after", "duration": 0.5}],
+  "root": {"class": "Node",
+    "properties": [{"name": "contentSize", "kind": "size", "value": {"width": 100, "height": 100, "type": "percent"}}],
+    "children": [{"class": "Node", "properties": [
+    {"name": "opacity", "kind": "byte", "value": 255,
+     "animated": {"0": [{"time": 0, "value": 0}, {"time": 1, "value": 200}]}},
+    {"name": "position", "kind": "position", "value": {"x": 0, "y": 0},
+     "animated": {"0": [{"time": 0.5, "value": {"x": 50, "y": 50, "type": "percent"}, "easing": "instant"},
+                        {"time": 1, "value": {"x": 100, "y": 0, "type": "percent"}}]}},
+    {"name": "visible", "kind": "check", "value": true,
+     "animated": {"1": [{"time": 0, "value": true}, {"time": 0.25, "value": false}]}}]}]}})";
+
+TEST_F(SceneReaderTest, AnimatedPropertiesTweenThroughTheirKeyframes) {
+  platform::RefPtr<Node> root =
+      reader_->readNodeGraphFromText(kAnimatedScene, "animated.json", nullptr, platform::Size(200, 100));
+  ASSERT_TRUE(root);
+  Node* node = root->getChildren().at(0);
+  EXPECT_EQ(node->getOpacity(), 255);  // the base value until a sequence runs
+  platform::AnimationManager* manager = reader_->getAnimationManager();
+  EXPECT_TRUE(manager->hasAnimatedProperty(node, "opacity"));
+  EXPECT_FALSE(manager->hasAnimatedProperty(node, "tag"));
+  ASSERT_NE(manager->getKeyframes(node, 0, "opacity"), nullptr);
+
+  ASSERT_TRUE(manager->runAnimationsForSequenceNamed("fade"));
+  EXPECT_EQ(manager->getRunningSequenceName(), "fade");
+  EXPECT_EQ(node->getOpacity(), 0);
+  EXPECT_EQ(node->getPosition(), platform::Vec2(100, 50));  // held until its first keyframe
+  manager->setSequenceTime(0.5f);
+  EXPECT_EQ(node->getOpacity(), 100);
+  manager->setSequenceTime(0.75f);
+  EXPECT_EQ(node->getOpacity(), 150);
+  EXPECT_EQ(node->getPosition(), platform::Vec2(100, 50));  // "instant" jumps only at the next keyframe
+  manager->setSequenceTime(1.0f);
+  EXPECT_EQ(node->getPosition(), platform::Vec2(200, 0));
+  EXPECT_FALSE(manager->runAnimationsForSequenceNamed("nothing"));
+}
+
+}  // namespace
