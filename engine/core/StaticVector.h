@@ -2,18 +2,37 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <type_traits>
 #include <initializer_list>
 #include <stdexcept>
 
 namespace engine {
 namespace detail {
 
-// Inline storage: a count followed by every slot, so a vector is one flat, copyable block.
+// Inline storage: a count followed by every slot, so a vector is one flat block. Slots
+// past the count are left uninitialised and are never copied: copying a state copies
+// only the cards and combinations it holds, which keeps the search's copies cheap.
 template <class T, std::size_t N>
 class static_vector_storage {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+                  "static vectors hold plain values");
+
 public:
     using value_type = T;
     using size_type = std::uint64_t;
+
+    static_vector_storage() {}
+    static_vector_storage(const static_vector_storage& other) : size_(other.size_) { copyFrom(other); }
+    static_vector_storage& operator=(const static_vector_storage& other) {
+        if (this != &other) {
+            size_ = other.size_;
+            copyFrom(other);
+        }
+        return *this;
+    }
+    ~static_vector_storage() {}
 
     const T& at(size_type index) const {
         if (index >= size_) {
@@ -29,8 +48,16 @@ public:
     }
 
 protected:
+    void copyFrom(const static_vector_storage& other) {
+        if (size_ != 0) {
+            std::memcpy(static_cast<void*>(data_), static_cast<const void*>(other.data_), size_ * sizeof(T));
+        }
+    }
+
     size_type size_ = 0;
-    T data_[N]{};
+    union {
+        T data_[N];
+    };
 };
 
 } // namespace detail
@@ -59,7 +86,7 @@ public:
     size_type size() const { return this->size_; }
     bool empty() const { return this->size_ == 0; }
 
-    void push_back(const T& value) { this->data_[this->size_++] = value; }
+    void push_back(const T& value) { std::construct_at(this->data_ + this->size_++, value); }
     void pop_back() { --this->size_; }
     void clear() { this->size_ = 0; }
 

@@ -14,39 +14,19 @@ unsigned getNumberOfOddCards(CardCollection hand) {
 }
 
 CaptureType getCaptureType(CardCollection collection) {
-    if (collection.empty()) {
-        return CaptureType::None;
+    switch (getCombinationKind(collection)) {
+    case CombinationKind::Kong:
+    case CombinationKind::Pong: return CaptureType::Round;
+    case CombinationKind::None: return CaptureType::None;
+    default: return CaptureType::Odd;
     }
-    if (isKongCombination(collection) || isPongCombination(collection)) {
-        return CaptureType::Round;
-    }
-    if (isPairCombination(collection) || isChowTSTCombination(collection) || isChowXPMCombination(collection) ||
-        isChowChotCombination(collection) || isQuadChotCombination(collection)) {
-        return CaptureType::Odd;
-    }
-    return CaptureType::None;
 }
 
 namespace {
 
-bool isOddKind(CardCollection combination) {
-    if (combination.empty() || isKongCombination(combination) || isPongCombination(combination)) {
-        return false;
-    }
-    if (isChowTSTCombination(combination) || isChowXPMCombination(combination) || isChowChotCombination(combination) ||
-        isQuadChotCombination(combination)) {
-        return true;
-    }
-    return isPairCombination(combination);
-}
-
-bool isRoundKind(CardCollection combination) {
-    if (combination.empty() || isChowTSTCombination(combination) || isChowXPMCombination(combination) ||
-        isChowChotCombination(combination) || isQuadChotCombination(combination) || isPairCombination(combination)) {
-        return false;
-    }
-    return isKongCombination(combination) || isPongCombination(combination);
-}
+// What the odd and the round tests accept; the empty set is neither.
+bool isOddKind(CardCollection combination) { return getCaptureType(combination) == CaptureType::Odd; }
+bool isRoundKind(CardCollection combination) { return getCaptureType(combination) == CaptureType::Round; }
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "engine/vesko/Combinations.h"
 
+#include "engine/core/BitPopCount.h"
+
 #include <bit>
 #include <cstdint>
 
@@ -90,10 +92,17 @@ void forEachSameRankGroup(CardCollection collection, unsigned groupSize, Append&
     }
 }
 
+// The lanes (bit 16p + c) that hold at least one card.
+constexpr std::uint64_t presentLanes(std::uint64_t word) { return (word | (word >> 4) | (word >> 8) | (word >> 12)) & LaneMask; }
+
 // Chows of three pieces of one colour; the pieces are given as bit offsets in one word.
 template <class Append>
 void forEachChow(std::uint64_t word, unsigned half, unsigned offsetA, unsigned offsetB, unsigned offsetC, Append&& append) {
-    for (unsigned color = 0; color < 4; ++color) {
+    const std::uint64_t present = presentLanes(word);
+    std::uint64_t colors = (present >> offsetA) & (present >> offsetB) & (present >> offsetC) & 0xF;
+    while (colors != 0) {
+        const unsigned color = static_cast<unsigned>(std::countr_zero(colors));
+        colors &= colors - 1;
         const std::uint64_t laneBits = 0x1111ull << color;
         std::uint64_t a = (word >> offsetA) & laneBits;
         std::uint64_t b = (word >> offsetB) & laneBits;
@@ -132,7 +141,7 @@ void forEachSoldierGroup(CardCollection collection, unsigned groupSize, Append&&
         const std::uint64_t bucket = soldiers & (0x1111ull << color);
         if (bucket != 0) {
             buckets[bucketCount++] = bucket;
-            largest = std::max(largest, static_cast<unsigned>(std::popcount(bucket)));
+            largest = std::max(largest, static_cast<unsigned>(engine::detail::bitPopCount64(bucket)));
         }
     }
     if (bucketCount < groupSize || largest == 0 || groupSize == 0) {
@@ -171,39 +180,57 @@ CombinationList collect(Finder&& finder) {
     return list;
 }
 
+using Kind = CombinationKind;
+
+Kind classify(CardCollection collection) {
+    const std::uint64_t low = absl::Uint128Low64(collection.getValue());
+    const std::uint64_t high = absl::Uint128High64(collection.getValue());
+    const unsigned size = engine::detail::bitPopCount64(low) + engine::detail::bitPopCount64(high);
+    if (size < 2 || size > 4) {
+        return Kind::None;
+    }
+    const unsigned first = low != 0 ? static_cast<unsigned>(std::countr_zero(low)) : 64 + static_cast<unsigned>(std::countr_zero(high));
+    const absl::uint128 lane = absl::uint128(0x1111u) << (first & ~12u);
+    if ((collection.getValue() & ~lane) == 0) {
+        if (size == 4) {
+            return Kind::Kong;
+        }
+        if (first >= 96) {
+            return Kind::None; // generals pair and pong with nothing
+        }
+        return size == 3 ? Kind::Pong : Kind::Pair;
+    }
+    if (high == 0 && (low & ~SoldierMask) == 0) {
+        const unsigned colors = engine::detail::bitPopCount64((low | (low >> 4) | (low >> 8) | (low >> 12)) & 0xF);
+        if (colors != size || size == 2) {
+            return Kind::None;
+        }
+        return size == 3 ? Kind::ChowChot : Kind::QuadChot;
+    }
+    if (size != 3) {
+        return Kind::None;
+    }
+    const unsigned color = first % 4;
+    // one card in each of the three lanes of a chow of this colour
+    const auto oneEach = [color](std::uint64_t word, unsigned offsetA, unsigned offsetB, unsigned offsetC) {
+        const std::uint64_t lanes = 0x1111ull << color;
+        const std::uint64_t expected = (lanes << offsetA) | (lanes << offsetB) | (lanes << offsetC);
+        return (word & ~expected) == 0 && ((word >> offsetA) & lanes) != 0 && ((word >> offsetB) & lanes) != 0 &&
+               ((word >> offsetC) & lanes) != 0;
+    };
+    if (low == 0 && oneEach(high, 0, 16, 32)) {
+        return Kind::ChowTST;
+    }
+    if (high == 0 && oneEach(low, 16, 32, 48)) {
+        return Kind::ChowXPM;
+    }
+    return Kind::None;
+}
+
 // Lane (16p + c in the full 128-bit set) of a card: all four copies of it.
 CardCollection identicalCards(Card card) {
     const std::uint32_t number = card.getNumber();
     return CardCollection(absl::uint128(0x1111u) << (number & ~12u));
-}
-
-bool allIdentical(CardCollection collection) {
-    return !collection.empty() && (collection - identicalCards(collection[0])).empty();
-}
-
-bool isChowOf(CardCollection collection, unsigned pieceA, unsigned pieceB, unsigned pieceC) {
-    if (collection.size() != 3) {
-        return false;
-    }
-    const unsigned color = collection[0].getNumber() % 4;
-    const CardCollection expected = identicalCards(Card(pieceA * 16 + color)) | identicalCards(Card(pieceB * 16 + color)) |
-                                    identicalCards(Card(pieceC * 16 + color));
-    if (!(collection - expected).empty()) {
-        return false;
-    }
-    // one card of each piece
-    return (collection & identicalCards(Card(pieceA * 16 + color))).size() == 1 &&
-           (collection & identicalCards(Card(pieceB * 16 + color))).size() == 1;
-}
-
-// Soldiers of pairwise different colours, exactly `count` of them.
-bool isSoldierSet(CardCollection collection, unsigned count) {
-    if (collection.size() != count || !(collection - CardCollection::soldiers()).empty()) {
-        return false;
-    }
-    const std::uint64_t soldiers = absl::Uint128Low64(collection.getValue());
-    const std::uint64_t colors = (soldiers | (soldiers >> 4) | (soldiers >> 8) | (soldiers >> 12)) & 0xF;
-    return static_cast<unsigned>(std::popcount(colors)) == count;
 }
 
 // The decomposition. Collect switches the list off for the rules that need only the rest.
@@ -275,7 +302,7 @@ bool decompose(CardCollection collection, CardCollection& restOut, CombinationLi
     auto resolveChow = [&](unsigned half, std::uint64_t chowBits, std::uint64_t chowLanes) {
         const std::uint64_t overlapping = pairLanes[half] & chowLanes;
         conflicting[half] |= overlapping;
-        if (std::popcount(overlapping) >= 2) {
+        if (engine::detail::bitPopCount64(overlapping) >= 2) {
             for (std::uint64_t lanes = overlapping; lanes != 0; lanes &= lanes - 1) {
                 const std::uint64_t lane = lowestBit(lanes);
                 const std::uint64_t pair = snapshot[half] & spread(lane);
@@ -323,7 +350,7 @@ bool decompose(CardCollection collection, CardCollection& restOut, CombinationLi
     // soldier per colour is left: one QuadChot or one ChowChot at most.
     const std::uint64_t soldiers = words[0] & SoldierMask;
     if (soldiers != 0) {
-        const unsigned colors = static_cast<unsigned>(std::popcount(soldiers));
+        const unsigned colors = static_cast<unsigned>(engine::detail::bitPopCount64(soldiers));
         if (colors == 4) {
             append(0, soldiers);
             words[0] &= ~soldiers;
@@ -357,31 +384,20 @@ CombinationList findQuadChotDifferentColorCollection(CardCollection collection) 
     return collect([&](auto&& append) { forEachSoldierGroup(collection, 4, append); });
 }
 
+CombinationKind getCombinationKind(CardCollection collection) { return classify(collection); }
+
 CardCollection findSameCardCollection(CardCollection collection, Card card) {
     return collection & identicalCards(card);
 }
 
-bool isPairCombination(CardCollection collection) {
-    return collection.size() == 2 && allIdentical(collection) && !isGeneral(collection[0]);
-}
-bool isPongCombination(CardCollection collection) {
-    return collection.size() == 3 && allIdentical(collection) && !isGeneral(collection[0]);
-}
-bool isKongCombination(CardCollection collection) { return collection.size() == 4 && allIdentical(collection); }
-bool isChowTSTCombination(CardCollection collection) { return isChowOf(collection, 4, 5, 6); }
-bool isChowXPMCombination(CardCollection collection) { return isChowOf(collection, 3, 2, 1); }
-bool isChowChotCombination(CardCollection collection) { return isSoldierSet(collection, 3); }
-bool isQuadChotCombination(CardCollection collection) { return isSoldierSet(collection, 4); }
-
-bool isCombination(CardCollection collection) {
-    const unsigned size = collection.size();
-    if (size < 2) {
-        return false;
-    }
-    return isQuadChotCombination(collection) || isKongCombination(collection) || isPongCombination(collection) ||
-           isChowTSTCombination(collection) || isChowXPMCombination(collection) || isChowChotCombination(collection) ||
-           isPairCombination(collection);
-}
+bool isPairCombination(CardCollection collection) { return classify(collection) == Kind::Pair; }
+bool isPongCombination(CardCollection collection) { return classify(collection) == Kind::Pong; }
+bool isKongCombination(CardCollection collection) { return classify(collection) == Kind::Kong; }
+bool isChowTSTCombination(CardCollection collection) { return classify(collection) == Kind::ChowTST; }
+bool isChowXPMCombination(CardCollection collection) { return classify(collection) == Kind::ChowXPM; }
+bool isChowChotCombination(CardCollection collection) { return classify(collection) == Kind::ChowChot; }
+bool isQuadChotCombination(CardCollection collection) { return classify(collection) == Kind::QuadChot; }
+bool isCombination(CardCollection collection) { return classify(collection) != Kind::None; }
 
 bool isSameRankCombination(const StaticVector<Card, 28>& cards) {
     return cards.size() >= 2 && cards.front().getRank() == cards.back().getRank();
@@ -401,19 +417,16 @@ bool isSameCardColorCombination(const StaticVector<Card, 28>& cards) {
 
 unsigned calculatePoints(CardCollection collection) {
     unsigned points = 0;
-    if (isKongCombination(collection)) {
-        points += 6;
+    switch (classify(collection)) {
+    case Kind::Kong: points = 6; break;
+    case Kind::Pong: points = 3; break;
+    case Kind::QuadChot: points = 4; break;
+    case Kind::ChowTST:
+    case Kind::ChowXPM:
+    case Kind::ChowChot: points = 1; break;
+    default: break;
     }
-    if (isPongCombination(collection)) {
-        points += 3;
-    }
-    if (isQuadChotCombination(collection)) {
-        points += 4;
-    }
-    if (isChowTSTCombination(collection) || isChowXPMCombination(collection) || isChowChotCombination(collection)) {
-        points += 1;
-    }
-    return points + (collection & CardCollection::generals()).size();
+    return points + engine::detail::bitPopCount64(absl::Uint128High64(collection.getValue()) & 0xFFFF00000000ull);
 }
 
 bool findCombinationCollection(CardCollection collection, CardCollection& rest, CombinationList& combinations) {
@@ -429,8 +442,11 @@ CardCollection findLeftOverCards(CardCollection collection) {
 
 namespace {
 
-CardCollection firstExtended(const CombinationList& combinations, Card card) {
+CardCollection firstExtended(const CombinationList& combinations, Card card, CardCollection related) {
     for (const CardCollection& combination : combinations) {
+        if (!(combination - related).empty()) {
+            continue;
+        }
         const CardCollection extended = combination | CardCollection::ofCard(card);
         if (isCombination(extended)) {
             return extended;
@@ -454,20 +470,48 @@ CardCollection firstContaining(CardCollection rest, Card card, bool& found) {
 
 } // namespace
 
+namespace {
+
+// Every card that can share a combination with the card: its copies and the other pieces
+// of its chow in its colour, or all soldiers for a soldier.
+CardCollection relatedCards(Card card) {
+    const std::uint32_t piece = card.getNumber() / 16;
+    const std::uint32_t color = card.getNumber() % 4;
+    const std::uint64_t lanes = 0x1111ull << color;
+    if (piece == 0) {
+        return CardCollection::soldiers();
+    }
+    if (piece <= 3) {
+        return CardCollection(absl::MakeUint128(0, (lanes << 16) | (lanes << 32) | (lanes << 48)));
+    }
+    return CardCollection(absl::MakeUint128(lanes | (lanes << 16) | (lanes << 32), 0));
+}
+
+} // namespace
+
 CardCollection findCompletedCombination(CardCollection hand, Card card) {
+    const CardCollection related = relatedCards(card);
+    if (!hand.intersects(related)) {
+        return {};
+    }
     CardCollection rest;
     CombinationList combinations;
     findCombinationCollection(hand, rest, combinations);
+    // The left-over cards of a decomposition hold no combination, so every combination of
+    // rest + card contains the card, and there is none when rest holds no related card.
+    const bool restRelated = rest.intersects(related);
     bool found = false;
     if (isSoldier(card)) {
-        const CardCollection joined = firstContaining(rest, card, found);
-        if (found) {
-            return joined;
+        if (restRelated) {
+            const CardCollection joined = firstContaining(rest, card, found);
+            if (found) {
+                return joined;
+            }
         }
-        return firstExtended(combinations, card);
+        return firstExtended(combinations, card, related);
     }
-    const CardCollection extended = firstExtended(combinations, card);
-    if (!extended.empty()) {
+    const CardCollection extended = firstExtended(combinations, card, related);
+    if (!extended.empty() || !restRelated) {
         return extended;
     }
     return firstContaining(rest, card, found);

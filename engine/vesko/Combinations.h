@@ -16,6 +16,10 @@ CombinationList findQuadChotDifferentColorCollection(CardCollection collection);
 // Every card of the collection identical to the card (the card itself included).
 CardCollection findSameCardCollection(CardCollection collection, Card card);
 
+// The kind of a set, computed in a few word operations; the kinds exclude one another.
+enum class CombinationKind { None, Pair, Pong, Kong, ChowTST, ChowXPM, ChowChot, QuadChot };
+CombinationKind getCombinationKind(CardCollection collection);
+
 bool isPairCombination(CardCollection collection);
 bool isPongCombination(CardCollection collection);
 bool isKongCombination(CardCollection collection);

@@ -93,8 +93,18 @@ void State::applyRandomAction() {
 }
 
 std::vector<Action> State::getActions() const {
-    std::vector<Action> actions;
-    findActions([&actions](const Action& action) { actions.push_back(action); });
+    // At most 21 plays (a full hand); gathering them first makes the vector one exact allocation.
+    constexpr std::size_t MostActions = 21;
+    alignas(Action) unsigned char storage[MostActions * sizeof(Action)];
+    Action* found = reinterpret_cast<Action*>(storage);
+    std::size_t count = 0;
+    findActions([&](const Action& action) {
+        if (count < MostActions) {
+            new (found + count++) Action(action);
+        }
+    });
+    std::vector<Action> actions(found, found + count);
+    std::destroy_n(found, count);
     return actions;
 }
 

@@ -187,6 +187,20 @@ TEST(CombinationEquivalenceTest, DecompositionAndCompletionMatchTheReference) {
     }
 }
 
+TEST(CombinationEquivalenceTest, CompletionMatchesTheReferenceForEveryTableCard) {
+    std::mt19937 random(5);
+    for (int iteration = 0; iteration < 1000; ++iteration) {
+        const CardCollection hand = randomHand(random, 8 + random() % 13, iteration % 2 == 0);
+        for (std::uint32_t number = 0; number < 112; ++number) {
+            const Card card(number);
+            if (!hand.contain(card)) {
+                ASSERT_EQ(findCompletedCombination(hand, card), reference::findCompleted(hand, card))
+                    << engine::getDescription(hand) << " + " << engine::getDescription(card);
+            }
+        }
+    }
+}
+
 TEST(CombinationSearchTest, APairAndItsThirdCopyMakeAPong) {
     std::vector<CardCollection> found;
     findCombinations(CardCollection::of({16, 20, 50}), Card(24), [&](CardCollection c) { found.push_back(c); });

@@ -12,7 +12,7 @@ namespace rules_test {
 using namespace engine::vesko;
 
 // A fresh position: the hands by seat, the deck bottom first, the seat that acts first.
-inline State makeState(std::initializer_list<std::initializer_list<std::uint32_t>> hands, std::initializer_list<std::uint32_t> deck,
+inline State makeState(std::initializer_list<std::initializer_list<std::uint32_t>> hands, const std::vector<std::uint32_t>& deck,
                        unsigned int first = 0) {
     State state;
     unsigned int seat = 0;

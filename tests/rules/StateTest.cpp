@@ -71,7 +71,7 @@ TEST(StateTest, FreshDealOffersEveryNonGeneralLeftOverOfTheFirstSeat) {
 }
 
 // Seat 0 plays 17; hands hold nothing that takes it.
-State afterAllPass(std::initializer_list<std::uint32_t> deck, EventVector& events) {
+State afterAllPass(const std::vector<std::uint32_t>& deck, EventVector& events) {
     State state = makeState({{17, 34, 51}, {18, 35}, {66, 83}, {67, 86}}, deck);
     state.applyAction(Action::createPlayAction(Card(17)), events);
     for (int i = 0; i < 3; ++i) {
@@ -107,7 +107,7 @@ TEST(TurnFlowTest, AllPassEndsTheCycleAndTheNextSeatDraws) {
 }
 
 struct DeckLimitCase {
-    std::initializer_list<std::uint32_t> deck;
+    std::vector<std::uint32_t> deck;
     bool over;
 };
 
