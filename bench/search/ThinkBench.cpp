@@ -43,7 +43,7 @@ void BM_ThinkToCallback(benchmark::State& bench) {
 }
 BENCHMARK(BM_ThinkToCallback)
     ->Arg(0)->Arg(1)->Arg(2)
-    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15)->Repetitions(1);
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(21)->ReportAggregatesOnly(true);
 
 } // namespace
 
