@@ -91,7 +91,7 @@ TEST(ArenaRunTest, IsReproducibleWhateverTheJobsAndRotatesTheFirstSeat) {
     for (const auto& tally : serial) chips += tally.chips;
     EXPECT_DOUBLE_EQ(chips, 0.0);
     EXPECT_GT(serial[0].searches, 0u);
-    EXPECT_EQ(serial[0].cappedSearches, serial[0].searches) << "bounded by iterations, every search runs them all";
+    EXPECT_EQ(serial[0].cappedSearches, 0u) << "12 iterations never reach the 1000 cap";
     EXPECT_EQ(serial[0].iterations, serial[0].searches * 12u) << "12 ms per search at 1 it/ms";
 }
 

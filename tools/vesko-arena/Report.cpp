@@ -57,11 +57,11 @@ void printTextReport(std::ostream& out, const ArenaOptions& options, std::array<
                   options.jobs);
     out << line;
     out << "seat policy        wins [95% CI]           losses [95% CI]         ties [95% CI]           "
-           "chips/game  think ms med / p99 (n)     it/search  capped\n";
+           "chips/game  think ms med / p99 (n)     it/search  at 1000\n";
     for (unsigned int seat = 0; seat < 4; ++seat) {
         const SeatFigures f = figures(tallies[seat]);
         std::snprintf(line, sizeof line,
-                      "%-4u %-12s  %.3f [%.3f, %.3f]   %.3f [%.3f, %.3f]   %.3f [%.3f, %.3f]   %+9.3f  %8.1f / %8.1f (%llu)  %9.1f  %5.1f%%\n",
+                      "%-4u %-12s  %.3f [%.3f, %.3f]   %.3f [%.3f, %.3f]   %.3f [%.3f, %.3f]   %+9.3f  %8.1f / %8.1f (%llu)  %9.1f  %6.1f%%\n",
                       seat, options.seats[seat].name.c_str(), f.winShare, f.win.low, f.win.high, f.lossShare, f.loss.low,
                       f.loss.high, f.tieShare, f.tie.low, f.tie.high, f.chipsPerGame, f.thinkMedian, f.thinkP99,
                       static_cast<unsigned long long>(f.decisions), f.iterationsPerSearch, 100.0 * f.cappedShare);

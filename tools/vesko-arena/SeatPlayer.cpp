@@ -71,10 +71,10 @@ Action SeatPlayer::chooseBySearch(const State& state, const std::vector<Action>&
     if (policy_.zeroReward) parameter.rewardModel = engine::vesko::RewardModel::StatePoints;
     parameter.seed = mcts::mixSeed(seed_, decisions_);
     std::atomic<std::uint64_t> searches{0}, iterations{0}, capped{0};
-    parameter.observer = [&](std::uint64_t ran, std::uint64_t limit) {
+    parameter.observer = [&](std::uint64_t ran, std::uint64_t) {
         ++searches;
         iterations += ran;
-        if (ran >= limit) ++capped;
+        if (ran >= engine::vesko::DefaultIterationLimit) ++capped;
     };
 
     auto ai = engine::vesko::createAi(parameter);

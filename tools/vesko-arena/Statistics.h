@@ -28,7 +28,7 @@ struct SeatTally {
     std::vector<double> thinkMilliseconds; // one per searched decision
     std::uint64_t searches = 0;           // single tree searches
     std::uint64_t iterations = 0;
-    std::uint64_t cappedSearches = 0;     // searches that ran their full iteration limit
+    std::uint64_t cappedSearches = 0;     // searches that reached the 1000-iteration cap
     std::uint64_t forcedMoves = 0;        // decisions with one legal action, not searched
 
     void merge(const SeatTally& other);
