@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/plugins/AdOverlay.h"
+
 namespace platform {
 namespace {
 
@@ -29,7 +31,7 @@ SimulatedAdsPlugin::SimulatedAdsPlugin(std::string name, AdResultCodes codes, bo
     : AdsProtocol(std::move(name)), codes_(codes), reloadsItself_(reloadsItself) {
   std::lock_guard lock(defaults().mutex);
   simulation_ = defaults().simulation;
-  if (defaults().presenterFactory) presenter_ = defaults().presenterFactory();
+  presenter_ = defaults().presenterFactory ? defaults().presenterFactory() : std::make_shared<AdOverlayPresenter>();
 }
 
 SimulatedAdsPlugin::~SimulatedAdsPlugin() {

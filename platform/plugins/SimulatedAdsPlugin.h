@@ -65,7 +65,8 @@ class SimulatedAdsPlugin : public AdsProtocol {
   // Results posted to the worker thread and not yet delivered.
   std::size_t pendingResultCount() const { return worker_.pendingCount(); }
 
-  // Process-wide defaults taken by every network created afterwards.
+  // Process-wide defaults taken by every network created afterwards. Without a
+  // presenter factory each network shows its ads with an AdOverlayPresenter.
   static void setDefaultSimulation(const AdSimulation& simulation);
   static void setDefaultPresenterFactory(std::function<std::shared_ptr<AdPresenterProtocol>()> factory);
   static void setScreenMetricsSource(std::function<ScreenMetrics()> source);

@@ -13,6 +13,8 @@ void registerDefaultLoaders(NodeLoaderLibrary& library) {
   library.registerNodeLoader("LayerColor", LayerColorLoader::create());
   library.registerNodeLoader("Label", LabelLoader::create());
   library.registerNodeLoader("UIWidget", WidgetLoader::create());
+  library.registerNodeLoader("UIButton", ButtonLoader::create());
+  library.registerNodeLoader("UIText", TextLoader::create());
   library.registerNodeLoader("UILayout", LayoutLoader::create());
 }
 

@@ -1,7 +1,12 @@
 #include "platform/reader/WidgetLoaders.h"
 
 #include "platform/reader/SceneReader.h"
+#include <algorithm>
+
+#include "platform/scene/SpriteFrame.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
 
 namespace platform {
@@ -132,6 +137,186 @@ void LayoutLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::st
                                          SceneReader* reader) {
   if (name == "clippingEnabled") {
     static_cast<ui::Layout*>(node)->setClippingEnabled(value);
+  } else {
+    WidgetLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
+  }
+}
+
+ButtonLoader* ButtonLoader::create() { return created<ButtonLoader>(); }
+
+Node* ButtonLoader::createNode(Node*, SceneReader*) { return ui::Button::create(); }
+
+void ButtonLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name,
+                                               const scene_file::SpriteFrameValue& value, SceneReader* reader) {
+  auto* button = static_cast<ui::Button*>(node);
+  using Load = void (ui::Button::*)(const std::string&, ui::Widget::TextureResType);
+  Load load = nullptr;
+  if (name == "normalSpriteFrame") load = &ui::Button::loadTextureNormal;
+  if (name == "pressedSpriteFrame") load = &ui::Button::loadTexturePressed;
+  if (name == "disabledSpriteFrame") load = &ui::Button::loadTextureDisabled;
+  if (load == nullptr) {
+    WidgetLoader::onHandlePropTypeSpriteFrame(node, parent, name, value, reader);
+    return;
+  }
+  if (value.frame.empty()) return;
+  if (value.sheet.empty()) {
+    (button->*load)(reader->pathInRoot(value.frame), ui::Widget::TextureResType::Local);
+    return;
+  }
+  const std::string sheet = reader->pathInRoot(value.sheet);
+  SpriteFrameCache& cache = SpriteFrameCache::getInstance();
+  if (reader->markSpriteSheetLoaded(sheet) && !cache.isSheetLoaded(sheet)) cache.addSpriteFramesWithFile(sheet);
+  (button->*load)(value.frame, ui::Widget::TextureResType::Plist);
+}
+
+void ButtonLoader::onHandlePropTypeString(Node* node, Node* parent, const std::string& name,
+                                          const std::string& value, SceneReader* reader) {
+  if (name == "titleText") {
+    static_cast<ui::Button*>(node)->setTitleText(value);
+  } else {
+    WidgetLoader::onHandlePropTypeString(node, parent, name, value, reader);
+  }
+}
+
+void ButtonLoader::onHandlePropTypeText(Node* node, Node* parent, const std::string& name, const std::string& value,
+                                        SceneReader* reader) {
+  if (name == "titleText") {
+    static_cast<ui::Button*>(node)->setTitleText(value);
+  } else {
+    WidgetLoader::onHandlePropTypeText(node, parent, name, value, reader);
+  }
+}
+
+void ButtonLoader::onHandlePropTypeFont(Node* node, Node* parent, const std::string& name, const std::string& value,
+                                        SceneReader* reader) {
+  if (name == "titleFontName") {
+    static_cast<ui::Button*>(node)->setTitleFontName(value);
+  } else {
+    WidgetLoader::onHandlePropTypeFont(node, parent, name, value, reader);
+  }
+}
+
+void ButtonLoader::onHandlePropTypeScaledFloat(Node* node, Node* parent, const std::string& name, float value,
+                                               SceneReader* reader) {
+  if (name == "titleFontSize") {
+    static_cast<ui::Button*>(node)->setTitleFontSize(value);
+  } else {
+    WidgetLoader::onHandlePropTypeScaledFloat(node, parent, name, value, reader);
+  }
+}
+
+void ButtonLoader::onHandlePropTypeColour(Node* node, Node* parent, const std::string& name, const Color3B& value,
+                                          SceneReader* reader) {
+  if (name == "titleColor") {
+    static_cast<ui::Button*>(node)->setTitleColor(value);
+  } else {
+    WidgetLoader::onHandlePropTypeColour(node, parent, name, value, reader);
+  }
+}
+
+void ButtonLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
+                                         SceneReader* reader) {
+  if (name == "pressedActionEnabled") {
+    static_cast<ui::Button*>(node)->setPressedActionEnabled(value);
+  } else if (name == "scale9Enabled") {
+    static_cast<ui::Button*>(node)->setScale9Enabled(value);
+  } else {
+    WidgetLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
+  }
+}
+
+void ButtonLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& name, float value,
+                                         SceneReader* reader) {
+  if (name == "zoomScale") {
+    static_cast<ui::Button*>(node)->setZoomScale(value);
+  } else {
+    WidgetLoader::onHandlePropTypeFloat(node, parent, name, value, reader);
+  }
+}
+
+TextLoader* TextLoader::create() { return created<TextLoader>(); }
+
+Node* TextLoader::createNode(Node*, SceneReader*) { return ui::Text::create(); }
+
+void TextLoader::onHandlePropTypeString(Node* node, Node* parent, const std::string& name, const std::string& value,
+                                        SceneReader* reader) {
+  if (name == "string") {
+    static_cast<ui::Text*>(node)->setString(value);
+  } else {
+    WidgetLoader::onHandlePropTypeString(node, parent, name, value, reader);
+  }
+}
+
+void TextLoader::onHandlePropTypeText(Node* node, Node* parent, const std::string& name, const std::string& value,
+                                      SceneReader* reader) {
+  if (name == "string") {
+    static_cast<ui::Text*>(node)->setString(value);
+  } else {
+    WidgetLoader::onHandlePropTypeText(node, parent, name, value, reader);
+  }
+}
+
+void TextLoader::onHandlePropTypeFont(Node* node, Node* parent, const std::string& name, const std::string& value,
+                                      SceneReader* reader) {
+  if (name == "fontName") {
+    static_cast<ui::Text*>(node)->setFontName(value);
+  } else {
+    WidgetLoader::onHandlePropTypeFont(node, parent, name, value, reader);
+  }
+}
+
+void TextLoader::onHandlePropTypeScaledFloat(Node* node, Node* parent, const std::string& name, float value,
+                                             SceneReader* reader) {
+  if (name == "fontSize") {
+    static_cast<ui::Text*>(node)->setFontSize(value);
+  } else {
+    WidgetLoader::onHandlePropTypeScaledFloat(node, parent, name, value, reader);
+  }
+}
+
+void TextLoader::onHandlePropTypeColour(Node* node, Node* parent, const std::string& name, const Color3B& value,
+                                        SceneReader* reader) {
+  if (name == "textColor") {
+    static_cast<ui::Text*>(node)->setTextColor(Color4B(value, 255));
+  } else {
+    WidgetLoader::onHandlePropTypeColour(node, parent, name, value, reader);
+  }
+}
+
+void TextLoader::onHandlePropTypeColour4(Node* node, Node* parent, const std::string& name, const Color4B& value,
+                                         SceneReader* reader) {
+  if (name == "textColor") {
+    static_cast<ui::Text*>(node)->setTextColor(value);
+  } else {
+    WidgetLoader::onHandlePropTypeColour4(node, parent, name, value, reader);
+  }
+}
+
+void TextLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, const Size& value,
+                                      SceneReader* reader) {
+  if (name == "textAreaSize") {
+    static_cast<ui::Text*>(node)->setTextAreaSize(value);
+  } else {
+    WidgetLoader::onHandlePropTypeSize(node, parent, name, value, reader);
+  }
+}
+
+void TextLoader::onHandlePropTypeLabelledInteger(Node* node, Node* parent, const std::string& name, int value,
+                                                 SceneReader* reader) {
+  const int clamped = std::clamp(value, 0, 2);
+  if (name == "textHorizontalAlignment") {
+    static_cast<ui::Text*>(node)->setTextHorizontalAlignment(static_cast<TextHAlignment>(clamped));
+  } else if (name == "textVerticalAlignment") {
+    static_cast<ui::Text*>(node)->setTextVerticalAlignment(static_cast<TextVAlignment>(clamped));
+  } else {
+    WidgetLoader::onHandlePropTypeLabelledInteger(node, parent, name, value, reader);
+  }
+}
+
+void TextLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
+                                       SceneReader* reader) {
+  if (name == "touchScaleChangeEnabled") {
+    static_cast<ui::Text*>(node)->setTouchScaleChangeEnabled(value);
   } else {
     WidgetLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
   }

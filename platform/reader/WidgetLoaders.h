@@ -45,4 +45,63 @@ class LayoutLoader : public WidgetLoader {
                              SceneReader* reader) override;
 };
 
+// "UIButton": "normalSpriteFrame", "pressedSpriteFrame", "disabledSpriteFrame"
+// (spriteFrame: a sheet frame, or an image file without a sheet), "titleText"
+// (string or text), "titleFontName" (font), "titleFontSize" (scaledFloat),
+// "titleColor" (colour), "pressedActionEnabled", "scale9Enabled" (check),
+// "zoomScale" (float); the rest as a widget.
+class ButtonLoader : public WidgetLoader {
+ public:
+  static ButtonLoader* create();
+  Node* createNode(Node* parent, SceneReader* reader) override;
+
+ protected:
+  void onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name,
+                                   const scene_file::SpriteFrameValue& value, SceneReader* reader) override;
+  void onHandlePropTypeString(Node* node, Node* parent, const std::string& name, const std::string& value,
+                              SceneReader* reader) override;
+  void onHandlePropTypeText(Node* node, Node* parent, const std::string& name, const std::string& value,
+                            SceneReader* reader) override;
+  void onHandlePropTypeFont(Node* node, Node* parent, const std::string& name, const std::string& value,
+                            SceneReader* reader) override;
+  void onHandlePropTypeScaledFloat(Node* node, Node* parent, const std::string& name, float value,
+                                   SceneReader* reader) override;
+  void onHandlePropTypeColour(Node* node, Node* parent, const std::string& name, const Color3B& value,
+                              SceneReader* reader) override;
+  void onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
+                             SceneReader* reader) override;
+  void onHandlePropTypeFloat(Node* node, Node* parent, const std::string& name, float value,
+                             SceneReader* reader) override;
+};
+
+// "UIText": "string" (string or text), "fontName" (font), "fontSize" (scaledFloat),
+// "textColor" (colour, opaque, or colour4), "textAreaSize" (size),
+// "textHorizontalAlignment", "textVerticalAlignment" (labelledInteger),
+// "touchScaleChangeEnabled" (check); the rest as a widget.
+class TextLoader : public WidgetLoader {
+ public:
+  static TextLoader* create();
+  Node* createNode(Node* parent, SceneReader* reader) override;
+
+ protected:
+  void onHandlePropTypeString(Node* node, Node* parent, const std::string& name, const std::string& value,
+                              SceneReader* reader) override;
+  void onHandlePropTypeText(Node* node, Node* parent, const std::string& name, const std::string& value,
+                            SceneReader* reader) override;
+  void onHandlePropTypeFont(Node* node, Node* parent, const std::string& name, const std::string& value,
+                            SceneReader* reader) override;
+  void onHandlePropTypeScaledFloat(Node* node, Node* parent, const std::string& name, float value,
+                                   SceneReader* reader) override;
+  void onHandlePropTypeColour(Node* node, Node* parent, const std::string& name, const Color3B& value,
+                              SceneReader* reader) override;
+  void onHandlePropTypeColour4(Node* node, Node* parent, const std::string& name, const Color4B& value,
+                               SceneReader* reader) override;
+  void onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, const Size& value,
+                            SceneReader* reader) override;
+  void onHandlePropTypeLabelledInteger(Node* node, Node* parent, const std::string& name, int value,
+                                       SceneReader* reader) override;
+  void onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
+                             SceneReader* reader) override;
+};
+
 }  // namespace platform
