@@ -206,7 +206,7 @@ void State::findActions(Callback&& callback) const {
     if (hostPlayerIndex_ == NoPlayer) {
         if (capturedData_.first != -1) {
             findCaptureActions(callback);
-        } else if (!drawnCollection_.empty() && isGeneral(drawnCollection_.back())) {
+        } else if (playedCollection_.empty() && !drawnCollection_.empty() && isGeneral(drawnCollection_.back())) {
             callback(Action::createCaptureAction(drawnCollection_.back(), CardCollection::ofCard(drawnCollection_.back())));
         } else {
             findDrawActions(callback);
