@@ -59,10 +59,16 @@ MoveBy* MoveBy::clone() const { return create(duration_, delta_); }
 MoveBy* MoveBy::reverse() const { return create(duration_, -delta_); }
 void MoveBy::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
-  start_ = target->getPosition();
+  start_ = previous_ = target->getPosition();
 }
 void MoveBy::update(float t) {
-  if (target_) target_->setPosition(start_ + delta_ * t);
+  if (!target_) return;
+  // Moves add up: whatever else moved the node since the last update is kept.
+  Vec2 current = target_->getPosition();
+  start_ += current - previous_;
+  Vec2 next = start_ + delta_ * t;
+  target_->setPosition(next);
+  previous_ = next;
 }
 
 // ScaleTo

@@ -25,6 +25,7 @@ class MoveTo : public ActionInterval {
   Vec2 start_;
 };
 
+// Relative moves add up: two running at once move the node by both.
 class MoveBy : public ActionInterval {
  public:
   static MoveBy* create(float duration, const Vec2& delta);
@@ -37,6 +38,7 @@ class MoveBy : public ActionInterval {
  protected:
   Vec2 delta_;
   Vec2 start_;
+  Vec2 previous_;
 };
 
 class ScaleTo : public ActionInterval {

@@ -143,7 +143,7 @@ void Director::applySceneChange() {
 
 void Director::mainLoop() {
   double now = clock_->now();
-  float dt = lastFrameTime_ < 0.0 ? 0.0f : static_cast<float>(now - lastFrameTime_);
+  float dt = lastFrameTime_ < 0.0 ? 0.0f : std::min(static_cast<float>(now - lastFrameTime_), maxDeltaTime_);
   lastFrameTime_ = now;
   if (!animating_ && !purgePending_) {
     runQueuedFunctions();
@@ -158,7 +158,7 @@ void Director::mainLoopStep(float dt) {
     purge();
     return;
   }
-  deltaTime_ = std::clamp(dt, 0.0f, maxDeltaTime_);
+  deltaTime_ = std::max(dt, 0.0f);
   runQueuedFunctions();
   applySceneChange();
   scheduler_->update(deltaTime_);

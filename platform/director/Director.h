@@ -103,7 +103,8 @@ class Director {
   ClockProtocol& getClock() const { return *clock_; }
   float getDeltaTime() const { return deltaTime_; }
   unsigned long long getTotalFrames() const { return totalFrames_; }
-  // Frames whose dt exceeds this are shortened to it (after a stall or a breakpoint).
+  // Clock-driven frames (mainLoop) longer than this are shortened to it, so a stall or
+  // a breakpoint does not throw everything forward. Default 0.25 s.
   void setMaxDeltaTime(float seconds) { maxDeltaTime_ = seconds; }
   void setClearColor(Color4F color) { clearColor_ = color; }
 

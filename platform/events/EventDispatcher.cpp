@@ -290,3 +290,12 @@ void EventDispatcher::purgeRemoved() {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* userData) {
+  EventCustom event(eventName, userData);
+  dispatchEvent(&event);
+}
+
+}  // namespace platform

@@ -161,6 +161,7 @@ void Button::zoomTo(float scale, bool animated) {
 }
 
 void Button::onPressStateChangedToNormal() {
+  if (!normalRenderer_) return;  // called by Widget::init before the renderers exist
   normalRenderer_->setVisible(true);
   pressedRenderer_->setVisible(false);
   disabledRenderer_->setVisible(false);
@@ -168,6 +169,7 @@ void Button::onPressStateChangedToNormal() {
 }
 
 void Button::onPressStateChangedToPressed() {
+  if (!normalRenderer_) return;  // called by Widget::init before the renderers exist
   bool pressedPicture = pressedLoaded_;
   normalRenderer_->setVisible(!pressedPicture);
   pressedRenderer_->setVisible(pressedPicture);
@@ -181,6 +183,7 @@ void Button::onPressStateChangedToPressed() {
 }
 
 void Button::onPressStateChangedToDisabled() {
+  if (!normalRenderer_) return;  // called by Widget::init before the renderers exist
   bool disabledPicture = disabledLoaded_;
   normalRenderer_->setVisible(!disabledPicture);
   pressedRenderer_->setVisible(false);

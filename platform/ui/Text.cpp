@@ -106,11 +106,11 @@ void Text::onSizeChanged() {
 }
 
 void Text::onPressStateChangedToNormal() {
-  if (touchScaleChange_) label_->setScale(1.0f);
+  if (touchScaleChange_ && label_) label_->setScale(1.0f);
 }
 
 void Text::onPressStateChangedToPressed() {
-  if (touchScaleChange_) label_->setScale(1.0f + kTouchScaleOffset);
+  if (touchScaleChange_ && label_) label_->setScale(1.0f + kTouchScaleOffset);
 }
 
 }  // namespace platform::ui

@@ -86,6 +86,7 @@ class Widget : public Node {
   // Size and position.
   void setContentSize(const Size& size) override;
   void setPosition(const Vec2& position) override;
+  using Node::setPosition;
   // True: the widget takes its content's size (a texture's, a text's); false: the size
   // given is kept.
   virtual void ignoreContentAdaptWithSize(bool ignore);
