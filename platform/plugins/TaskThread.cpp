@@ -41,8 +41,10 @@ void TaskThread::run() {
       continue;
     }
     auto next = tasks_.begin();
-    if (next->first > Clock::now()) {
-      wake_.wait_until(lock, next->first);
+    // A copy: the task may be dropped while this thread waits.
+    const Clock::time_point due = next->first;
+    if (due > Clock::now()) {
+      wake_.wait_until(lock, due);
       continue;
     }
     std::function<void()> task = std::move(next->second);
