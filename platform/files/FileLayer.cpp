@@ -1,6 +1,5 @@
 #include "platform/files/FileLayer.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>

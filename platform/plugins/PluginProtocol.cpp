@@ -1,6 +1,7 @@
 #include "platform/plugins/PluginProtocol.h"
 
 #include "platform/base/Log.h"
+#include "platform/plugins/JavaSignature.h"
 
 namespace platform {
 namespace {
@@ -99,6 +100,30 @@ float PluginProtocol::callFloatFuncWithParam(const std::string& method, const Pl
 
 std::string PluginProtocol::callStringFuncWithParam(const std::string& method, const PluginParams& params) {
   return expect<std::string>(method, params, "string");
+}
+
+PluginResult PluginProtocol::callJavaMethod(const std::string& method, const std::string& signature,
+                                            const PluginParams& params) {
+  const auto parsed = JavaSignature::parse(signature);
+  if (!parsed) {
+    logWrite(LogPriority::Warn, kTag, name_ + "." + method + ": unsupported signature " + signature);
+    return {};
+  }
+  if (!parsed->accepts(params)) {
+    logWrite(LogPriority::Warn, kTag, name_ + "." + method + ": parameters do not match " + signature);
+    return {};
+  }
+  PluginResult result = invoke(method, params);
+  using Result = JavaSignature::Result;
+  const bool fits = (parsed->result == Result::Void) || (parsed->result == Result::Int && std::holds_alternative<int>(result)) ||
+                    (parsed->result == Result::Float && std::holds_alternative<float>(result)) ||
+                    (parsed->result == Result::Bool && std::holds_alternative<bool>(result)) ||
+                    (parsed->result == Result::String && std::holds_alternative<std::string>(result));
+  if (!fits) {
+    logWrite(LogPriority::Warn, kTag, name_ + "." + method + " does not give what " + signature + " says");
+    return {};
+  }
+  return parsed->result == Result::Void ? PluginResult{} : result;
 }
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -53,6 +52,12 @@ class PluginProtocol {
   int callIntFuncWithParam(const std::string& method, const PluginParams& params = {});
   float callFloatFuncWithParam(const std::string& method, const PluginParams& params = {});
   std::string callStringFuncWithParam(const std::string& method, const PluginParams& params = {});
+
+  // A call the Java side would make with an explicit JNI signature (for example
+  // "configDeveloperInfo" with "(Ljava/util/Hashtable;)V"). The parameters must
+  // match the signature; otherwise nothing is called, a line is logged and the
+  // empty result comes back.
+  PluginResult callJavaMethod(const std::string& method, const std::string& signature, const PluginParams& params);
 
  protected:
   using Method = std::function<PluginResult(const PluginArguments&)>;

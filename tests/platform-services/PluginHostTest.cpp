@@ -8,6 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/files/BuildSettings.h"
 #include "platform/plugins/AnalyticsPlugin.h"
+#include "platform/plugins/JavaSignature.h"
 #include "platform/plugins/PlatformPlugin.h"
 #include "platform/plugins/PluginManager.h"
 #include "platform/plugins/SimulatedNetworks.h"
@@ -340,6 +341,58 @@ TEST_F(PluginHostTest, BannersAreKeptAsState) {
             admob->callIntFuncWithParam("getRealScreenWidthInPixels"));
   admob->callFuncWithParam("destroyAd", {PluginParam("banner")});
   EXPECT_TRUE(admob->getBanners().empty());
+}
+
+}  // namespace
+
+namespace {
+
+struct SignatureCase {
+  const char* signature;
+  bool valid;
+  std::vector<platform::PluginParam::Kind> parameters;
+  platform::JavaSignature::Result result;
+};
+
+class JavaSignatures : public testing::TestWithParam<SignatureCase> {};
+
+TEST_P(JavaSignatures, ParseIntoParameterKinds) {
+  const auto parsed = platform::JavaSignature::parse(GetParam().signature);
+  ASSERT_EQ(parsed.has_value(), GetParam().valid);
+  if (!parsed) return;
+  EXPECT_EQ(parsed->parameters, GetParam().parameters);
+  EXPECT_EQ(parsed->result, GetParam().result);
+}
+
+using Kind = platform::PluginParam::Kind;
+using Result = platform::JavaSignature::Result;
+INSTANTIATE_TEST_SUITE_P(
+    Signatures, JavaSignatures,
+    testing::Values(SignatureCase{"(Ljava/util/Hashtable;)V", true, {Kind::StringMap}, Result::Void},
+                    SignatureCase{"()Ljava/lang/String;", true, {}, Result::String},
+                    SignatureCase{"(Ljava/lang/String;IIZF)Z", true,
+                                  {Kind::String, Kind::Int, Kind::Int, Kind::Bool, Kind::Float}, Result::Bool},
+                    SignatureCase{"(I)I", true, {Kind::Int}, Result::Int},
+                    SignatureCase{"(J)V", false, {}, Result::Void},
+                    SignatureCase{"(Ljava/lang/Object;)V", false, {}, Result::Void},
+                    SignatureCase{"()", false, {}, Result::Void},
+                    SignatureCase{"V", false, {}, Result::Void}));
+
+TEST_F(PluginHostTest, JavaMethodsAreCalledOnlyWithMatchingParameters) {
+  auto* unity = static_cast<platform::SimulatedUnityAdsPlugin*>(PluginManager::getInstance().loadPlugin("AdsUnity"));
+  unity->setSimulation(AdSimulation::instant(Outcome::Watched));
+  platform::LogCapture log;
+  unity->callJavaMethod("configDeveloperInfo", "(Ljava/util/Hashtable;)V", {PluginParam("game")});
+  EXPECT_TRUE(log.contains("parameters do not match"));
+  EXPECT_EQ(unity->getGameId(), "");
+  unity->callJavaMethod("configDeveloperInfo", "(Ljava/util/Hashtable;)V",
+                        {PluginParam(platform::PluginStringMap{{"UnityAdsAppID", "1234"}})});
+  EXPECT_EQ(unity->getGameId(), "1234");
+  const auto ready = unity->callJavaMethod("hasRewardedVideo", "(Ljava/lang/String;)Z", {PluginParam("rewardedVideo")});
+  EXPECT_EQ(ready, platform::PluginResult(true));
+  EXPECT_EQ(unity->callJavaMethod("hasRewardedVideo", "(Ljava/lang/String;)I", {PluginParam("rewardedVideo")}),
+            platform::PluginResult{});
+  EXPECT_TRUE(log.contains("does not give what"));
 }
 
 }  // namespace
