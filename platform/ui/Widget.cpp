@@ -214,6 +214,8 @@ void Widget::setPosition(const Vec2& position) {
 void Widget::ignoreContentAdaptWithSize(bool ignore) {
   if (ignore == ignoreSize_) return;
   ignoreSize_ = ignore;
+  // Keeping a size nobody gave keeps the one it has now rather than collapsing to zero.
+  if (!ignore && customSize_ == Size::ZERO) customSize_ = getContentSize();
   Size wanted = customSize_;
   setContentSize(wanted);
   customSize_ = wanted;

@@ -245,3 +245,75 @@ TEST_F(NodeTest, NodesOutsideARunningSceneDoNotRunTheirActionsOrTimers) {
 
 }  // namespace
 }  // namespace platform::test
+
+namespace platform::test {
+namespace {
+
+class RecordingComponent : public Component {
+ public:
+  static RecordingComponent* create(std::vector<std::string>* journal) {
+    auto* component = new RecordingComponent();
+    component->journal_ = journal;
+    component->setName("recorder");
+    component->autorelease();
+    return component;
+  }
+  void onAdd() override { journal_->push_back("add"); }
+  void onRemove() override { journal_->push_back("remove"); }
+  void onEnter() override { journal_->push_back("enter"); }
+  void onExit() override { journal_->push_back("exit"); }
+
+ private:
+  std::vector<std::string>* journal_ = nullptr;
+};
+
+TEST_F(NodeTest, ComponentsHearTheirOwnersLifecycle) {
+  Node* node = Node::create();
+  node->addComponent(RecordingComponent::create(&journal));
+  scene_->addChild(node);
+  node->retain();
+  node->removeFromParent();
+  node->removeComponent("recorder");
+  EXPECT_EQ(journal, (std::vector<std::string>{"add", "enter", "exit", "remove"}));
+  node->release();
+}
+
+TEST_F(NodeTest, UpdatesRunByPriorityAfterActions) {
+  struct Ordered : Node {
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    void update(float) override { log->push_back(name + ":" + std::to_string(static_cast<int>(getPositionX()))); }
+  };
+  auto make = [&](const std::string& name, int priority) {
+    auto* node = new Ordered();
+    node->init();
+    node->autorelease();
+    node->log = &journal;
+    node->name = name;
+    scene_->addChild(node);
+    node->scheduleUpdateWithPriority(priority);
+    return node;
+  };
+  make("late", 5);
+  Ordered* early = make("early", -5);
+  early->runAction(MoveBy::create(1.0f, {100, 0}));
+  step(0.5f);
+  // The action already moved "early" when its update runs.
+  EXPECT_EQ(journal, (std::vector<std::string>{"early:50", "late:0"}));
+}
+
+TEST_F(NodeTest, UserObjectIsHeldWhileSet) {
+  Node* node = Node::create();
+  Node* payload = Node::create();
+  RefPtr<Node> watch(payload);
+  node->setUserObject(payload);
+  EXPECT_EQ(payload->getReferenceCount(), 3u);
+  node->setUserObject(nullptr);
+  EXPECT_EQ(payload->getReferenceCount(), 2u);
+  int data = 0;
+  node->setUserData(&data);
+  EXPECT_EQ(node->getUserData(), &data);
+}
+
+}  // namespace
+}  // namespace platform::test
