@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/director/Director.h"
+#include "platform/director/View.h"
 #include "platform/plugins/AdOverlay.h"
 
 namespace platform {
@@ -61,7 +63,17 @@ ScreenMetrics SimulatedAdsPlugin::screenMetrics() {
     std::lock_guard lock(defaults().mutex);
     source = defaults().screenMetrics;
   }
-  return source ? source() : ScreenMetrics{};
+  if (source) return source();
+  // Without a host's answer: the window's frame, at one pixel per dip.
+  ScreenMetrics metrics;
+  if (const View* view = Director::getInstance()->getView(); view != nullptr) {
+    const Size frame = view->getFrameSize();
+    if (frame.width > 0 && frame.height > 0) {
+      metrics.widthInPixels = int(frame.width);
+      metrics.heightInPixels = int(frame.height);
+    }
+  }
+  return metrics;
 }
 
 void SimulatedAdsPlugin::setSimulation(const AdSimulation& simulation) {

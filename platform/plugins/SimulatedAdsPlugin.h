@@ -68,6 +68,8 @@ class SimulatedAdsPlugin : public AdsProtocol {
   // presenter factory each network shows its ads with an AdOverlayPresenter.
   static void setDefaultSimulation(const AdSimulation& simulation);
   static void setDefaultPresenterFactory(std::function<std::shared_ptr<AdPresenterProtocol>()> factory);
+  // The screen the banner sizes and positions are measured on; without a source,
+  // the director's window frame (960 x 640 when there is none) at one pixel per dip.
   static void setScreenMetricsSource(std::function<ScreenMetrics()> source);
   static ScreenMetrics screenMetrics();
 
