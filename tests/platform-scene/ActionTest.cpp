@@ -104,7 +104,7 @@ TEST_F(ActionTest, StoppingFromInsideASequenceRunsNothingMore) {
 }
 
 TEST_F(ActionTest, RemoveSelfAtTheEndOfASequenceDetachesTheNode) {
-  Node* node = addNode();
+  RefPtr<Node> node(addNode());  // kept to look at it after it left
   node->runAction(Sequence::create({FadeOut::create(0.2f), RemoveSelf::create()}));
   step(0.1f);
   EXPECT_EQ(node->getOpacity(), 128);
