@@ -88,6 +88,7 @@ void Node::insertChild(std::vector<Node*>& list, Node* child, int localZOrder) {
     protectedDirty_ = true;
   }
   child->markTransformDirty();
+  child->applyNormalizedPosition();
   child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::WHITE);
   child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
   if (running_) {
@@ -259,7 +260,23 @@ void Node::setUserObject(Ref* object) {
 // Placement
 
 void Node::setPosition(const Vec2& position) {
+  usingNormalizedPosition_ = false;
   if (position_ == position) return;
+  position_ = position;
+  markTransformDirty();
+}
+
+void Node::setNormalizedPosition(const Vec2& normalized) {
+  normalizedPosition_ = normalized;
+  usingNormalizedPosition_ = true;
+  applyNormalizedPosition();
+}
+
+void Node::applyNormalizedPosition() {
+  if (!usingNormalizedPosition_ || !parent_) return;
+  const Size& size = parent_->getContentSize();
+  Vec2 position{size.width * normalizedPosition_.x, size.height * normalizedPosition_.y};
+  if (position == position_) return;
   position_ = position;
   markTransformDirty();
 }
@@ -611,6 +628,7 @@ Rect Node::getBoundingBox() const {
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
   if (!visible_) return;
+  applyNormalizedPosition();
   worldTransform_ = getNodeToParentTransform().then(parentToWorld);
   sortAllChildren();
   auto negative = [](const std::vector<Node*>& list) {

@@ -114,6 +114,11 @@ class Node : public Ref {
   float getPositionY() const { return position_.y; }
   void setPositionX(float x) { setPosition(Vec2{x, position_.y}); }
   void setPositionY(float y) { setPosition(Vec2{position_.x, y}); }
+  // Position as a fraction of the parent's content size, kept in step with it (applied
+  // when set, when the node is added and at every draw). setPosition ends it.
+  void setNormalizedPosition(const Vec2& normalized);
+  const Vec2& getNormalizedPosition() const { return normalizedPosition_; }
+  bool isUsingNormalizedPosition() const { return usingNormalizedPosition_; }
   virtual void setAnchorPoint(const Vec2& anchor);
   const Vec2& getAnchorPoint() const { return anchorPoint_; }
   const Vec2& getAnchorPointInPoints() const { return anchorPointInPoints_; }
@@ -233,6 +238,7 @@ class Node : public Ref {
 
  protected:
   void markTransformDirty() { transformDirty_ = inverseDirty_ = true; }
+  void applyNormalizedPosition();
   // Called when a child is added or removed (widgets relayout).
   virtual void onChildrenChanged() {}
   virtual void onContentSizeChanged() {}
@@ -262,6 +268,8 @@ class Node : public Ref {
   Ref* userObject_ = nullptr;
 
   Vec2 position_;
+  Vec2 normalizedPosition_;
+  bool usingNormalizedPosition_ = false;
   Vec2 anchorPoint_;
   Vec2 anchorPointInPoints_;
   Size contentSize_;

@@ -317,3 +317,27 @@ TEST_F(NodeTest, UserObjectIsHeldWhileSet) {
 
 }  // namespace
 }  // namespace platform::test
+
+namespace platform::test {
+namespace {
+
+TEST_F(NodeTest, NormalizedPositionFollowsTheParentUntilAPlainPositionIsSet) {
+  Node* parent = Node::create();
+  parent->setContentSize({200, 100});
+  scene_->addChild(parent);
+  Node* child = Node::create();
+  child->setNormalizedPosition({0.5f, 0.25f});
+  parent->addChild(child);
+  EXPECT_EQ(child->getPosition(), Vec2(100, 25));
+  parent->setContentSize({400, 100});
+  step(0.0f);
+  EXPECT_EQ(child->getPosition(), Vec2(200, 25));
+  child->setPosition(1, 1);
+  parent->setContentSize({10, 10});
+  step(0.0f);
+  EXPECT_EQ(child->getPosition(), Vec2(1, 1));
+  EXPECT_FALSE(child->isUsingNormalizedPosition());
+}
+
+}  // namespace
+}  // namespace platform::test
