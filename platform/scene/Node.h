@@ -13,12 +13,12 @@
 // point for position (scenes) leave out the last translation.
 //
 // Lifecycle: a node added to a running parent gets onEnter() and then
-// onEnterTransitionDidFinish(), recursively, parents before children. Removing it from
-// a running parent gives onExitTransitionDidStart() and onExit(), children first
-// within each call's recursion, and cleanup() when asked (the default for
-// removeChild), which stops its actions and timers. onEnter() resumes the node and
-// onExit() pauses it: a paused node's actions, scheduled updates, timers and event
-// listeners do not run.
+// onEnterTransitionDidFinish(); removing it from a running parent gives
+// onExitTransitionDidStart() and onExit(), then cleanup() when asked (the default for
+// removeChild), which stops its actions and timers. Each base implementation recurses
+// into the children, so an override that does its own work before calling the base
+// runs before its children. onEnter() resumes the node and onExit() pauses it: a
+// paused node's actions, scheduled updates, timers and event listeners do not run.
 //
 // Colour and opacity: the displayed colour (opacity) of a node is its own, multiplied
 // by its parent's displayed one when the parent cascades colour (opacity).
