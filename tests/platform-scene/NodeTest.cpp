@@ -7,7 +7,7 @@ namespace {
 
 class NodeTest : public EngineFixture {};
 
-TEST_F(NodeTest, LifecycleRunsParentsFirstOnEnterAndChildrenFirstOnExit) {
+TEST_F(NodeTest, LifecycleReachesParentsBeforeChildrenBothWays) {
   JournalNode* parent = JournalNode::create("parent", &journal);
   parent->addChild(JournalNode::create("child", &journal));
   scene_->addChild(parent);
