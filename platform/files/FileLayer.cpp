@@ -90,12 +90,14 @@ bool FileLayer::readFile(const std::string& name, std::vector<std::uint8_t>& out
   }
   if (out.empty() || out.front() != kEncipheredResourceMarker) return true;
 
+  const std::string writable = getWritablePath();
   std::string key;
   {
     std::lock_guard lock(mutex_);
     key = resourceKey_;
   }
-  if (key.empty()) return true;
+  // Only packaged resources are enciphered; the game's own files read as written.
+  if (key.empty() || (!writable.empty() && path.starts_with(writable))) return true;
   auto plain = xxteaDecrypt(std::span(out).subspan(1), key);
   if (!plain) {
     logWrite(LogPriority::Error, kTag, "cannot decipher " + path + " (wrong resource key or damaged file)");

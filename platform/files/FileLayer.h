@@ -47,9 +47,10 @@ class FileLayer {
   std::string getWritablePath() const;
   void setWritablePath(std::string folder);
 
-  // Reading by name (through the search paths) or absolute path. A file that
-  // starts with 0xFF is deciphered; one that fails to decipher reads as missing
-  // and logs an error. Missing files give false or an empty result.
+  // Reading by name (through the search paths) or absolute path. A resource
+  // file that starts with 0xFF is deciphered; one that fails to decipher reads as
+  // missing and logs an error. Files in the writable folder are the game's own
+  // and read as they were written. Missing files give false or an empty result.
   bool readFile(const std::string& name, std::vector<std::uint8_t>& out) const;
   std::vector<std::uint8_t> getDataFromFile(const std::string& name) const;
   std::string getStringFromFile(const std::string& name) const;

@@ -185,3 +185,19 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{{{"HOME", "/home/u"}}, "/home/u/.local/share/vesko/"}));
 
 }  // namespace
+
+namespace {
+
+TEST(FileLayerOwnFiles, AreNeverDeciphered) {
+  TempFolder writable;
+  FileLayer files;
+  files.setWritablePath(writable.path());
+  files.setResourceKey(kResourceKey);
+  const std::string bytes("\xff\x01\x02\x03", 4);
+  ASSERT_TRUE(files.writeStringToFile(bytes, "scores.bin"));
+  platform::LogCapture log;
+  EXPECT_EQ(files.getStringFromFile(writable.file("scores.bin")), bytes);
+  EXPECT_EQ(log.count(platform::LogPriority::Error), 0u);
+}
+
+}  // namespace
