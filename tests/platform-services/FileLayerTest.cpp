@@ -103,7 +103,9 @@ TEST_P(ResourceFile, IsDecipheredOnlyWhenMarked) {
   const auto& c = GetParam();
   TempFolder root;
   root.write("res/data.bin", c.fileContent);
+  TempFolder writable;  // apart from the resources: own files are never deciphered
   FileLayer files;
+  files.setWritablePath(writable.path());
   files.setResourceRoot(root.path());
   files.setSearchPaths({"res"});
   files.setResourceKey(c.key);

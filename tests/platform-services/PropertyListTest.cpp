@@ -88,7 +88,9 @@ TEST(PropertyList, EncipheredSheetReadsLikeAPlainOne) {
   auto cipher = platform::xxteaEncrypt(std::span(reinterpret_cast<const std::uint8_t*>(xml.data()), xml.size()), key);
   TempFolder root;
   root.write("pack-1.plist", std::string(1, '\xff') + std::string(cipher.begin(), cipher.end()));
+  TempFolder writable;
   FileLayer files;
+  files.setWritablePath(writable.path());
   files.setResourceRoot(root.path());
   files.setResourceKey(key);
   EXPECT_EQ(files.getValueMapFromFile("pack-1.plist").at("list").asValueVector().size(), 2u);
