@@ -182,3 +182,15 @@ TEST_F(DirectorTest, SharedRandomEngineRepeatsWithASeed) {
 
 }  // namespace
 }  // namespace platform::test
+
+namespace platform::test {
+namespace {
+
+TEST(UrlLauncherTest, RefusesWhatIsNotAWebAddressBeforeStartingAnything) {
+  for (const char* url : {"file:///etc/passwd", "https://x.org/; reboot", "--help", "-e https://x.org"}) {
+    EXPECT_FALSE(launchUrlInBrowser(url)) << url;
+  }
+}
+
+}  // namespace
+}  // namespace platform::test
