@@ -36,6 +36,8 @@ namespace platform::desktop::gl {
   X(void, drawElements, glDrawElements, (GLenum, GLsizei, GLenum, const void*))                     \
   X(void, enable, glEnable, (GLenum))                                                               \
   X(void, enableVertexAttribArray, glEnableVertexAttribArray, (GLuint))                             \
+  X(void, finish, glFinish, ())                                                                     \
+  X(void, flush, glFlush, ())                                                                       \
   X(void, framebufferRenderbuffer, glFramebufferRenderbuffer, (GLenum, GLenum, GLenum, GLuint))     \
   X(void, framebufferTexture2D, glFramebufferTexture2D, (GLenum, GLenum, GLenum, GLuint, GLint))    \
   X(void, genBuffers, glGenBuffers, (GLsizei, GLuint*))                                             \

@@ -11,11 +11,17 @@ std::optional<HostInput> InputTranslator::translate(const SDL_Event& e) {
       return HostInput{Kind::Quit};
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) return HostInput{Kind::Quit};
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) return HostInput{Kind::EnterBackground};
+      if (e.window.event == SDL_WINDOWEVENT_RESTORED) return HostInput{Kind::EnterForeground};
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         setWindowSize(e.window.data1, e.window.data2);
         return HostInput{Kind::Resized, 0, static_cast<float>(e.window.data1), static_cast<float>(e.window.data2)};
       }
       return std::nullopt;
+    case SDL_APP_DIDENTERBACKGROUND:
+      return HostInput{Kind::EnterBackground};
+    case SDL_APP_DIDENTERFOREGROUND:
+      return HostInput{Kind::EnterForeground};
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID || mouseDown_) return std::nullopt;
       mouseDown_ = true;

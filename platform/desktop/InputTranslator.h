@@ -13,7 +13,10 @@ union SDL_Event;
 namespace platform::desktop {
 
 struct HostInput {
-  enum class Kind { TouchBegan, TouchMoved, TouchEnded, TouchCancelled, BackKey, ToggleFullscreen, Quit, Resized, KeyDown };
+  enum class Kind {
+    TouchBegan, TouchMoved, TouchEnded, TouchCancelled, BackKey, ToggleFullscreen, Quit, Resized, KeyDown,
+    EnterBackground, EnterForeground
+  };
   Kind kind = Kind::Quit;
   std::intptr_t touchId = 0;
   float x = 0, y = 0;  // touches: window points, y down; Resized: the new size in points

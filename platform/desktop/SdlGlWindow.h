@@ -3,6 +3,7 @@
 // desktop GL 2.1 context (both run the same GLSL ES 1.00 shaders). Resizable and
 // high-DPI aware: the drawable can hold more pixels than the window has points.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,8 @@ class SdlGlWindow {
   bool isFullscreen() const;
   SDL_Window* handle() const { return window_; }
   std::uint32_t windowId() const;
+  // Takes over a context made for this window (after the old one was lost).
+  void adoptContext(void* context) { context_ = context; }
 
  private:
   SdlGlWindow() = default;

@@ -138,33 +138,44 @@ std::pair<int, int> SdlTextRasteriser::measure(const std::string& utf8, const st
   return {w, TTF_FontLineSkip(f) * static_cast<int>(lines.size())};
 }
 
-TextPixels SdlTextRasteriser::rasterise(const std::string& utf8, const TextStyle& style) {
-  ++rasterised_;
-  TextPixels result;
+TextLayout SdlTextRasteriser::layout(const std::string& utf8, const TextStyle& style) {
+  TextLayout layout;
   int size = std::max(1, style.fontSize);
-  const int pad = std::max(0, style.outline);
-  const int shadowPad = style.shadow ? std::max(std::abs(style.shadowX), std::abs(style.shadowY)) : 0;
-
-  TTF_Font* f = nullptr;
-  std::vector<std::string> lines;
-  int lineSkip = 0, widest = 0;
+  layout.padding = std::max(0, style.outline);
+  layout.shadowPadding = style.shadow ? std::max(std::abs(style.shadowX), std::abs(style.shadowY)) : 0;
+  const int wrapAt = style.wrapWidth >= 0 ? style.wrapWidth : style.areaWidth;
   for (;;) {
-    f = font(style.fontFile, size, 0);
-    if (!f) return result;
-    lines = wrapLines(f, utf8, style.areaWidth > 0 ? style.areaWidth - 2 * pad : 0);
-    lineSkip = TTF_FontLineSkip(f);
-    widest = 0;
-    for (const auto& line : lines) widest = std::max(widest, textWidth(f, line));
-    const int height = lineSkip * static_cast<int>(lines.size()) + 2 * pad;
-    const bool tooTall = style.areaHeight > 0 && height > style.areaHeight;
-    const bool tooWide = style.areaWidth > 0 && widest + 2 * pad > style.areaWidth;
+    TTF_Font* f = font(style.fontFile, size, 0);
+    if (!f) return layout;
+    layout.lines = wrapLines(f, utf8, wrapAt > 0 ? std::max(1, wrapAt - 2 * layout.padding) : 0);
+    layout.lineWidths.clear();
+    layout.widest = 0;
+    for (const auto& line : layout.lines) {
+      layout.lineWidths.push_back(textWidth(f, line));
+      layout.widest = std::max(layout.widest, layout.lineWidths.back());
+    }
+    layout.lineHeight = TTF_FontLineSkip(f) + style.lineSpacing;
+    layout.fontSize = size;
+    const bool tooTall = style.areaHeight > 0 && layout.blockHeight() > style.areaHeight;
+    const bool tooWide = style.areaWidth > 0 && layout.blockWidth() > style.areaWidth;
     if (!style.shrinkToFit || (!tooTall && !tooWide) || size <= 4) break;
     size = std::max(4, size * 9 / 10);
   }
-  TTF_Font* outlined = pad > 0 ? font(style.fontFile, size, pad) : nullptr;
+  layout.valid = true;
+  return layout;
+}
 
-  const int contentW = widest + 2 * pad + shadowPad;
-  const int contentH = lineSkip * static_cast<int>(lines.size()) + 2 * pad + shadowPad;
+TextPixels SdlTextRasteriser::rasterise(const std::string& utf8, const TextStyle& style) {
+  ++rasterised_;
+  TextPixels result;
+  const TextLayout lay = layout(utf8, style);
+  if (!lay.valid) return result;
+  TTF_Font* f = font(style.fontFile, lay.fontSize, 0);
+  const int pad = lay.padding;
+  TTF_Font* outlined = pad > 0 ? font(style.fontFile, lay.fontSize, pad) : nullptr;
+
+  const int contentW = lay.blockWidth();
+  const int contentH = lay.blockHeight();
   RgbaPixels& out = result.image;
   out.width = style.areaWidth > 0 ? style.areaWidth : std::max(1, contentW);
   out.height = style.areaHeight > 0 ? style.areaHeight : std::max(1, contentH);
@@ -180,23 +191,23 @@ TextPixels SdlTextRasteriser::rasterise(const std::string& utf8, const TextStyle
   auto render = [](TTF_Font* font, const std::string& line, TextRgba c) {
     return surfacePixels(TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{c.r, c.g, c.b, c.a}));
   };
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].empty()) continue;
-    const int w = textWidth(f, lines[i]) + 2 * pad;
+  for (std::size_t i = 0; i < lay.lines.size(); ++i) {
+    if (lay.lines[i].empty()) continue;
+    const int w = lay.lineWidths[i] + 2 * pad;
     int x = originX;
-    const int room = out.width - shadowPad;
+    const int room = out.width - lay.shadowPadding;
     if (style.hAlign == TextHAlign::Center) x += (room - w) / 2;
     if (style.hAlign == TextHAlign::Right) x += room - w;
-    const int y = originY + static_cast<int>(i) * lineSkip;
+    const int y = originY + static_cast<int>(i) * lay.lineHeight;
     if (style.shadow) {
-      const RgbaPixels shade = render(outlined ? outlined : f, lines[i], style.shadowColour);
+      const RgbaPixels shade = render(outlined ? outlined : f, lay.lines[i], style.shadowColour);
       composite(out, shade, x + shadowDx + (outlined ? 0 : pad), y + shadowDy + (outlined ? 0 : pad));
     }
-    if (outlined) composite(out, render(outlined, lines[i], style.outlineColour), x, y);
-    composite(out, render(f, lines[i], style.colour), x + pad, y + pad);
+    if (outlined) composite(out, render(outlined, lay.lines[i], style.outlineColour), x, y);
+    composite(out, render(f, lay.lines[i], style.colour), x + pad, y + pad);
   }
-  result.usedFontSize = size;
-  result.lineCount = static_cast<int>(lines.size());
+  result.usedFontSize = lay.fontSize;
+  result.lineCount = static_cast<int>(lay.lines.size());
   return result;
 }
 

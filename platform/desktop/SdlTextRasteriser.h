@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/desktop/SdlImageLoader.h"
 
@@ -32,6 +33,8 @@ struct TextStyle {
   TextVAlign vAlign = TextVAlign::Top;
   int areaWidth = 0;   // 0: no area, lines as long as they are
   int areaHeight = 0;  // 0: as tall as the lines
+  int wrapWidth = -1;  // where lines break; -1: at the area width, 0: only at '\n'
+  int lineSpacing = 0; // extra pixels between lines
   bool shrinkToFit = false;
   int outline = 0;
   TextRgba outlineColour{0, 0, 0, 255};
@@ -39,6 +42,20 @@ struct TextStyle {
   int shadowX = 2, shadowY = -2;  // y up, as the scene's offsets are
   TextRgba shadowColour{0, 0, 0, 160};
   bool operator==(const TextStyle&) const = default;
+};
+
+// Where the lines of a text fall, before any pixels are drawn.
+struct TextLayout {
+  std::vector<std::string> lines;
+  std::vector<int> lineWidths;  // without the outline
+  int lineHeight = 0;           // line skip plus spacing
+  int widest = 0;
+  int fontSize = 0;             // after shrinking
+  int padding = 0;              // the outline on each side
+  int shadowPadding = 0;
+  bool valid = false;           // false when the font cannot be opened
+  int blockWidth() const { return widest + 2 * padding + shadowPadding; }
+  int blockHeight() const { return lineHeight * static_cast<int>(lines.size()) + 2 * padding + shadowPadding; }
 };
 
 struct TextPixels {
@@ -57,6 +74,7 @@ class SdlTextRasteriser {
 
   // Empty pixels when the font cannot be opened (a log line says which).
   TextPixels rasterise(const std::string& utf8, const TextStyle& style);
+  TextLayout layout(const std::string& utf8, const TextStyle& style);
   // Width and height the text would take without an area (pixels).
   std::pair<int, int> measure(const std::string& utf8, const std::string& fontFile, int fontSize);
   // How many times text has been rasterised; a cache in front of this should keep it still.

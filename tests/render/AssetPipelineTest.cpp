@@ -6,8 +6,9 @@
 #include <sstream>
 
 #include "platform/desktop/SdlImageLoader.h"
-#include "platform/desktop/SpriteSheetParser.h"
 #include "platform/files/PropertyList.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/SpriteFrame.h"
 #include "tools/assets/TexturePacker.h"
 
 namespace {
@@ -15,16 +16,31 @@ namespace {
 using assets::Canvas;
 using assets::NamedPicture;
 using assets::Rgba;
-using platform::desktop::parseSpriteSheet;
-using platform::desktop::SheetDescription;
+using platform::SpriteFrame;
+using platform::SpriteFrameCache;
 
 const std::string kSheetFolder = std::string(VESKO_RESOURCES_DIR) + "/Resources-gen/auto/resources-ipadhd/";
 
-SheetDescription readSheet(const std::string& plistText) {
+std::string fileText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Loads a sheet's frames into the engine's sprite-frame cache, as the game does, on a
+// headless texture at content scale 1 (so frame numbers stay in pixels).
+bool loadSheet(const std::string& plistText) {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(plistText.data());
   auto value = platform::parsePropertyList({bytes, plistText.size()});
-  EXPECT_TRUE(value.has_value());
-  return value ? parseSpriteSheet(value->asValueMap()) : SheetDescription{};
+  if (!value) return false;
+  platform::Image pixel;
+  pixel.width = pixel.height = 1;
+  pixel.rgba = {0, 0, 0, 0};
+  platform::Texture2D* texture = platform::TextureCache::getInstance().createTexture(pixel);
+  const bool ok = SpriteFrameCache::getInstance().addSpriteFramesWithDictionary(value->asValueMap(), texture);
+  texture->release();
+  return ok;
 }
 
 // A picture with a clear border around a solid block, so trimming has work to do.
@@ -44,10 +60,11 @@ TEST(TexturePacker, TrimRotationAndOffsetsSurviveThePlistRoundTrip) {
   options.allowRotation = true;
   const auto sheets = assets::packPictures(pictures, options);
   ASSERT_EQ(sheets.size(), 1u);
-  const SheetDescription sheet = readSheet(assets::sheetPlist(sheets[0], "pack-9.png"));
-  EXPECT_EQ(sheet.format, 2);
-  EXPECT_EQ(sheet.textureFileName, "pack-9.png");
-  ASSERT_EQ(sheet.frames.size(), 3u);
+  const std::string plist = assets::sheetPlist(sheets[0], "pack-9.png");
+  EXPECT_NE(plist.find("<key>textureFileName</key><string>pack-9.png</string>"), std::string::npos);
+  SpriteFrameCache::getInstance().removeAll();
+  ASSERT_TRUE(loadSheet(plist));
+  ASSERT_EQ(SpriteFrameCache::getInstance().size(), 3u);
 
   struct Expected {
     const char* name;
@@ -61,23 +78,24 @@ TEST(TexturePacker, TrimRotationAndOffsetsSurviveThePlistRoundTrip) {
       {"tall.png", 16, 48, false, 0, 0, 16, 48},
       {"wide.png", 30, 12, true, -1, 2, 40, 20},
   };
-  for (std::size_t i = 0; i < 3; ++i) {
-    const auto& f = sheet.frames[i];
-    const auto& e = expected[i];
+  for (const Expected& e : expected) {
     SCOPED_TRACE(e.name);
-    EXPECT_EQ(f.name, e.name);
-    EXPECT_EQ(f.rect.size.width, e.w);
-    EXPECT_EQ(f.rect.size.height, e.h);
-    EXPECT_EQ(f.rotated, e.rotated);
-    EXPECT_EQ(f.offset.x, e.offsetX);
-    EXPECT_EQ(f.offset.y, e.offsetY);
-    EXPECT_EQ(f.sourceSize.width, e.sourceW);
-    EXPECT_EQ(f.sourceSize.height, e.sourceH);
+    const SpriteFrame* f = SpriteFrameCache::getInstance().getSpriteFrameByName(e.name);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->getRect().size.width, e.w);
+    EXPECT_EQ(f->getRect().size.height, e.h);
+    EXPECT_EQ(f->isRotated(), e.rotated);
+    EXPECT_EQ(f->getOffset().x, e.offsetX);
+    EXPECT_EQ(f->getOffset().y, e.offsetY);
+    EXPECT_EQ(f->getOriginalSize().width, e.sourceW);
+    EXPECT_EQ(f->getOriginalSize().height, e.sourceH);
     // The stored pixels are the block's colour (rotated frames occupy h x w).
-    const int cx = static_cast<int>(f.rect.origin.x + (f.rotated ? f.rect.size.height : f.rect.size.width) / 2);
-    const int cy = static_cast<int>(f.rect.origin.y + (f.rotated ? f.rect.size.width : f.rect.size.height) / 2);
+    const platform::Rect& r = f->getRect();
+    const int cx = static_cast<int>(r.origin.x + (f->isRotated() ? r.size.height : r.size.width) / 2);
+    const int cy = static_cast<int>(r.origin.y + (f->isRotated() ? r.size.width : r.size.height) / 2);
     EXPECT_EQ(sheets[0].picture.at(cx, cy).a, 255);
   }
+  SpriteFrameCache::getInstance().removeAll();
 }
 
 TEST(TexturePacker, SpillsIntoMoreSheetsAndRejectsOversizedPictures) {
@@ -104,65 +122,35 @@ TEST(GeneratedSheets, HoldEveryCardFrameInsideTheTexture) {
         wanted.insert(std::string(style) + code + "-" + std::to_string(colour) + ".png");
   ASSERT_EQ(wanted.size(), 59u);
 
+  SpriteFrameCache& cache = SpriteFrameCache::getInstance();
+  cache.removeAll();
+  std::vector<std::pair<int, int>> sheetSizes;
   for (int n = 0; std::filesystem::exists(kSheetFolder + "pack-" + std::to_string(n) + ".plist"); ++n) {
-    std::ifstream in(kSheetFolder + "pack-" + std::to_string(n) + ".plist");
-    std::stringstream text;
-    text << in.rdbuf();
-    const SheetDescription sheet = readSheet(text.str());
+    ASSERT_TRUE(loadSheet(fileText(kSheetFolder + "pack-" + std::to_string(n) + ".plist")));
     const auto image = platform::desktop::loadImageFile(kSheetFolder + "pack-" + std::to_string(n) + ".png");
     ASSERT_FALSE(image.empty());
-    for (const auto& f : sheet.frames) {
-      const float w = f.rotated ? f.rect.size.height : f.rect.size.width;
-      const float h = f.rotated ? f.rect.size.width : f.rect.size.height;
-      EXPECT_LE(f.rect.origin.x + w, image.width) << f.name;
-      EXPECT_LE(f.rect.origin.y + h, image.height) << f.name;
-      wanted.erase(f.name);
+    sheetSizes.emplace_back(image.width, image.height);
+  }
+  ASSERT_FALSE(sheetSizes.empty());
+  // Every card frame is in pack-0 (one texture for the whole table) and inside its picture.
+  cache.removeAll();
+  ASSERT_TRUE(loadSheet(fileText(kSheetFolder + "pack-0.plist")));
+  for (auto it = wanted.begin(); it != wanted.end();) {
+    const SpriteFrame* f = cache.getSpriteFrameByName(*it);
+    if (!f) {
+      ++it;
+      continue;
     }
+    const platform::Rect& r = f->getRect();
+    const float w = f->isRotated() ? r.size.height : r.size.width;
+    const float h = f->isRotated() ? r.size.width : r.size.height;
+    EXPECT_LE(r.origin.x + w, sheetSizes[0].first) << *it;
+    EXPECT_LE(r.origin.y + h, sheetSizes[0].second) << *it;
+    EXPECT_EQ(f->getOriginalSize(), platform::Size(160, 400)) << *it;  // 40 x 100 points at content scale 4
+    it = wanted.erase(it);
   }
+  cache.removeAll();
   EXPECT_TRUE(wanted.empty()) << "missing, e.g. " << (wanted.empty() ? "" : *wanted.begin());
-}
-
-TEST(GeneratedSheets, CardsAreDrawnAtFourTimesTheDesignSize) {
-  std::ifstream in(kSheetFolder + "pack-0.plist");
-  std::stringstream text;
-  text << in.rdbuf();
-  const SheetDescription sheet = readSheet(text.str());
-  int cards = 0;
-  for (const auto& f : sheet.frames) {
-    if (f.name.find("card") == std::string::npos) continue;
-    ++cards;
-    EXPECT_EQ(f.sourceSize.width, 160) << f.name;
-    EXPECT_EQ(f.sourceSize.height, 400) << f.name;
-  }
-  EXPECT_GE(cards, 59);  // all card frames share one sheet, so a table batches into one draw
-}
-
-TEST(SheetParser, ReadsFormatThreeKeysAndSkipsBrokenFrames) {
-  const std::string plist = R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict>
- <key>frames</key><dict>
-  <key>a.png</key><dict>
-   <key>textureRect</key><string>{{1,2},{3,4}}</string>
-   <key>spriteOffset</key><string>{0.5,-1}</string>
-   <key>spriteSourceSize</key><string>{5,6}</string>
-   <key>textureRotated</key><true/>
-  </dict>
-  <key>broken.png</key><dict><key>textureRect</key><string>nonsense</string></dict>
- </dict>
- <key>metadata</key><dict><key>format</key><integer>3</integer></dict>
-</dict></plist>)";
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(plist.data());
-  auto value = platform::parsePropertyList({bytes, plist.size()});
-  ASSERT_TRUE(value.has_value());
-  int errors = 0;
-  const auto sheet = parseSpriteSheet(value->asValueMap(), &errors);
-  EXPECT_EQ(errors, 1);
-  ASSERT_EQ(sheet.frames.size(), 1u);
-  const auto& f = sheet.frames[0];
-  EXPECT_EQ(f.rect, platform::Rect(1, 2, 3, 4));
-  EXPECT_TRUE(f.rotated);
-  EXPECT_EQ(f.offset, platform::Vec2(0.5f, -1.0f));
-  EXPECT_EQ(f.sourceSize, platform::Size(5, 6));
 }
 
 }  // namespace

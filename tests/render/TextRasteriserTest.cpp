@@ -2,6 +2,10 @@
 
 #include <SDL_ttf.h>
 
+#include <cmath>
+#include <fstream>
+
+#include "platform/desktop/SdlFontService.h"
 #include "platform/desktop/SdlTextRasteriser.h"
 
 namespace {
@@ -124,6 +128,70 @@ TEST_F(TextRasteriser, MissingFontGivesEmptyPixels) {
   s.fontFile = "no-such-font.ttf";
   EXPECT_TRUE(text_.rasterise("x", s).image.empty());
   EXPECT_EQ(text_.measure("x", "no-such-font.ttf", 12), std::make_pair(0, 0));
+}
+
+// The engine's font service over the rasteriser: points in, pixels out, cached.
+class FontService : public ::testing::Test {
+ protected:
+  platform::desktop::SdlFontService fonts_{[](const std::string& name) {
+    const std::string base = name.substr(name.find_last_of('/') + 1);
+    const std::string path = kFonts + base;
+    return std::ifstream(path).good() ? path : std::string();
+  }};
+  platform::FontDefinition font(float size = 12) {
+    platform::FontDefinition f;
+    f.fontName = "fonts/DejaVuSans.ttf";
+    f.fontSize = size;
+    return f;
+  }
+};
+
+TEST_F(FontService, RasterisesAtScaleTimesTheMeasuredSize) {
+  for (float scale : {1.0f, 2.0f, 4.0f}) {
+    const auto m = fonts_.measure("Bốc bài", font(14));
+    platform::Image image;
+    ASSERT_TRUE(fonts_.rasterize("Bốc bài", font(14), scale, image));
+    EXPECT_EQ(image.width, static_cast<int>(std::ceil(m.size.width * scale))) << scale;
+    EXPECT_EQ(image.height, static_cast<int>(std::ceil(m.size.height * scale))) << scale;
+    EXPECT_TRUE(image.premultipliedAlpha);
+  }
+  const auto small = fonts_.measure("Bốc bài", font(10)), large = fonts_.measure("Bốc bài", font(20));
+  EXPECT_NEAR(large.size.width / small.size.width, 2.0f, 0.15f);
+  EXPECT_FLOAT_EQ(small.fontSize, 10.0f);
+}
+
+TEST_F(FontService, AnUnchangedLabelIsDrawnOnce) {
+  platform::Image image;
+  ASSERT_TRUE(fonts_.rasterize("Tiền: 1.000", font(), 4.0f, image));
+  const long drawn = fonts_.rasterisedCount();
+  for (int frame = 0; frame < 10; ++frame) ASSERT_TRUE(fonts_.rasterize("Tiền: 1.000", font(), 4.0f, image));
+  EXPECT_EQ(fonts_.rasterisedCount(), drawn);
+  auto red = font();
+  red.color = platform::Color4B(255, 0, 0, 255);
+  ASSERT_TRUE(fonts_.rasterize("Tiền: 1.000", red, 4.0f, image));  // a different colour is a different picture
+  EXPECT_EQ(fonts_.rasterisedCount(), drawn + 1);
+}
+
+TEST_F(FontService, AreaShrinkAndFamilyNames) {
+  auto f = font(20);
+  f.area = {60, 20};
+  f.overflow = platform::TextOverflow::Shrink;
+  const auto shrunk = fonts_.measure("Người chơi thắng", f);
+  EXPECT_LT(shrunk.fontSize, 20.0f);
+  EXPECT_EQ(shrunk.size, platform::Size(60, 20));
+  EXPECT_LE(shrunk.textSize.width, 60.0f);
+
+  f.overflow = platform::TextOverflow::None;
+  f.area = {60, 0};
+  const auto wrapped = fonts_.measure("Người chơi thắng", f);
+  EXPECT_GT(wrapped.lineWidths.size(), 1u);
+  EXPECT_FLOAT_EQ(wrapped.size.width, 60.0f);
+
+  auto family = font();
+  family.fontName = "Arial";  // not shipped: the bundled sans face draws it
+  platform::Image image;
+  EXPECT_TRUE(fonts_.rasterize("Xin chào", family, 2.0f, image));
+  EXPECT_FALSE(image.empty());
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+#include "platform/desktop/GlTextureBackend.h"
+
+#include "platform/base/Log.h"
+
+namespace platform::desktop {
+
+RgbaPixels toPremultipliedPixels(const Image& image) {
+  RgbaPixels p;
+  p.width = image.width;
+  p.height = image.height;
+  p.pixels = image.rgba;
+  p.pixels.resize(static_cast<std::size_t>(std::max(0, image.width)) * std::max(0, image.height) * 4, 0);
+  if (!image.premultipliedAlpha) premultiplyAlpha(p);
+  return p;
+}
+
+bool GlTextureBackend::upload(Entry& entry) {
+  if (!entry.path.empty()) {
+    std::string error;
+    const RgbaPixels pixels = loadImageFile(entry.path, &error);
+    if (pixels.empty()) {
+      logPrint(LogPriority::Error, kLogTag, "texture: cannot load %s: %s", entry.path.c_str(), error.c_str());
+      return false;
+    }
+    entry.width = pixels.width;
+    entry.height = pixels.height;
+    entry.texture = GlTexture::create(pixels.width, pixels.height, pixels.pixels.data(), entry.linear);
+    return entry.texture != nullptr;
+  }
+  if (!entry.image.empty()) {
+    const RgbaPixels pixels = toPremultipliedPixels(entry.image);
+    entry.width = pixels.width;
+    entry.height = pixels.height;
+    entry.texture = GlTexture::create(pixels.width, pixels.height, pixels.pixels.data(), entry.linear);
+    return entry.texture != nullptr;
+  }
+  entry.target = GlRenderTarget::create(entry.width, entry.height);
+  return entry.target != nullptr;
+}
+
+TextureHandle GlTextureBackend::store(Entry entry, TextureInfo& out) {
+  const TextureHandle handle = next_++;
+  out.handle = handle;
+  out.pixelsWide = entry.width;
+  out.pixelsHigh = entry.height;
+  out.premultipliedAlpha = true;
+  entries_.emplace(handle, std::move(entry));
+  return handle;
+}
+
+bool GlTextureBackend::loadFile(const std::string& path, TextureInfo& out) {
+  Entry entry;
+  entry.path = path;
+  if (!upload(entry)) return false;
+  store(std::move(entry), out);
+  return true;
+}
+
+bool GlTextureBackend::createFromImage(const Image& image, TextureInfo& out) {
+  if (image.empty()) return false;
+  Entry entry;
+  entry.image = image;
+  if (!upload(entry)) return false;
+  store(std::move(entry), out);
+  return true;
+}
+
+bool GlTextureBackend::updateFromImage(const Image& image, TextureInfo& inOut) {
+  auto it = entries_.find(inOut.handle);
+  if (it == entries_.end() || image.empty() || !it->second.texture) return false;
+  Entry& entry = it->second;
+  const RgbaPixels pixels = toPremultipliedPixels(image);
+  if (pixels.width == entry.width && pixels.height == entry.height) {
+    entry.texture->update(0, 0, pixels.width, pixels.height, pixels.pixels.data());
+  } else {
+    entry.texture = GlTexture::create(pixels.width, pixels.height, pixels.pixels.data(), entry.linear);
+    if (!entry.texture) return false;
+  }
+  entry.image = image;
+  entry.path.clear();
+  entry.width = pixels.width;
+  entry.height = pixels.height;
+  inOut.pixelsWide = pixels.width;
+  inOut.pixelsHigh = pixels.height;
+  inOut.premultipliedAlpha = true;
+  return true;
+}
+
+bool GlTextureBackend::createRenderTarget(int pixelsWide, int pixelsHigh, TextureInfo& out) {
+  if (pixelsWide <= 0 || pixelsHigh <= 0) return false;
+  Entry entry;
+  entry.width = pixelsWide;
+  entry.height = pixelsHigh;
+  if (!upload(entry)) return false;
+  store(std::move(entry), out);
+  return true;
+}
+
+void GlTextureBackend::destroy(const TextureInfo& info) { entries_.erase(info.handle); }
+
+GLuint GlTextureBackend::glName(TextureHandle handle) const {
+  auto it = entries_.find(handle);
+  if (it == entries_.end()) return 0;
+  if (it->second.texture) return it->second.texture->id();
+  return it->second.target ? it->second.target->texture().id() : 0;
+}
+
+void GlTextureBackend::applyFilter(TextureHandle handle, bool linear) {
+  auto it = entries_.find(handle);
+  if (it == entries_.end() || it->second.linear == linear) return;
+  it->second.linear = linear;
+  if (it->second.texture) it->second.texture->setLinearFilter(linear);
+  if (it->second.target) it->second.target->texture().setLinearFilter(linear);
+}
+
+GlRenderTarget* GlTextureBackend::renderTarget(TextureHandle handle) const {
+  auto it = entries_.find(handle);
+  return it == entries_.end() ? nullptr : it->second.target.get();
+}
+
+void GlTextureBackend::abandonAll() {
+  for (auto& [handle, entry] : entries_) {
+    if (entry.texture) entry.texture->abandon();
+    if (entry.target) entry.target->abandon();
+  }
+}
+
+void GlTextureBackend::recreateAll() {
+  for (auto& [handle, entry] : entries_) {
+    entry.texture.reset();
+    entry.target.reset();
+    upload(entry);
+  }
+}
+
+}  // namespace platform::desktop

@@ -1,0 +1,212 @@
+// The GL renderer below the scene graph: ordering by global z, batching, premultiplied
+// blending, render targets, program states with uniform callbacks, context recreation.
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/GlRenderer.h"
+#include "platform/desktop/GlShader.h"
+#include "platform/director/Director.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/render/ShaderProgram.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/TextureCache.h"
+#include "tests/render/GlTestHost.h"
+
+namespace {
+
+using namespace platform;
+using render_test::near;
+using render_test::pixel;
+
+// Design space 480 x 320 on a 960 x 640 window: two pixels per point.
+FrameParams frame(Color4F clear = {0, 0, 0, 1}) {
+  FrameParams p;
+  p.projection = glm::ortho(0.0f, 480.0f, 0.0f, 320.0f, -1024.0f, 1024.0f);
+  p.viewport = Rect(0, 0, 960, 640);
+  p.clearColor = clear;
+  return p;
+}
+
+Quad rectQuad(float x, float y, float w, float h, Color4B c, float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1) {
+  Quad q;
+  q.bl = {x, y, 0, c, u0, v1};
+  q.br = {x + w, y, 0, c, u1, v1};
+  q.tl = {x, y + h, 0, c, u0, v0};
+  q.tr = {x + w, y + h, 0, c, u1, v0};
+  return q;
+}
+
+QuadCommand command(const Quad* quads, std::size_t count, float z = 0, Texture2D* texture = nullptr,
+                    ProgramState* state = nullptr) {
+  QuadCommand c;
+  c.globalZ = z;
+  c.texture = texture;
+  c.programState = state;
+  c.quads = quads;
+  c.quadCount = count;
+  return c;
+}
+
+// Design point (x, y) (y up) to the image pixel at its centre (y down).
+render_test::Rgba at(const Image& img, float x, float y) {
+  return pixel(img, static_cast<int>(x * 2), static_cast<int>((320 - y) * 2));
+}
+
+Texture2D* solidTexture(Color4B colour, int size = 8) {
+  Image image;
+  image.width = image.height = size;
+  image.premultipliedAlpha = false;
+  for (int i = 0; i < size * size; ++i) image.rgba.insert(image.rgba.end(), {colour.r, colour.g, colour.b, colour.a});
+  Texture2D* t = TextureCache::getInstance().createTexture(image);
+  return t;
+}
+
+class GlRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host_ = render_test::makeHost();
+    if (!host_) GTEST_FAIL();
+  }
+  void TearDown() override { host_.reset(); }
+  Renderer& renderer() { return host_->renderer(); }
+  Image window() {
+    Image img;
+    EXPECT_TRUE(renderer().readPixels(nullptr, img));
+    return img;
+  }
+  std::unique_ptr<desktop::DesktopHost> host_;
+};
+
+TEST_F(GlRendererTest, GlobalZDecidesOrderAndEqualZKeepsSubmissionOrder) {
+  const Quad red = rectQuad(100, 100, 100, 100, {255, 0, 0, 255});
+  const Quad green = rectQuad(150, 150, 100, 100, {0, 255, 0, 255});
+  const Quad blue = rectQuad(120, 120, 20, 20, {0, 0, 255, 255});
+  renderer().beginFrame(frame());
+  renderer().submit(command(&green, 1, 5));  // submitted first, drawn last: higher z
+  renderer().submit(command(&red, 1, 0));
+  renderer().submit(command(&blue, 1, 0));  // same z as red, after it: on top of red
+  renderer().endFrame();
+  const Image img = window();
+  EXPECT_TRUE(near(at(img, 175, 175), {0, 255, 0, 255}));  // green over red
+  EXPECT_TRUE(near(at(img, 110, 110), {255, 0, 0, 255}));
+  EXPECT_TRUE(near(at(img, 130, 130), {0, 0, 255, 255}));
+  EXPECT_TRUE(near(at(img, 50, 50), {0, 0, 0, 255}));
+}
+
+TEST_F(GlRendererTest, PremultipliedColoursBlendAsExpected) {
+  const Quad white = rectQuad(0, 0, 480, 320, {255, 255, 255, 255});
+  // 50% red, premultiplied: (128, 0, 0, 128).
+  const Quad halfRed = rectQuad(100, 100, 100, 100, {128, 0, 0, 128});
+  renderer().beginFrame(frame());
+  renderer().submit(command(&white, 1));
+  renderer().submit(command(&halfRed, 1));
+  renderer().endFrame();
+  EXPECT_TRUE(near(at(window(), 150, 150), {255, 127, 127, 255}));
+}
+
+TEST_F(GlRendererTest, OneTextureBatchesIntoOneDrawAndAlternatingTexturesDoNot) {
+  Texture2D* a = solidTexture({255, 0, 0, 255});
+  Texture2D* b = solidTexture({0, 0, 255, 255});
+  std::vector<Quad> quads;
+  for (int i = 0; i < 300; ++i) quads.push_back(rectQuad(static_cast<float>(i % 30) * 16, static_cast<float>(i / 30) * 30, 12, 24, Color4B::WHITE));
+
+  renderer().beginFrame(frame());
+  for (const Quad& q : quads) renderer().submit(command(&q, 1, 0, a));
+  renderer().endFrame();
+  EXPECT_EQ(renderer().getLastFrameStats().drawCalls, 1u);
+  EXPECT_EQ(renderer().getLastFrameStats().quads, 300u);
+  EXPECT_TRUE(near(at(window(), 6, 12), {255, 0, 0, 255}));
+
+  renderer().beginFrame(frame());
+  for (std::size_t i = 0; i < 10; ++i) renderer().submit(command(&quads[i], 1, 0, i % 2 ? b : a));
+  renderer().endFrame();
+  EXPECT_EQ(renderer().getLastFrameStats().drawCalls, 10u);
+  EXPECT_TRUE(near(at(window(), 22, 12), {0, 0, 255, 255}));  // the second quad
+  a->release();
+  b->release();
+}
+
+TEST_F(GlRendererTest, RenderTargetsCollectDrawsAndReadBack) {
+  Texture2D* target = TextureCache::getInstance().createRenderTarget(64, 32);
+  ASSERT_NE(target, nullptr);
+  const Quad yellowLeft = rectQuad(0, 0, 32, 32, {255, 255, 0, 255});
+  renderer().beginFrame(frame());
+  renderer().pushRenderTarget(target, glm::ortho(0.0f, 64.0f, 0.0f, 32.0f, -1.0f, 1.0f), Color4F{0, 0, 1, 1});
+  renderer().submit(command(&yellowLeft, 1));
+  renderer().popRenderTarget();
+  // The target shown in the window at twice its size.
+  const Quad shown = rectQuad(200, 100, 128, 64, Color4B::WHITE, 0, 1, 1, 0);  // render targets are bottom-up
+  renderer().submit(command(&shown, 1, 0, target));
+  renderer().endFrame();
+
+  Image pixels;
+  ASSERT_TRUE(renderer().readPixels(target, pixels));
+  EXPECT_EQ(pixels.width, 64);
+  EXPECT_EQ(pixels.height, 32);
+  EXPECT_TRUE(near(pixel(pixels, 10, 10), {255, 255, 0, 255}));
+  EXPECT_TRUE(near(pixel(pixels, 50, 10), {0, 0, 255, 255}));
+  const Image img = window();
+  EXPECT_TRUE(near(at(img, 220, 130), {255, 255, 0, 255}));
+  EXPECT_TRUE(near(at(img, 310, 130), {0, 0, 255, 255}));
+  target->release();
+}
+
+const char* const kTintFrag = R"(
+#ifdef GL_ES
+precision mediump float;
+#endif
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+uniform vec4 u_tint;
+uniform float u_gain;
+void main() { gl_FragColor = vec4(u_tint.rgb * u_gain, 1.0) * v_fragmentColor.a; }
+)";
+
+TEST_F(GlRendererTest, ProgramStatesUploadUniformsAndSurviveAContextLoss) {
+  ShaderProgram* program = ShaderProgram::create(desktop::shaders::kPositionTextureColorVert, kTintFrag);
+  ASSERT_TRUE(program->link());
+  ShaderCache::getInstance().addProgram(program, "test_tint");
+  ProgramState* state = ProgramState::create(program);
+  state->setUniform("u_gain", 1.0f);
+  int callbacks = 0;
+  state->setUniformCallback("u_tint", [&callbacks](ProgramState& s, const std::string& name) {
+    ++callbacks;
+    s.setUniform(name, glm::vec4(0.0f, 1.0f, 0.5f, 1.0f));
+  });
+  const Quad q = rectQuad(0, 0, 100, 100, Color4B::WHITE);
+  auto draw = [&] {
+    renderer().beginFrame(frame());
+    renderer().submit(command(&q, 1, 0, nullptr, state));
+    renderer().endFrame();
+  };
+  draw();
+  EXPECT_GE(callbacks, 1);
+  EXPECT_TRUE(near(at(window(), 50, 50), {0, 255, 128, 255}));
+
+  int recreated = 0;
+  auto* listener = Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+      kEventRendererRecreated, [&recreated](EventCustom*) { ++recreated; });
+  Texture2D* texture = solidTexture({10, 200, 30, 255});
+  ASSERT_TRUE(host_->recreateContext());
+  EXPECT_EQ(recreated, 1);
+  EXPECT_TRUE(ShaderCache::getInstance().getProgram("test_tint")->isLinked());
+  draw();
+  EXPECT_TRUE(near(at(window(), 50, 50), {0, 255, 128, 255}));
+  // Textures come back with their pixels.
+  const Quad t = rectQuad(200, 0, 50, 50, Color4B::WHITE);
+  renderer().beginFrame(frame());
+  renderer().submit(command(&t, 1, 0, texture));
+  renderer().endFrame();
+  EXPECT_TRUE(near(at(window(), 225, 25), {10, 200, 30, 255}));
+
+  Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
+  ShaderCache::getInstance().removeProgram("test_tint");
+  texture->release();
+  state->release();
+  program->release();
+}
+
+}  // namespace
