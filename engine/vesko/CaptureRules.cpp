@@ -5,7 +5,39 @@
 
 namespace engine::vesko {
 
+namespace {
+
+constexpr bool isSingleCard(std::uint64_t bits) { return bits != 0 && (bits & (bits - 1)) == 0; }
+
+// A card belongs to a combination only together with a card of its own group: the
+// soldiers, or the three pieces of its chow in its colour. A non-general card alone in
+// its group makes a rounding hand impossible, which settles most hands without decomposing.
+bool hasIsolatedCard(CardCollection hand) {
+    const std::uint64_t low = absl::Uint128Low64(hand.getValue());
+    const std::uint64_t high = absl::Uint128High64(hand.getValue());
+    if (isSingleCard(low & 0xFFFFull)) {
+        return true;
+    }
+    for (unsigned color = 0; color < 4; ++color) {
+        // horses, cannons, chariots of this colour
+        if (isSingleCard(low & (0x1111111111110000ull << color))) {
+            return true;
+        }
+        // elephants, advisors, generals of this colour; a lone general needs no partner
+        const std::uint64_t group = high & (0x0000111111111111ull << color);
+        if (isSingleCard(group) && (group & 0x0000FFFF00000000ull) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 bool isRoundingCollection(CardCollection hand) {
+    if (hasIsolatedCard(hand)) {
+        return false;
+    }
     return (findLeftOverCards(hand) - CardCollection::generals()).empty();
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "CardsLiteral.h"
 
 #include "engine/vesko/CaptureRules.h"
@@ -109,3 +111,46 @@ TEST(SubmitTest, AnySubmissionIsFoundAmongAllCombinations) {
 }
 
 } // namespace
+
+namespace {
+
+// Hands built from whole combinations, sometimes with a stray card, so that rounding and
+// nearly rounding hands are common.
+CardCollection combinationHand(std::mt19937& random) {
+    auto pick = [&random](std::uint32_t count) { return static_cast<std::uint32_t>(random() % count); };
+    CardCollection hand;
+    const std::uint32_t groups = 1 + pick(6);
+    for (std::uint32_t i = 0; i < groups; ++i) {
+        const std::uint32_t color = pick(4);
+        const std::uint32_t base = 16 * pick(6) + color; // copy 1 of a non-general piece
+        CardCollection group;
+        switch (pick(5)) {
+        case 0: group = CardCollection::of({base, base + 4}); break;           // Pair
+        case 1: group = CardCollection::of({base, base + 4, base + 8}); break; // Pong
+        case 2: group = CardCollection::of({64 + color, 80 + color, 96 + color}); break;
+        case 3: group = CardCollection::of({16 + color, 32 + color, 48 + color}); break;
+        default: group = CardCollection::of({96 + color + 4 * pick(4)}); break; // a general
+        }
+        if ((hand & group).empty()) {
+            hand |= group;
+        }
+    }
+    if (pick(3) == 0) {
+        hand.insert(Card(pick(112)));
+    }
+    return hand;
+}
+
+} // namespace
+
+TEST(RoundingShortcutTest, AgreesWithTheDecomposition) {
+    std::mt19937 random(17);
+    int rounding = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const CardCollection hand = combinationHand(random);
+        const bool expected = (findLeftOverCards(hand) - CardCollection::generals()).empty();
+        ASSERT_EQ(isRoundingCollection(hand), expected) << engine::getDescription(hand);
+        rounding += expected ? 1 : 0;
+    }
+    EXPECT_GT(rounding, 2000); // the table really exercises rounding hands
+}
