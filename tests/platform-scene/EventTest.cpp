@@ -178,3 +178,63 @@ TEST_F(EventTest, TouchesArriveInDesignPointsThroughTheResolutionPolicy) {
 
 }  // namespace
 }  // namespace platform::test
+
+namespace platform::test {
+namespace {
+
+class EventEdgeTest : public EngineFixture {};
+
+TEST_F(EventEdgeTest, DisabledListenersStayRegisteredButHearNothing) {
+  Node* node = Node::create();
+  scene_->addChild(node);
+  int began = 0;
+  auto* listener = EventListenerTouchOneByOne::create();
+  listener->onTouchBegan = [&](Touch*, Event*) {
+    ++began;
+    return true;
+  };
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+  listener->setEnabled(false);
+  tap({1, 1});
+  EXPECT_EQ(began, 0);
+  EXPECT_TRUE(listener->isRegistered());
+  listener->setEnabled(true);
+  tap({1, 1});
+  EXPECT_EQ(began, 1);
+}
+
+TEST_F(EventEdgeTest, ANodeDestroyedWhileItHoldsATouchLeavesNoDanglingClaim) {
+  int ended = 0;
+  {
+    Node* node = Node::create();
+    scene_->addChild(node);
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [](Touch*, Event*) { return true; };
+    listener->onTouchEnded = [&](Touch*, Event*) { ++ended; };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+    touchBegan(1, {5, 5});
+    node->removeFromParent();
+    step(0.0f);  // the node is freed with the pool
+  }
+  touchMoved(1, {6, 6});
+  touchEnded(1, {6, 6});
+  EXPECT_EQ(ended, 0);
+  EXPECT_EQ(Director::getInstance()->getEventDispatcher()->getListenerCount(), 0u);
+}
+
+TEST_F(EventEdgeTest, TouchesDuringATransitionAreNotDelivered) {
+  int began = 0;
+  auto* listener = EventListenerTouchOneByOne::create();
+  listener->onTouchBegan = [&](Touch*, Event*) { return ++began > 0; };
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, -1);
+  Director::getInstance()->replaceScene(TransitionFade::create(1.0f, Scene::create()));
+  step(0.1f);
+  tap({1, 1});
+  EXPECT_EQ(began, 0);
+  steps(12, 0.1f);
+  tap({1, 1});
+  EXPECT_EQ(began, 1);
+}
+
+}  // namespace
+}  // namespace platform::test
