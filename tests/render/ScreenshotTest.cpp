@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -14,6 +15,7 @@
 #include "platform/desktop/GlRenderer.h"
 #include "platform/director/Director.h"
 #include "platform/director/View.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/LayerColor.h"
 #include "platform/scene/Scale9Sprite.h"
@@ -113,6 +115,20 @@ TEST_F(Screenshot, SheetSpritesNineSliceLabelTintFadeAndRenderTexture) {
   faded->setPosition(200, 60);
   scene_->addChild(faded);
 
+  // A render texture holding a red block on a cleared green ground, shown at (420, 60).
+  RenderTexture* target = RenderTexture::create(60, 40);
+  ASSERT_NE(target, nullptr);
+  LayerColor* block = LayerColor::create(Color4B(255, 0, 0, 255), 30, 40);
+  block->retain();
+  target->renderNode(block, Color4F(0, 1, 0, 1));
+  target->setPosition(420, 60);
+  scene_->addChild(target);
+  // A skewed colour layer: its top edge slides right by tan(30 deg) * height.
+  LayerColor* skewed = LayerColor::create(Color4B(255, 255, 255, 255), 40, 40);
+  skewed->setPosition(300, 20);
+  skewed->setSkewX(30);
+  scene_->addChild(skewed);
+
   const Image image = draw();
   ASSERT_EQ(image.width, 960);
   ASSERT_EQ(image.height, 640);
@@ -147,8 +163,24 @@ TEST_F(Screenshot, SheetSpritesNineSliceLabelTintFadeAndRenderTexture) {
                    {(kButtonFace.r * 128 + kBackground.r * 127) / 255, (kButtonFace.g * 128 + kBackground.g * 127) / 255,
                     (kButtonFace.b * 128 + kBackground.b * 127) / 255, 255},
                    8));
-  // Everything from one sheet, plus the background and the label: a handful of draws.
-  EXPECT_LE(Director::getInstance()->getRenderer().getLastFrameStats().drawCalls, 6u);
+
+  Image targetPixels;
+  ASSERT_TRUE(target->readImage(targetPixels));
+  EXPECT_EQ(targetPixels.width, 240);  // 60 points at content scale 4
+  EXPECT_EQ(targetPixels.height, 160);
+  EXPECT_TRUE(near(render_test::pixel(targetPixels, 40, 80), {255, 0, 0, 255}));
+  EXPECT_TRUE(near(render_test::pixel(targetPixels, 200, 80), {0, 255, 0, 255}));
+  EXPECT_TRUE(near(at(image, {420 - 20, 60}), {255, 0, 0, 255}));
+  EXPECT_TRUE(near(at(image, {420 + 20, 60}), {0, 255, 0, 255}));
+  block->release();
+
+  const float slide = 40 * std::tan(30 * 3.14159265f / 180);  // about 23 points
+  EXPECT_TRUE(near(at(image, {302, 22}), {255, 255, 255, 255}));              // bottom-left corner
+  EXPECT_TRUE(near(at(image, {302, 58}), kBackground));                       // the top has slid away
+  EXPECT_TRUE(near(at(image, {300 + slide + 38, 58}), {255, 255, 255, 255}));  // to here
+
+  // Everything from one sheet, plus layers, the label and the render texture: a handful of draws.
+  EXPECT_LE(Director::getInstance()->getRenderer().getLastFrameStats().drawCalls, 10u);
 }
 
 }  // namespace
