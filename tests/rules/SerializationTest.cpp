@@ -100,6 +100,54 @@ TEST(StateRecordTest, AMissingClaimFailsAfterTheIndicesWereRead) {
     EXPECT_EQ(loaded.getLastPlayerIndex(), source.getLastPlayerIndex());
 }
 
+// The whole record of a small game after a claim and its capture: every key name and
+// text form of the saved game, which stored files rely on.
+TEST(StateRecordTest, TheRecordOfAKnownPositionIsStable) {
+    State state = makeState({{48, 17, 34}, {16, 32, 65, 82}, {52, 56, 66, 83}, {60, 67, 87}}, {1, 2, 40});
+    state.applyAction(Action::createPlayAction(Card(48)));
+    state.applyAction(Action::createSubmitAction(Card(48), CardCollection::of({16, 32, 48})));
+    state.applyAction(Action::createPassAction());
+    state.applyAction(Action::createPassAction());
+    state.applyAction(Action::createCaptureAction(Card(48), CardCollection::of({16, 32, 48})));
+    const Record expected = {
+        {"captured_combination", "281479271743488_0"},
+        {"captured_data", "-1_0"},
+        {"deck_collection_0", "2_0"},
+        {"deck_collection_1", "4_0"},
+        {"deck_collection_2", "1099511627776_0"},
+        {"deck_collection_size", "3"},
+        {"drawn_collection_size", "0"},
+        {"host_player_index", "1"},
+        {"last_action_captured_collection", "281479271743488_0"},
+        {"last_action_type", "2"},
+        {"last_player_index", "1"},
+        {"next_player_index", "1"},
+        {"played_collection_size", "0"},
+        {"player_state_0_captured_collection", "0_0"},
+        {"player_state_0_captured_combinations_size", "0"},
+        {"player_state_0_collection", "17180000256_0"},
+        {"player_state_0_points", "0.000000"},
+        {"player_state_0_ranking", "0"},
+        {"player_state_1_captured_collection", "281474976710656_0"},
+        {"player_state_1_captured_combinations_0", "281479271743488_0"},
+        {"player_state_1_captured_combinations_size", "1"},
+        {"player_state_1_collection", "0_262146"},
+        {"player_state_1_points", "0.000000"},
+        {"player_state_1_ranking", "0"},
+        {"player_state_2_captured_collection", "0_0"},
+        {"player_state_2_captured_combinations_size", "0"},
+        {"player_state_2_collection", "76561193665298432_524292"},
+        {"player_state_2_points", "0.000000"},
+        {"player_state_2_ranking", "0"},
+        {"player_state_3_captured_collection", "0_0"},
+        {"player_state_3_captured_combinations_size", "0"},
+        {"player_state_3_collection", "1152921504606846976_8388616"},
+        {"player_state_3_points", "0.000000"},
+        {"player_state_3_ranking", "0"}
+    };
+    EXPECT_EQ(state.save(), expected);
+}
+
 struct MalformedCase {
     const char* key;
     const char* text; // nullptr: the key is removed
