@@ -246,22 +246,23 @@ void Widget::updateSizeAndPosition(const Size& parentSize) {
   inSizeUpdate_ = false;
 }
 
-void Widget::onSizeChanged() {
+void Widget::updatePercentChildren() {
+  // Protected children too: a widget's own parts may be laid out in percent.
   const Size& size = getContentSize();
-  for (Node* child : getChildren()) {
-    if (auto* widget = dynamic_cast<Widget*>(child)) widget->updateSizeAndPosition(size);
-  }
-}
-
-void Widget::onChildrenChanged() {
-  // A child widget added with percentages takes them against this widget at once.
-  for (Node* child : getChildren()) {
-    auto* widget = dynamic_cast<Widget*>(child);
-    if (widget && (widget->sizeType_ == SizeType::Percent || widget->positionType_ == PositionType::Percent)) {
-      widget->updateSizeAndPosition(getContentSize());
+  for (const std::vector<Node*>* list : {&getChildren(), &getProtectedChildren()}) {
+    for (Node* child : *list) {
+      auto* widget = dynamic_cast<Widget*>(child);
+      if (widget && (widget->sizeType_ == SizeType::Percent || widget->positionType_ == PositionType::Percent)) {
+        widget->updateSizeAndPosition(size);
+      }
     }
   }
 }
+
+void Widget::onSizeChanged() { updatePercentChildren(); }
+
+// A child widget added with percentages takes them against this widget at once.
+void Widget::onChildrenChanged() { updatePercentChildren(); }
 
 void Widget::onEnter() {
   if (Node* parent = getParent(); parent && !dynamic_cast<Widget*>(parent)) {

@@ -128,6 +128,7 @@ class Widget : public Node {
 
  private:
   bool ancestorsAllow() const;
+  void updatePercentChildren();
 
   bool touchEnabled_ = false;
   bool swallowTouches_ = true;

@@ -150,6 +150,20 @@ TEST_F(WidgetTest, PercentSizeAndPositionFollowTheParent) {
   EXPECT_EQ(child->getPosition(), Vec2(200, 100));
 }
 
+TEST_F(WidgetTest, ProtectedPartsInPercentFollowTheirWidget) {
+  Button* button = addButton(scene_, {240, 160});
+  Widget* container = Widget::create();
+  container->setSizeType(Widget::SizeType::Percent);
+  container->setSizePercent({1.0f, 1.0f});
+  container->setPositionType(Widget::PositionType::Percent);
+  container->setPositionPercent({0.5f, 0.5f});
+  button->addProtectedChild(container, -3);
+  EXPECT_EQ(container->getContentSize(), Size(100, 40));
+  button->setContentSize({60, 30});
+  EXPECT_EQ(container->getContentSize(), Size(60, 30));
+  EXPECT_EQ(container->getPosition(), Vec2(30, 15));
+}
+
 TEST_F(WidgetTest, TextFollowsItsStringUntilToldToKeepASize) {
   Text* text = Text::create("Vesko", "fonts/DejaVuSans.ttf", 20);
   scene_->addChild(text);
