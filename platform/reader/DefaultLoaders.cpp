@@ -16,6 +16,7 @@ void registerDefaultLoaders(NodeLoaderLibrary& library) {
   library.registerNodeLoader("UIButton", ButtonLoader::create());
   library.registerNodeLoader("UIText", TextLoader::create());
   library.registerNodeLoader("UILayout", LayoutLoader::create());
+  library.registerNodeLoader("UIScrollView", ScrollViewLoader::create());
 }
 
 }  // namespace platform

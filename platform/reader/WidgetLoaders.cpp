@@ -6,6 +6,7 @@
 #include "platform/scene/SpriteFrame.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
 
@@ -139,6 +140,43 @@ void LayoutLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::st
     static_cast<ui::Layout*>(node)->setClippingEnabled(value);
   } else {
     WidgetLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
+  }
+}
+
+ScrollViewLoader* ScrollViewLoader::create() { return created<ScrollViewLoader>(); }
+
+Node* ScrollViewLoader::createNode(Node*, SceneReader*) { return ui::ScrollView::create(); }
+
+void ScrollViewLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, const Size& value,
+                                            SceneReader* reader) {
+  if (name == "innerContainerSize") {
+    static_cast<ui::ScrollView*>(node)->setInnerContainerSize(value);
+  } else {
+    LayoutLoader::onHandlePropTypeSize(node, parent, name, value, reader);
+  }
+}
+
+void ScrollViewLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
+                                             SceneReader* reader) {
+  auto* view = static_cast<ui::ScrollView*>(node);
+  if (name == "bounceEnabled") {
+    view->setBounceEnabled(value);
+  } else if (name == "inertiaScrollEnabled") {
+    view->setInertiaScrollEnabled(value);
+  } else if (name == "scrollBarEnabled") {
+    view->setScrollBarEnabled(value);
+  } else {
+    LayoutLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
+  }
+}
+
+void ScrollViewLoader::onHandlePropTypeLabelledInteger(Node* node, Node* parent, const std::string& name, int value,
+                                                       SceneReader* reader) {
+  if (name == "direction") {
+    static_cast<ui::ScrollView*>(node)->setDirection(value == 1 ? ui::ScrollView::Direction::Vertical
+                                                                : ui::ScrollView::Direction::None);
+  } else {
+    LayoutLoader::onHandlePropTypeLabelledInteger(node, parent, name, value, reader);
   }
 }
 

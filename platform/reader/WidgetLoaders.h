@@ -45,6 +45,23 @@ class LayoutLoader : public WidgetLoader {
                              SceneReader* reader) override;
 };
 
+// "UIScrollView" (a vertical scroll view): "innerContainerSize" (size),
+// "bounceEnabled", "inertiaScrollEnabled", "scrollBarEnabled" (check), "direction"
+// (labelledInteger: 0 none, 1 vertical); the rest as a layout.
+class ScrollViewLoader : public LayoutLoader {
+ public:
+  static ScrollViewLoader* create();
+  Node* createNode(Node* parent, SceneReader* reader) override;
+
+ protected:
+  void onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, const Size& value,
+                            SceneReader* reader) override;
+  void onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
+                             SceneReader* reader) override;
+  void onHandlePropTypeLabelledInteger(Node* node, Node* parent, const std::string& name, int value,
+                                       SceneReader* reader) override;
+};
+
 // "UIButton": "normalSpriteFrame", "pressedSpriteFrame", "disabledSpriteFrame"
 // (spriteFrame: a sheet frame, or an image file without a sheet), "titleText"
 // (string or text), "titleFontName" (font), "titleFontSize" (scaledFloat),

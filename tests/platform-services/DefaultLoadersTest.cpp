@@ -10,6 +10,7 @@
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -77,7 +78,14 @@ constexpr char kScreen[] = R"({"format": "vesko-scene", "root": {"class": "UILay
       {"name": "opacity", "kind": "byte", "value": 128}]},
     {"class": "Sprite", "properties": [
       {"name": "name", "kind": "string", "value": "card"},
-      {"name": "flip", "kind": "flip", "value": [true, false]}]}
+      {"name": "flip", "kind": "flip", "value": [true, false]}]},
+    {"class": "UIScrollView", "properties": [
+      {"name": "name", "kind": "string", "value": "list"},
+      {"name": "contentSize", "kind": "size", "value": {"width": 100, "height": 100}},
+      {"name": "innerContainerSize", "kind": "size", "value": {"width": 100, "height": 400}},
+      {"name": "direction", "kind": "labelledInteger", "value": 1},
+      {"name": "bounceEnabled", "kind": "check", "value": true}],
+     "children": [{"class": "UIText", "properties": [{"name": "name", "kind": "string", "value": "row"}]}]}
   ]}})";
 
 class DefaultLoadersTest : public testing::Test {
@@ -172,9 +180,18 @@ TEST_F(DefaultLoadersTest, LayerAndSpriteTakeNodeProperties) {
   EXPECT_FALSE(card->isFlippedY());
 }
 
+TEST_F(DefaultLoadersTest, ScrollViewTakesItsRowsIntoTheInnerContainer) {
+  auto* list = child<platform::ui::ScrollView>("list");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->getInnerContainerSize(), platform::Size(100, 400));
+  EXPECT_EQ(list->getDirection(), platform::ui::ScrollView::Direction::Vertical);
+  EXPECT_TRUE(list->isBounceEnabled());
+  EXPECT_NE(list->getInnerContainer()->getChildByName("row"), nullptr);
+}
+
 TEST(DefaultLoaders, EveryStandardClassHasALoader) {
   platform::RefPtr<platform::NodeLoaderLibrary> library = platform::NodeLoaderLibrary::createDefault();
-  for (const char* name : {"Node", "SceneFile", "Sprite", "LayerColor", "Label", "UIWidget", "UIButton", "UIText", "UILayout"}) {
+  for (const char* name : {"Node", "SceneFile", "Sprite", "LayerColor", "Label", "UIWidget", "UIButton", "UIText", "UILayout", "UIScrollView"}) {
     EXPECT_NE(library->getNodeLoader(name), nullptr) << name;
   }
   platform::AutoreleasePool::getInstance().clear();
