@@ -212,6 +212,27 @@ TEST(ClaimTest, ARoundClaimReplacesAnOddOneAndLateOddClaimsAreRefused) {
     EXPECT_EQ(state.getActions(), (std::vector<Action>{Action::createPlayAction(Card(66)), Action::createPlayAction(Card(83))}));
 }
 
+TEST(ClaimTest, TheNextSeatsOddClaimIsCapturedWhenTheOthersPass) {
+    EventVector events;
+    State state = chariotOnTheTable(events);
+    state.applyAction(Action::createSubmitAction(Card(48), CardCollection::of({16, 32, 48})), events);
+    state.applyAction(Action::createPassAction(), events);
+    events.clear();
+    state.applyAction(Action::createPassAction(), events);
+    EXPECT_EQ(ids(events), (std::vector<unsigned>{id::CardPassed, id::NewRound}));
+    EXPECT_EQ(state.getNextPlayerIndex(), 1u);
+    const auto announcement = state.nextTurnEvent();
+    ASSERT_NE(announcement, nullptr);
+    ASSERT_EQ(announcement->getId(), id::NextTurnCaptured);
+    const auto& captured = as<engine::core::NextTurnCapturedEvent>(announcement);
+    EXPECT_EQ(captured.get<2>(), Card(48));
+    EXPECT_EQ(captured.get<4>(), CardCollection::of({16, 32, 48}));
+    state.applyAction(Action::createCaptureAction(Card(48), CardCollection::of({16, 32, 48})));
+    EXPECT_EQ(state.getTableCard(), Card::none());
+    EXPECT_EQ(state.getHostPlayerIndex(), 1u);
+    EXPECT_EQ(state.getActions(), (std::vector<Action>{Action::createPlayAction(Card(65)), Action::createPlayAction(Card(82))}));
+}
+
 TEST(ClaimTest, OnlyTheNextSeatMayTakeACardWithAnOddCombination) {
     EventVector events;
     State state = chariotOnTheTable(events);
