@@ -212,13 +212,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PluginHostTest, LoadsCompleteAfterTheDelay) {
   auto* admob = static_cast<platform::SimulatedAdsPlugin*>(PluginManager::getInstance().loadPlugin("AdsAdmob"));
   AdSimulation simulation;
-  simulation.loadDelay = 40ms;
+  simulation.loadDelay = 400ms;  // long enough that the checks before it cannot race it
   admob->setSimulation(simulation);
   EXPECT_FALSE(admob->callBoolFuncWithParam("hasRewardedAd"));
   admob->callFuncWithParam("loadRewardedAd", {PluginParam("unit")});
   EXPECT_FALSE(admob->callBoolFuncWithParam("hasRewardedAd"));
   EXPECT_FALSE(admob->callBoolFuncWithParam("hasInterstitialAd"));
-  const auto deadline = std::chrono::steady_clock::now() + 2s;
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
   while (!admob->callBoolFuncWithParam("hasRewardedAd") && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(5ms);
   }
