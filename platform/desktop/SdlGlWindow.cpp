@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "platform/desktop/GlApi.h"
 
 namespace platform::desktop {
@@ -51,7 +53,10 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::create(const WindowConfig& config, std
 
   std::unique_ptr<SdlGlWindow> self(new SdlGlWindow());
   std::string reasons;
+  const char* forced = std::getenv("VESKO_GL");
+  const bool desktopOnly = config.desktopGlOnly || (forced && std::string(forced) == "gl21");
   for (bool es : {true, false}) {
+    if (es && desktopOnly) continue;
     requestContext(es);
     self->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                                      config.height, flags);

@@ -19,6 +19,8 @@ struct WindowConfig {
   bool highDpi = true;
   bool vsync = true;
   bool hidden = false;  // tests and screenshots render without showing a window
+  // Skip OpenGL ES and ask for desktop GL 2.1 straight away (also: VESKO_GL=gl21).
+  bool desktopGlOnly = false;
 };
 
 struct PixelSize {

@@ -64,11 +64,14 @@ Texture2D* solidTexture(Color4B colour, int size = 8) {
   return t;
 }
 
-class GlRendererTest : public ::testing::Test {
+// Every case runs on an OpenGL ES 2 context and on the desktop GL 2.1 fallback: the
+// same GLSL ES 1.00 shaders serve both.
+class GlRendererTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    host_ = render_test::makeHost();
+    host_ = render_test::makeHost(960, 640, GetParam());
     if (!host_) GTEST_FAIL();
+    ASSERT_EQ(host_->window().isGlEs(), !GetParam()) << host_->window().describeContext();
   }
   void TearDown() override { host_.reset(); }
   Renderer& renderer() { return host_->renderer(); }
@@ -80,7 +83,7 @@ class GlRendererTest : public ::testing::Test {
   std::unique_ptr<desktop::DesktopHost> host_;
 };
 
-TEST_F(GlRendererTest, GlobalZDecidesOrderAndEqualZKeepsSubmissionOrder) {
+TEST_P(GlRendererTest, GlobalZDecidesOrderAndEqualZKeepsSubmissionOrder) {
   const Quad red = rectQuad(100, 100, 100, 100, {255, 0, 0, 255});
   const Quad green = rectQuad(150, 150, 100, 100, {0, 255, 0, 255});
   const Quad blue = rectQuad(120, 120, 20, 20, {0, 0, 255, 255});
@@ -96,7 +99,7 @@ TEST_F(GlRendererTest, GlobalZDecidesOrderAndEqualZKeepsSubmissionOrder) {
   EXPECT_TRUE(near(at(img, 50, 50), {0, 0, 0, 255}));
 }
 
-TEST_F(GlRendererTest, PremultipliedColoursBlendAsExpected) {
+TEST_P(GlRendererTest, PremultipliedColoursBlendAsExpected) {
   const Quad white = rectQuad(0, 0, 480, 320, {255, 255, 255, 255});
   // 50% red, premultiplied: (128, 0, 0, 128).
   const Quad halfRed = rectQuad(100, 100, 100, 100, {128, 0, 0, 128});
@@ -107,7 +110,7 @@ TEST_F(GlRendererTest, PremultipliedColoursBlendAsExpected) {
   EXPECT_TRUE(near(at(window(), 150, 150), {255, 127, 127, 255}));
 }
 
-TEST_F(GlRendererTest, OneTextureBatchesIntoOneDrawAndAlternatingTexturesDoNot) {
+TEST_P(GlRendererTest, OneTextureBatchesIntoOneDrawAndAlternatingTexturesDoNot) {
   Texture2D* a = solidTexture({255, 0, 0, 255});
   Texture2D* b = solidTexture({0, 0, 255, 255});
   std::vector<Quad> quads;
@@ -129,7 +132,7 @@ TEST_F(GlRendererTest, OneTextureBatchesIntoOneDrawAndAlternatingTexturesDoNot) 
   b->release();
 }
 
-TEST_F(GlRendererTest, RenderTargetsCollectDrawsAndReadBack) {
+TEST_P(GlRendererTest, RenderTargetsCollectDrawsAndReadBack) {
   Texture2D* target = TextureCache::getInstance().createRenderTarget(64, 32);
   ASSERT_NE(target, nullptr);
   const Quad yellowLeft = rectQuad(0, 0, 32, 32, {255, 255, 0, 255});
@@ -165,7 +168,7 @@ uniform float u_gain;
 void main() { gl_FragColor = vec4(u_tint.rgb * u_gain, 1.0) * v_fragmentColor.a; }
 )";
 
-TEST_F(GlRendererTest, ProgramStatesUploadUniformsAndSurviveAContextLoss) {
+TEST_P(GlRendererTest, ProgramStatesUploadUniformsAndSurviveAContextLoss) {
   ShaderProgram* program = ShaderProgram::create(desktop::shaders::kPositionTextureColorVert, kTintFrag);
   ASSERT_TRUE(program->link());
   ShaderCache::getInstance().addProgram(program, "test_tint");
@@ -208,5 +211,8 @@ TEST_F(GlRendererTest, ProgramStatesUploadUniformsAndSurviveAContextLoss) {
   state->release();
   program->release();
 }
+
+INSTANTIATE_TEST_SUITE_P(Contexts, GlRendererTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "DesktopGl21" : "GlEs2"; });
 
 }  // namespace

@@ -13,7 +13,8 @@
 
 namespace render_test {
 
-inline std::unique_ptr<platform::desktop::DesktopHost> makeHost(int width = 960, int height = 640) {
+inline std::unique_ptr<platform::desktop::DesktopHost> makeHost(int width = 960, int height = 640,
+                                                               bool desktopGl = false) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   platform::desktop::HostOptions options;
@@ -23,6 +24,7 @@ inline std::unique_ptr<platform::desktop::DesktopHost> makeHost(int width = 960,
   options.window.vsync = false;
   options.window.highDpi = false;
   options.audio = false;
+  options.window.desktopGlOnly = desktopGl;
   std::string error;
   auto host = platform::desktop::DesktopHost::create(options, &error);
   EXPECT_NE(host, nullptr) << "no GL context: " << error;
