@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include <array>
+
 #include "platform/actions/IntervalActions.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Scale9Sprite.h"
@@ -24,7 +26,7 @@ bool Button::init() {
   normalRenderer_ = Scale9Sprite::create();
   pressedRenderer_ = Scale9Sprite::create();
   disabledRenderer_ = Scale9Sprite::create();
-  for (Scale9Sprite* renderer : {normalRenderer_, pressedRenderer_, disabledRenderer_}) {
+  for (Scale9Sprite* renderer : renderers()) {
     renderer->setRenderingType(Scale9Sprite::RenderingType::Simple);
     addProtectedChild(renderer, kRendererZ);
   }
@@ -58,25 +60,25 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
 }
 
 void Button::loadTextureNormal(const std::string& name, TextureResType type) {
-  loadInto(normalRenderer_, name, type, normalLoaded_);
+  loadInto(normalRenderer_.get(), name, type, normalLoaded_);
   normalTextureSize_ = normalRenderer_->getOriginalSize();
   if (isIgnoreContentAdaptWithSize()) setContentSize(customSize_);
   layoutRenderers();
 }
 
 void Button::loadTexturePressed(const std::string& name, TextureResType type) {
-  loadInto(pressedRenderer_, name, type, pressedLoaded_);
+  loadInto(pressedRenderer_.get(), name, type, pressedLoaded_);
   layoutRenderers();
 }
 
 void Button::loadTextureDisabled(const std::string& name, TextureResType type) {
-  loadInto(disabledRenderer_, name, type, disabledLoaded_);
+  loadInto(disabledRenderer_.get(), name, type, disabledLoaded_);
   layoutRenderers();
 }
 
 void Button::setScale9Enabled(bool enabled) {
   scale9_ = enabled;
-  for (Scale9Sprite* renderer : {normalRenderer_, pressedRenderer_, disabledRenderer_}) {
+  for (Scale9Sprite* renderer : renderers()) {
     renderer->setScale9Enabled(enabled);
   }
   // A 9-slice button keeps the size it is given.
@@ -86,7 +88,7 @@ void Button::setScale9Enabled(bool enabled) {
 
 void Button::setCapInsets(const Rect& insets) {
   capInsets_ = insets;
-  for (Scale9Sprite* renderer : {normalRenderer_, pressedRenderer_, disabledRenderer_}) renderer->setCapInsets(insets);
+  for (Scale9Sprite* renderer : renderers()) renderer->setCapInsets(insets);
 }
 
 void Button::ignoreContentAdaptWithSize(bool ignore) {
@@ -125,6 +127,28 @@ void Button::setTitleColor(const Color3B& color) { getTitleRenderer()->setColor(
 Color3B Button::getTitleColor() const { return titleRenderer_ ? titleRenderer_->getColor() : Color3B::WHITE; }
 void Button::setTitleAlignment(TextHAlignment h, TextVAlignment v) { getTitleRenderer()->setAlignment(h, v); }
 
+std::array<Scale9Sprite*, 3> Button::renderers() const {
+  return {normalRenderer_.get(), pressedRenderer_.get(), disabledRenderer_.get()};
+}
+
+void Button::replaceRenderers(Scale9Sprite* normal, Scale9Sprite* pressed, Scale9Sprite* disabled) {
+  if (!normal || !pressed || !disabled) return;
+  std::array<Scale9Sprite*, 3> fresh = {normal, pressed, disabled};
+  std::array<Scale9Sprite*, 3> old = renderers();
+  for (std::size_t i = 0; i < 3; ++i) {
+    // The pictures already loaded carry over.
+    if (SpriteFrame* frame = old[i]->getSpriteFrame()) fresh[i]->setSpriteFrame(frame, capInsets_);
+    fresh[i]->setScale9Enabled(scale9_);
+    fresh[i]->setCapInsets(capInsets_);
+    fresh[i]->setVisible(old[i]->isVisible());
+    if (old[i]->getParent()) old[i]->removeFromParent();
+  }
+  normalRenderer_ = normal;
+  pressedRenderer_ = pressed;
+  disabledRenderer_ = disabled;
+  layoutRenderers();
+}
+
 void Button::onSizeChanged() {
   Widget::onSizeChanged();
   layoutRenderers();
@@ -134,7 +158,7 @@ void Button::layoutRenderers() {
   if (!normalRenderer_) return;
   const Size& size = getContentSize();
   Vec2 centre{size.width * 0.5f, size.height * 0.5f};
-  for (Scale9Sprite* renderer : {normalRenderer_, pressedRenderer_, disabledRenderer_}) {
+  for (Scale9Sprite* renderer : renderers()) {
     renderer->setPosition(centre);
     if (scale9_) {
       renderer->setPreferredSize(size);
@@ -147,7 +171,8 @@ void Button::layoutRenderers() {
 }
 
 void Button::zoomTo(float scale, bool animated) {
-  for (Node* node : std::initializer_list<Node*>{normalRenderer_, pressedRenderer_, disabledRenderer_, titleRenderer_}) {
+  for (Node* node : std::initializer_list<Node*>{normalRenderer_.get(), pressedRenderer_.get(),
+                                                 disabledRenderer_.get(), titleRenderer_}) {
     if (!node) continue;
     node->stopActionByTag(kZoomActionTag);
     if (animated) {

@@ -5,7 +5,10 @@
 // and title zoom to 1 + zoom scale over 0.05 s (and back on release); a button without
 // a pressed picture shows the normal one, without a disabled picture the normal one.
 
+#include <array>
 #include <string>
+
+#include "platform/base/RefPtr.h"
 
 #include "platform/scene/FontService.h"
 #include "platform/ui/Widget.h"
@@ -60,9 +63,9 @@ class Button : public Widget {
   void setZoomScale(float scale) { zoomScale_ = scale; }
   float getZoomScale() const { return zoomScale_; }
 
-  Scale9Sprite* getRendererNormal() const { return normalRenderer_; }
-  Scale9Sprite* getRendererClicked() const { return pressedRenderer_; }
-  Scale9Sprite* getRendererDisabled() const { return disabledRenderer_; }
+  Scale9Sprite* getRendererNormal() const { return normalRenderer_.get(); }
+  Scale9Sprite* getRendererClicked() const { return pressedRenderer_.get(); }
+  Scale9Sprite* getRendererDisabled() const { return disabledRenderer_.get(); }
   Size getNormalTextureSize() const { return normalTextureSize_; }
 
   void ignoreContentAdaptWithSize(bool ignore) override;
@@ -76,13 +79,20 @@ class Button : public Widget {
   Size getVirtualRendererSize() const override;
   void layoutRenderers();
   void zoomTo(float scale, bool animated);
+  // Swaps in other state renderers (a subclass that draws them its own way). The old
+  // ones leave the tree; the new ones get the loaded pictures' settings but are not
+  // added anywhere: the subclass places them (as protected children or in a container
+  // of the button's size, so the button's centre is theirs).
+  void replaceRenderers(Scale9Sprite* normal, Scale9Sprite* pressed, Scale9Sprite* disabled);
 
  private:
+  std::array<Scale9Sprite*, 3> renderers() const;
   void loadInto(Scale9Sprite* renderer, const std::string& name, TextureResType type, bool& loaded);
 
-  Scale9Sprite* normalRenderer_ = nullptr;    // protected children
-  Scale9Sprite* pressedRenderer_ = nullptr;
-  Scale9Sprite* disabledRenderer_ = nullptr;
+  // Held here as well as in the tree, so a subclass may move them elsewhere.
+  RefPtr<Scale9Sprite> normalRenderer_;
+  RefPtr<Scale9Sprite> pressedRenderer_;
+  RefPtr<Scale9Sprite> disabledRenderer_;
   Label* titleRenderer_ = nullptr;
   bool normalLoaded_ = false;
   bool pressedLoaded_ = false;

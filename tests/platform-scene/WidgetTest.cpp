@@ -133,6 +133,40 @@ TEST_F(WidgetTest, ButtonStatesShowTheirRenderers) {
   EXPECT_TRUE(button->getTitleRenderer()->getPosition().fuzzyEquals({50, 20}, 1e-4f));
 }
 
+// A button that keeps its pictures in a container of its own, as toolkits do.
+class ContainerButton : public Button {
+ public:
+  static ContainerButton* create() { return createInitialised<ContainerButton>(); }
+  bool init() override {
+    if (!Button::init()) return false;
+    container_ = Widget::create();
+    addProtectedChild(container_, -10);
+    Scale9Sprite* normal = Scale9Sprite::create();
+    Scale9Sprite* pressed = Scale9Sprite::create();
+    Scale9Sprite* disabled = Scale9Sprite::create();
+    for (Scale9Sprite* s : {normal, pressed, disabled}) container_->addChild(s, -2);
+    replaceRenderers(normal, pressed, disabled);
+    return true;
+  }
+  Widget* container_ = nullptr;
+};
+
+TEST_F(WidgetTest, ReplacedRenderersTakeOverAndTheOldOnesLeave) {
+  ContainerButton* button = ContainerButton::create();
+  button->ignoreContentAdaptWithSize(false);
+  button->setContentSize({80, 30});
+  scene_->addChild(button);
+  EXPECT_EQ(button->getRendererNormal()->getParent(), button->container_);
+  for (Node* child : button->getProtectedChildren()) {
+    EXPECT_EQ(dynamic_cast<Scale9Sprite*>(child), nullptr) << "the old renderers are gone";
+  }
+  EXPECT_TRUE(button->getRendererNormal()->getPosition().fuzzyEquals({40, 15}, 1e-4f));
+  button->setEnabled(false);
+  button->setEnabled(true);
+  tap(button->getWorldPosition());
+  step(0.1f);
+}
+
 TEST_F(WidgetTest, PercentSizeAndPositionFollowTheParent) {
   Layout* parent = Layout::create();
   parent->setContentSize({200, 100});
