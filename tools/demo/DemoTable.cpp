@@ -135,7 +135,7 @@ void DemoTable::buildControls() {
   addChild(title, 5);
 
   status_ = Label::createWithTTF("Chạm vào lá bài để chọn", kFont, 11);
-  status_->setPosition(Vec2(size.width / 2, 96));
+  status_->setPosition(Vec2(size.width / 2, 110));
   status_->enableOutline(Color4B(0, 40, 20, 255), 1);
   addChild(status_, 5);
 

@@ -2,11 +2,14 @@
 // music and sounds. Clicking a card of the bottom hand raises it; "Chia lại" deals
 // again; Escape or Backspace quits; F11 toggles fullscreen.
 //
-//   vesko-demo [--screenshot out.png [--frames N]] [--width W --height H]
+//   vesko-demo [--screenshot out.png [--frames N] [--click X,Y]] [--width W --height H]
 //
 // With --screenshot the demo runs N frames (default 150) on a virtual 60 Hz clock,
 // writes the last one as a PNG and exits; it works without a display (SDL's
-// offscreen driver) when none is present.
+// offscreen driver) when none is present. --click presses the mouse at window point
+// (X, Y) twenty frames before the end, to show a card rising.
+
+#include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +31,7 @@ struct Options {
   int frames = 150;
   int width = 960;
   int height = 640;
+  int clickX = -1, clickY = -1;
 };
 
 Options parse(int argc, char** argv) {
@@ -38,6 +42,7 @@ Options parse(int argc, char** argv) {
     if (key == "--frames") o.frames = std::max(1, std::atoi(argv[i + 1]));
     if (key == "--width") o.width = std::max(320, std::atoi(argv[i + 1]));
     if (key == "--height") o.height = std::max(200, std::atoi(argv[i + 1]));
+    if (key == "--click") std::sscanf(argv[i + 1], "%d,%d", &o.clickX, &o.clickY);
   }
   return o;
 }
@@ -87,7 +92,19 @@ int main(int argc, char** argv) {
   if (options.screenshot.empty()) {
     status = desktop->run();
   } else {
-    for (int i = 0; i < options.frames && desktop->runFrame(); ++i) clock->advance(1.0 / 60.0);
+    for (int i = 0; i < options.frames && desktop->runFrame(); ++i) {
+      clock->advance(1.0 / 60.0);
+      if (i == options.frames - 20 && options.clickX >= 0) {
+        SDL_Event press{};
+        press.type = SDL_MOUSEBUTTONDOWN;
+        press.button.button = SDL_BUTTON_LEFT;
+        press.button.x = options.clickX;
+        press.button.y = options.clickY;
+        desktop->handleEvent(press);
+        press.type = SDL_MOUSEBUTTONUP;
+        desktop->handleEvent(press);
+      }
+    }
     if (!desktop->saveScreenshot(options.screenshot)) {
       std::fprintf(stderr, "vesko-demo: cannot write %s\n", options.screenshot.c_str());
       status = 1;
