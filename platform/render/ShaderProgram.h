@@ -98,7 +98,8 @@ class ProgramState : public Ref {
   void setUniformCallback(const std::string& name, UniformCallback callback);
   const std::map<std::string, UniformValue>& getUniforms() const { return uniforms_; }
   const UniformValue* findUniform(const std::string& name) const;
-  // Runs the callbacks (the renderer calls it once per batch before uploading uniforms).
+  // Runs the callbacks; a drawing backend calls it once per batch, before it uploads
+  // the uniform values.
   void applyCallbacks();
 
  private:
