@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/GlShader.h"
+#include "platform/desktop/SdlImageLoader.h"
 #include "platform/director/Director.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/render/ShaderProgram.h"
@@ -155,6 +159,55 @@ TEST_P(GlRendererTest, RenderTargetsCollectDrawsAndReadBack) {
   EXPECT_TRUE(near(at(img, 220, 130), {255, 255, 0, 255}));
   EXPECT_TRUE(near(at(img, 310, 130), {0, 0, 255, 255}));
   target->release();
+}
+
+Image solidImage(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  Image image;
+  image.width = w;
+  image.height = h;
+  image.premultipliedAlpha = false;
+  for (int i = 0; i < w * h; ++i) image.rgba.insert(image.rgba.end(), {r, g, b, a});
+  return image;
+}
+
+TEST_P(GlRendererTest, PngAndJpegFilesLoadPremultipliedAndTexturesTakeNewPixels) {
+  const std::string folder = ::testing::TempDir();
+  // A straight-alpha PNG of half-transparent red and an opaque blue JPEG, written by SDL_image.
+  desktop::RgbaPixels red;
+  red.width = red.height = 8;
+  for (int i = 0; i < 64; ++i) red.pixels.insert(red.pixels.end(), {128, 0, 0, 128});  // premultiplied form
+  ASSERT_TRUE(desktop::savePng(red, folder + "/half-red.png"));
+  SDL_Surface* blue = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(blue, nullptr, SDL_MapRGBA(blue->format, 0, 0, 255, 255));
+  ASSERT_EQ(IMG_SaveJPG(blue, (folder + "/blue.jpg").c_str(), 95), 0);
+  SDL_FreeSurface(blue);
+
+  Texture2D* png = TextureCache::getInstance().addImage(folder + "/half-red.png");
+  Texture2D* jpg = TextureCache::getInstance().addImage(folder + "/blue.jpg");
+  ASSERT_NE(png, nullptr);
+  ASSERT_NE(jpg, nullptr);
+  EXPECT_EQ(png->getPixelsWide(), 8);
+  EXPECT_TRUE(png->hasPremultipliedAlpha());
+  Texture2D* label = TextureCache::getInstance().createTexture(solidImage(4, 4, 255, 255, 255, 255));
+  TextureInfo info{label->getHandle(), label->getPixelsWide(), label->getPixelsHigh(), true};
+  ASSERT_TRUE(label->getBackend()->updateFromImage(solidImage(16, 8, 0, 255, 255, 255), info));  // new text, new size
+  label->replaceInfo(info);
+  EXPECT_EQ(label->getPixelsWide(), 16);
+
+  const Quad a = rectQuad(0, 0, 50, 50, Color4B::WHITE), b = rectQuad(100, 0, 50, 50, Color4B::WHITE),
+             c = rectQuad(200, 0, 50, 50, Color4B::WHITE);
+  renderer().beginFrame(frame());
+  renderer().submit(command(&a, 1, 0, png));
+  renderer().submit(command(&b, 1, 0, jpg));
+  renderer().submit(command(&c, 1, 0, label));
+  renderer().endFrame();
+  const Image img = window();
+  EXPECT_TRUE(near(at(img, 25, 25), {128, 0, 0, 255}));  // half red over black
+  EXPECT_TRUE(near(at(img, 125, 25), {0, 0, 255, 255}, 8));
+  EXPECT_TRUE(near(at(img, 225, 25), {0, 255, 255, 255}));
+  TextureCache::getInstance().removeTexture(png);
+  TextureCache::getInstance().removeTexture(jpg);
+  label->release();
 }
 
 const char* const kTintFrag = R"(
