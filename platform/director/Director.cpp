@@ -231,8 +231,8 @@ void Director::setRunningScene(Scene* scene) {
   eventDispatcher_->setSceneRoot(scene);
 }
 
-void Director::purge() {
-  purgePending_ = false;
+// Exits the running scene and drops every scene reference and timer the director holds.
+void Director::releaseAllScenes() {
   if (runningScene_) {
     if (runningScene_->isRunning()) {
       runningScene_->onExitTransitionDidStart();
@@ -249,6 +249,11 @@ void Director::purge() {
   for (Scene* scene : sceneStack_) scene->release();
   sceneStack_.clear();
   scheduler_->unscheduleAll();
+}
+
+void Director::purge() {
+  purgePending_ = false;
+  releaseAllScenes();
   actionManager_->removeAllActions();
   AutoreleasePool::getInstance().clear();
   ended_ = true;
@@ -257,22 +262,7 @@ void Director::purge() {
 }
 
 void Director::reset() {
-  if (runningScene_) {
-    if (runningScene_->isRunning()) {
-      runningScene_->onExitTransitionDidStart();
-      runningScene_->onExit();
-    }
-    runningScene_->cleanup();
-  }
-  // A running scene already replaced in the stack still holds its stack reference.
-  if (runningScene_ && std::find(sceneStack_.begin(), sceneStack_.end(), runningScene_) == sceneStack_.end()) {
-    runningScene_->release();
-  }
-  setRunningScene(nullptr);
-  nextScene_ = nullptr;
-  for (Scene* scene : sceneStack_) scene->release();
-  sceneStack_.clear();
-  scheduler_->unscheduleAll();
+  releaseAllScenes();
   scheduler_->setTimeScale(1.0f);
   actionManager_->removeAllActions();
   eventDispatcher_->removeAllEventListeners();

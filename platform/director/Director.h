@@ -139,6 +139,7 @@ class Director {
   void drawFrame();
   void setRunningScene(Scene* scene);
   void purge();
+  void releaseAllScenes();
 
   View* view_ = nullptr;
   float contentScaleFactor_ = 1.0f;

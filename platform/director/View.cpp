@@ -126,24 +126,21 @@ void View::handleTouchMoved(int id, float x, float y) {
   dispatchTouch(EventTouch::EventCode::Moved, touch.get());
 }
 
-void View::handleTouchEnded(int id, float x, float y) {
-  auto& touches = activeTouches();
-  auto found = touches.find(id);
-  if (found == touches.end()) return;
-  RefPtr<Touch> touch = found->second;
-  touches.erase(found);
-  touch->moveTo(frameToDesign({x, y}));
-  dispatchTouch(EventTouch::EventCode::Ended, touch.get());
-}
+void View::handleTouchEnded(int id, float x, float y) { finishTouch(id, x, y, false); }
 
 void View::handleTouchCancelled(int id, float x, float y) {
+  finishTouch(id, x, y, true);
+}
+
+// An ended or cancelled touch leaves the active set before listeners hear of it.
+void View::finishTouch(int id, float x, float y, bool cancelled) {
   auto& touches = activeTouches();
   auto found = touches.find(id);
   if (found == touches.end()) return;
   RefPtr<Touch> touch = found->second;
   touches.erase(found);
   touch->moveTo(frameToDesign({x, y}));
-  dispatchTouch(EventTouch::EventCode::Cancelled, touch.get());
+  dispatchTouch(cancelled ? EventTouch::EventCode::Cancelled : EventTouch::EventCode::Ended, touch.get());
 }
 
 void View::handleKeyDown(KeyCode key) {

@@ -72,6 +72,7 @@ class View : public Ref {
 
  private:
   void updateDesignResolution();
+  void finishTouch(int id, float x, float y, bool cancelled);
 
   Size frameSize_;
   Size requestedDesignSize_;
