@@ -45,6 +45,7 @@ std::unique_ptr<DesktopHost> DesktopHost::create(const HostOptions& options, std
   cache.setBackend(host->textures_);
   cache.setPathResolver(resolveResource);
   ShaderCache::getInstance().setBackend(host->shaders_);
+  ShaderCache::getInstance().reloadAll();  // programs cached before the window build on GL now
   setFontService(host->fonts_);
   if (options.audio) {
     AudioEngine::setInstance(std::make_unique<SdlMixerAudioEngine>(resolveResource));

@@ -145,7 +145,8 @@ void GlRenderer::drawBatch(const DrawBatch& batch) {
   if (batch.programState) uploadUniforms(*batch.programState, *program);
 
   GLuint texture = whiteTexture_;
-  if (batch.texture) {
+  // A texture made by another backend (headless, before the window existed) has no GL name here.
+  if (batch.texture && batch.texture->getBackend() == textures_.get()) {
     textures_->applyFilter(batch.texture->getHandle(), batch.texture->isAntiAliased());
     if (const GLuint name = textures_->glName(batch.texture->getHandle())) texture = name;
   }

@@ -7,7 +7,9 @@ bool GlShaderBackend::build(const std::string& vertexSource, const std::string& 
   auto program = GlShaderProgram::build(vertexSource, fragmentSource, glEs_, &error);
   if (!program) return false;
   ++builds_;
-  out = next_++;
+  // The object's address: never equal to a handle another backend (the headless one)
+  // handed out, so a program built elsewhere is never mistaken for one of these.
+  out = reinterpret_cast<ProgramHandle>(program.get());
   programs_.emplace(out, std::move(program));
   return true;
 }

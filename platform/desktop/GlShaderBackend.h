@@ -1,6 +1,6 @@
 #pragma once
-// Builds the engine's shader programs on the GL context. Handles are this backend's
-// numbers; after a context loss the cache relinks every program (new handles).
+// Builds the engine's shader programs on the GL context. A handle is the address of the
+// built program; after a context loss the cache relinks every program (new handles).
 
 #include <memory>
 #include <unordered_map>
@@ -28,7 +28,6 @@ class GlShaderBackend final : public ShaderBackendProtocol {
  private:
   bool glEs_;
   std::unordered_map<ProgramHandle, std::unique_ptr<GlShaderProgram>> programs_;
-  ProgramHandle next_ = 1;
   int builds_ = 0;
 };
 

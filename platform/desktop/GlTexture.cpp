@@ -58,12 +58,10 @@ std::unique_ptr<GlRenderTarget> GlRenderTarget::create(int width, int height) {
 GlRenderTarget::~GlRenderTarget() {
   if (!gl::isLoaded()) return;
   if (framebuffer_) gl::deleteFramebuffers(1, &framebuffer_);
-  if (depthStencil_) gl::deleteRenderbuffers(1, &depthStencil_);
 }
 
 void GlRenderTarget::abandon() {
   framebuffer_ = 0;
-  depthStencil_ = 0;
   if (texture_) texture_->abandon();
 }
 

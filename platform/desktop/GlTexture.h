@@ -31,7 +31,7 @@ class GlTexture {
   int width_ = 0, height_ = 0;
 };
 
-// An offscreen colour target (a framebuffer with a texture and a depth-stencil buffer).
+// An offscreen colour target: a framebuffer drawing into a texture (2D drawing needs no depth).
 class GlRenderTarget {
  public:
   static std::unique_ptr<GlRenderTarget> create(int width, int height);
@@ -48,7 +48,6 @@ class GlRenderTarget {
  private:
   GlRenderTarget() = default;
   GLuint framebuffer_ = 0;
-  GLuint depthStencil_ = 0;
   std::unique_ptr<GlTexture> texture_;
 };
 
