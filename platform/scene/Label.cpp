@@ -159,14 +159,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
   if (!texture_ || getDisplayedOpacity() == 0 || size.width <= 0.0f || size.height <= 0.0f) return;
   Quad quad = makeQuad(nodeToWorld, Rect(0, 0, size.width, size.height), UvRect{}, false,
                        premultipliedColor(getDisplayedColor(), getDisplayedOpacity()));
-  QuadCommand command;
-  command.globalZ = getGlobalZOrder();
-  command.texture = texture_;
-  command.programState = getProgramState();
-  command.blend = blend_;
-  command.quads = &quad;
-  command.quadCount = 1;
-  renderer.submit(command);
+  submitQuads(renderer, texture_, blend_, &quad);
 }
 
 }  // namespace platform

@@ -36,14 +36,7 @@ void LayerColor::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
   if (getDisplayedOpacity() == 0 || size.width <= 0.0f || size.height <= 0.0f) return;
   Quad quad = makeQuad(nodeToWorld, Rect(0, 0, size.width, size.height), {0, 0, 0, 0}, false,
                        premultipliedColor(getDisplayedColor(), getDisplayedOpacity()));
-  QuadCommand command;
-  command.globalZ = getGlobalZOrder();
-  command.texture = nullptr;
-  command.programState = getProgramState();
-  command.blend = blend_;
-  command.quads = &quad;
-  command.quadCount = 1;
-  renderer.submit(command);
+  submitQuads(renderer, nullptr, blend_, &quad);
 }
 
 }  // namespace platform

@@ -626,24 +626,50 @@ Rect Node::getBoundingBox() const {
 
 // Drawing
 
+void Node::submitQuads(Renderer& renderer, Texture2D* texture, const BlendFunc& blend, const Quad* quads,
+                       std::size_t count) const {
+  QuadCommand command;
+  command.globalZ = getGlobalZOrder();
+  command.texture = texture;
+  command.programState = getProgramState();
+  command.blend = blend;
+  command.quads = quads;
+  command.quadCount = count;
+  renderer.submit(command);
+}
+
+namespace {
+
+// Children are kept sorted by local z order: those below zero go before their parent.
+std::size_t firstDrawnAfterParent(const std::vector<Node*>& list) {
+  return static_cast<std::size_t>(
+      std::find_if(list.begin(), list.end(), [](const Node* n) { return n->getLocalZOrder() >= 0; }) - list.begin());
+}
+
+// The draw order shared by drawing and walking: protected children below zero, children
+// below zero, the node itself, then the rest of the protected children and of the children.
+template <typename ChildStep, typename SelfStep>
+void inDrawOrder(const std::vector<Node*>& protectedChildren, const std::vector<Node*>& children, ChildStep child,
+                 SelfStep self) {
+  const std::size_t protectedSplit = firstDrawnAfterParent(protectedChildren);
+  const std::size_t childSplit = firstDrawnAfterParent(children);
+  for (std::size_t i = 0; i < protectedSplit; ++i) child(protectedChildren[i]);
+  for (std::size_t i = 0; i < childSplit; ++i) child(children[i]);
+  self();
+  for (std::size_t i = protectedSplit; i < protectedChildren.size(); ++i) child(protectedChildren[i]);
+  for (std::size_t i = childSplit; i < children.size(); ++i) child(children[i]);
+}
+
+}  // namespace
+
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
   if (!visible_) return;
   applyNormalizedPosition();
   worldTransform_ = getNodeToParentTransform().then(parentToWorld);
   sortAllChildren();
-  auto negative = [](const std::vector<Node*>& list) {
-    return static_cast<std::size_t>(
-        std::find_if(list.begin(), list.end(), [](const Node* n) { return n->localZOrder_ >= 0; }) - list.begin());
-  };
-  std::size_t protectedSplit = negative(protectedChildren_);
-  std::size_t childSplit = negative(children_);
-  for (std::size_t i = 0; i < protectedSplit; ++i) protectedChildren_[i]->visit(renderer, worldTransform_);
-  for (std::size_t i = 0; i < childSplit; ++i) children_[i]->visit(renderer, worldTransform_);
-  draw(renderer, worldTransform_);
-  for (std::size_t i = protectedSplit; i < protectedChildren_.size(); ++i) {
-    protectedChildren_[i]->visit(renderer, worldTransform_);
-  }
-  for (std::size_t i = childSplit; i < children_.size(); ++i) children_[i]->visit(renderer, worldTransform_);
+  inDrawOrder(
+      protectedChildren_, children_, [&](Node* child) { child->visit(renderer, worldTransform_); },
+      [&] { draw(renderer, worldTransform_); });
 }
 
 void Node::walkInDrawOrder(const std::function<void(Node*)>& function, bool visibleOnly) const {
@@ -653,19 +679,9 @@ void Node::walkInDrawOrder(const std::function<void(Node*)>& function, bool visi
 void Node::walk(const std::function<void(Node*)>& function, bool visibleOnly) const {
   if (visibleOnly && !visible_) return;
   sortAllChildren();
-  auto negative = [](const std::vector<Node*>& list) {
-    return static_cast<std::size_t>(
-        std::find_if(list.begin(), list.end(), [](const Node* n) { return n->localZOrder_ >= 0; }) - list.begin());
-  };
-  std::size_t protectedSplit = negative(protectedChildren_);
-  std::size_t childSplit = negative(children_);
-  for (std::size_t i = 0; i < protectedSplit; ++i) protectedChildren_[i]->walk(function, visibleOnly);
-  for (std::size_t i = 0; i < childSplit; ++i) children_[i]->walk(function, visibleOnly);
-  function(const_cast<Node*>(this));
-  for (std::size_t i = protectedSplit; i < protectedChildren_.size(); ++i) {
-    protectedChildren_[i]->walk(function, visibleOnly);
-  }
-  for (std::size_t i = childSplit; i < children_.size(); ++i) children_[i]->walk(function, visibleOnly);
+  inDrawOrder(
+      protectedChildren_, children_, [&](const Node* child) { child->walk(function, visibleOnly); },
+      [&] { function(const_cast<Node*>(this)); });
 }
 
 }  // namespace platform

@@ -245,6 +245,9 @@ class Node : public Ref {
   // Updates colours of children after this node's displayed colour changed.
   void cascadeColorToChildren();
   void cascadeOpacityToChildren();
+  // For draw(): submits `count` quads with this node's global z order and shader state.
+  void submitQuads(Renderer& renderer, Texture2D* texture, const BlendFunc& blend, const Quad* quads,
+                   std::size_t count = 1) const;
 
  private:
   void insertChild(std::vector<Node*>& list, Node* child, int localZOrder);

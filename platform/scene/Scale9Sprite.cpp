@@ -150,14 +150,7 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) 
   std::array<Quad, 9> quads;
   std::size_t count = buildQuads(nodeToWorld, quads.data());
   if (count == 0) return;
-  QuadCommand command;
-  command.globalZ = getGlobalZOrder();
-  command.texture = frame_->getTexture();
-  command.programState = getProgramState();
-  command.blend = blend_;
-  command.quads = quads.data();
-  command.quadCount = count;
-  renderer.submit(command);
+  submitQuads(renderer, frame_->getTexture(), blend_, quads.data(), count);
 }
 
 }  // namespace platform

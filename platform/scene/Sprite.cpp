@@ -142,30 +142,24 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
   UvRect uv = texture_ ? frameUv(texture_, rect_, rectRotated_, Rect(Vec2::ZERO, rect_.size)) : UvRect{};
   Rect local(offsetPosition_, rect_.size);
   Quad quad = makeQuad(nodeToWorld, local, uv, rectRotated_, premultipliedColor(getDisplayedColor(), getDisplayedOpacity()));
+  // A flip swaps texture coordinates between opposite corners; the corners stay put.
+  auto swapUv = [](auto& a, auto& b) {
+    std::swap(a.u, b.u);
+    std::swap(a.v, b.v);
+  };
   if (flippedX_) {
-    std::swap(quad.bl.u, quad.br.u);
-    std::swap(quad.bl.v, quad.br.v);
-    std::swap(quad.tl.u, quad.tr.u);
-    std::swap(quad.tl.v, quad.tr.v);
+    swapUv(quad.bl, quad.br);
+    swapUv(quad.tl, quad.tr);
   }
   if (flippedY_) {
-    std::swap(quad.bl.u, quad.tl.u);
-    std::swap(quad.bl.v, quad.tl.v);
-    std::swap(quad.br.u, quad.tr.u);
-    std::swap(quad.br.v, quad.tr.v);
+    swapUv(quad.bl, quad.tl);
+    swapUv(quad.br, quad.tr);
   }
   if (texture_ && !texture_->hasPremultipliedAlpha()) {
     Color4B c(getDisplayedColor(), getDisplayedOpacity());
     quad.bl.color = quad.br.color = quad.tl.color = quad.tr.color = c;
   }
-  QuadCommand command;
-  command.globalZ = getGlobalZOrder();
-  command.texture = texture_;
-  command.programState = getProgramState();
-  command.blend = blend_;
-  command.quads = &quad;
-  command.quadCount = 1;
-  renderer.submit(command);
+  submitQuads(renderer, texture_, blend_, &quad);
 }
 
 }  // namespace platform

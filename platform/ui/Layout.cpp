@@ -41,12 +41,8 @@ void Layout::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
                 static_cast<std::uint8_t>(backgroundColor_.b * tint.b / 255)};
   Quad quad = makeQuad(nodeToWorld, Rect(0, 0, size.width, size.height), {0, 0, 0, 0}, false,
                        premultipliedColor(color, opacity));
-  QuadCommand command;
-  command.globalZ = getGlobalZOrder();
-  command.programState = getProgramState();
-  command.quads = &quad;
-  command.quadCount = 1;
-  renderer.submit(command);
+  // Untextured, in the renderer's default blend.
+  submitQuads(renderer, nullptr, BlendFunc::ALPHA_PREMULTIPLIED, &quad);
 }
 
 }  // namespace platform::ui
