@@ -116,6 +116,22 @@ TEST_P(CycleConformance, ClaimsFollowTheSeatPriorities) {
                 << c.rule << " seat " << seat;
         }
         EXPECT_FALSE(state.isWinning()) << c.rule;
+    } else if (state.getCapturedData().first != NoSeat) {
+        // the claimant captures: the claim is used up and the capturer must play
+        const unsigned claimant = static_cast<unsigned>(state.getCapturedData().first);
+        const CardCollection combination = state.getCapturedCombination();
+        ASSERT_EQ(state.getActions(), std::vector<Action>{Action::createCaptureAction(Card(c.card), combination)}) << c.rule;
+        state.applyAction(state.getActions().front());
+        EXPECT_EQ(state.getCapturedData(), (CapturedData{NoSeat, CaptureType::None})) << c.rule;
+        EXPECT_EQ(state.getHostPlayerIndex(), claimant) << c.rule;
+        EXPECT_EQ(state.getTableCard(), Card::none()) << c.rule;
+        EXPECT_EQ(state.getPlayerState(claimant).getCardCollection(), CardCollection(c.hands[claimant]) - combination) << c.rule;
+        EXPECT_FALSE(state.isOver()) << c.rule;
+        const std::vector<Action> plays = state.getActions();
+        ASSERT_FALSE(plays.empty()) << c.rule;
+        for (const Action& play : plays) {
+            EXPECT_EQ(play.getType(), Action::Type::Play) << c.rule;
+        }
     }
 }
 
