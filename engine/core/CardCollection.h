@@ -24,6 +24,11 @@ public:
     static constexpr std::uint64_t ColorLowMask = 0x1111111111111111ull;
     static constexpr std::uint64_t ColorHighMask = 0x0000111111111111ull;
 
+    // The bit of a card; "no card" (and any number past the word) has none.
+    static constexpr absl::uint128 bitOf(CardType card) {
+        return card.getNumber() < 128 ? absl::uint128(1) << card.getNumber() : absl::uint128(0);
+    }
+
     constexpr CardCollection() = default;
     constexpr explicit CardCollection(absl::uint128 value) : CardCollectionBase(value) {}
 
@@ -34,7 +39,7 @@ public:
         }
         return result;
     }
-    static constexpr CardCollection ofCard(CardType card) { return CardCollection(absl::uint128(1) << card.getNumber()); }
+    static constexpr CardCollection ofCard(CardType card) { return CardCollection(bitOf(card)); }
     static constexpr CardCollection ofRank(Rank rank) { return CardCollection(absl::uint128(15) << (4 * rank.getOrder())); }
     static constexpr CardCollection ofColor(Color color) {
         return CardCollection(absl::MakeUint128(ColorHighMask, ColorLowMask) << color.getOrder());
@@ -45,11 +50,11 @@ public:
     // Ranks Soai1-Soai4: cards 96-111.
     static constexpr CardCollection generals() { return CardCollection(absl::MakeUint128(0xFFFF00000000ull, 0)); }
 
-    constexpr bool contain(CardType card) const { return ((value_ >> card.getNumber()) & 1) != 0; }
+    constexpr bool contain(CardType card) const { return (value_ & bitOf(card)) != 0; }
     unsigned size() const { return engine::bitPopCount(value_); }
 
     CardCollection& insert(CardType card) {
-        value_ |= absl::uint128(1) << card.getNumber();
+        value_ |= bitOf(card);
         return *this;
     }
     CardCollection& insert(CardType first, CardType second, CardType third) {
@@ -61,12 +66,12 @@ public:
         return *this;
     }
     CardCollection& erase(CardType card) {
-        value_ &= ~(absl::uint128(1) << card.getNumber());
+        value_ &= ~(bitOf(card));
         return *this;
     }
     // Toggles the card; callers pass a card the set holds, so this removes it.
     constexpr CardCollection differentiate(CardType card) const {
-        return CardCollection(value_ ^ (absl::uint128(1) << card.getNumber()));
+        return CardCollection(value_ ^ (bitOf(card)));
     }
     constexpr CardCollection intersect(Color color) const { return CardCollection(value_ & ofColor(color).value_); }
 

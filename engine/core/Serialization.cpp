@@ -13,7 +13,7 @@ void save(Record& record, const std::string& key, absl::uint128 value) {
 }
 
 void save(Record& record, const std::string& key, const core::detail::CardBase& card) {
-    save(record, key, absl::uint128(1) << card.getNumber());
+    save(record, key, card.getNumber() < 128 ? absl::uint128(1) << card.getNumber() : absl::uint128(0));
 }
 
 void save(Record& record, const std::string& key, const core::detail::CardCollectionBase& collection) {

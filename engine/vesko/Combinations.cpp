@@ -230,7 +230,7 @@ Kind classify(CardCollection collection) {
 // Lane (16p + c in the full 128-bit set) of a card: all four copies of it.
 CardCollection identicalCards(Card card) {
     const std::uint32_t number = card.getNumber();
-    return CardCollection(absl::uint128(0x1111u) << (number & ~12u));
+    return number < 112 ? CardCollection(absl::uint128(0x1111u) << (number & ~12u)) : CardCollection();
 }
 
 // The decomposition. Collect switches the list off for the rules that need only the rest.

@@ -105,6 +105,14 @@ TEST(CardCollectionTest, SetOperationsAreWordOperations) {
     EXPECT_TRUE(CardCollection().empty());
 }
 
+TEST(CardCollectionTest, NoCardHasNoBit) {
+    CardCollection set = CardCollection::of({3});
+    EXPECT_FALSE(set.contain(Card::none()));
+    set.insert(Card::none()).erase(Card::none());
+    EXPECT_EQ(set, CardCollection::of({3}));
+    EXPECT_TRUE(CardCollection::ofCard(Card::none()).empty());
+}
+
 TEST(CardCollectionTest, GetCardsListsAscending) {
     const auto cards = engine::getCards<21>(CardCollection::of({100, 3, 63, 64}));
     ASSERT_EQ(cards.size(), 4u);
