@@ -9,11 +9,7 @@ namespace platform {
 
 using scene_file::PropertyKind;
 
-NodeLoader* NodeLoader::create() {
-  auto* loader = new NodeLoader();
-  loader->autorelease();
-  return loader;
-}
+NodeLoader* NodeLoader::create() { return autoreleased<NodeLoader>(); }
 
 Node* NodeLoader::createNode(Node*, SceneReader*) { return Node::create(); }
 

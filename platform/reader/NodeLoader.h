@@ -59,6 +59,14 @@ class NodeLoader : public Ref {
  protected:
   NodeLoader() = default;
 
+  // What every loader's create() returns: a new loader, handed to the autorelease pool.
+  template <typename Loader>
+  static Loader* autoreleased() {
+    auto* loader = new Loader();
+    loader->autorelease();
+    return loader;
+  }
+
   virtual void onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value, SceneReader* reader);
   virtual void onHandlePropTypeInteger(Node* node, Node* parent, const std::string& name, int value, SceneReader* reader);
   virtual void onHandlePropTypeLabelledInteger(Node* node, Node* parent, const std::string& name, int value,

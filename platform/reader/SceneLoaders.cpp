@@ -13,13 +13,6 @@
 namespace platform {
 namespace {
 
-template <typename T>
-T* created() {
-  auto* loader = new T();
-  loader->autorelease();
-  return loader;
-}
-
 BlendFunc blendFor(const scene_file::BlendValue& value) {
   return BlendFunc{static_cast<BlendFactor>(value.source), static_cast<BlendFactor>(value.destination)};
 }
@@ -55,10 +48,8 @@ void prepareAnimatedFrames(Node* node, const std::string& name, SceneReader* rea
 SpriteFrame* spriteFrameFor(const scene_file::SpriteFrameValue& value, SceneReader* reader) {
   if (value.frame.empty()) return nullptr;
   if (!value.sheet.empty()) {
-    const std::string sheet = reader->pathInRoot(value.sheet);
-    SpriteFrameCache& cache = SpriteFrameCache::getInstance();
-    if (reader->markSpriteSheetLoaded(sheet) && !cache.isSheetLoaded(sheet)) cache.addSpriteFramesWithFile(sheet);
-    return cache.getSpriteFrameByName(value.frame);
+    loadSpriteSheet(value.sheet, reader);
+    return SpriteFrameCache::getInstance().getSpriteFrameByName(value.frame);
   }
   Texture2D* texture = TextureCache::getInstance().addImage(reader->pathInRoot(value.frame));
   if (texture == nullptr) {
@@ -68,7 +59,13 @@ SpriteFrame* spriteFrameFor(const scene_file::SpriteFrameValue& value, SceneRead
   return SpriteFrame::create(texture);
 }
 
-SpriteLoader* SpriteLoader::create() { return created<SpriteLoader>(); }
+void loadSpriteSheet(const std::string& sheetName, SceneReader* reader) {
+  const std::string sheet = reader->pathInRoot(sheetName);
+  SpriteFrameCache& cache = SpriteFrameCache::getInstance();
+  if (reader->markSpriteSheetLoaded(sheet) && !cache.isSheetLoaded(sheet)) cache.addSpriteFramesWithFile(sheet);
+}
+
+SpriteLoader* SpriteLoader::create() { return autoreleased<SpriteLoader>(); }
 
 Node* SpriteLoader::createNode(Node*, SceneReader*) { return Sprite::create(); }
 
@@ -112,7 +109,7 @@ void SpriteLoader::onHandlePropTypeBlendFunction(Node* node, Node* parent, const
   static_cast<Sprite*>(node)->setBlendFunc(blendFor(value));
 }
 
-LayerColorLoader* LayerColorLoader::create() { return created<LayerColorLoader>(); }
+LayerColorLoader* LayerColorLoader::create() { return autoreleased<LayerColorLoader>(); }
 
 Node* LayerColorLoader::createNode(Node*, SceneReader*) { return LayerColor::create(); }
 
@@ -125,7 +122,7 @@ void LayerColorLoader::onHandlePropTypeBlendFunction(Node* node, Node* parent, c
   static_cast<LayerColor*>(node)->setBlendFunc(blendFor(value));
 }
 
-LabelLoader* LabelLoader::create() { return created<LabelLoader>(); }
+LabelLoader* LabelLoader::create() { return autoreleased<LabelLoader>(); }
 
 Node* LabelLoader::createNode(Node*, SceneReader*) { return Label::create(); }
 

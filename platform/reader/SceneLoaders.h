@@ -12,6 +12,10 @@ class SpriteFrame;
 // path, used whole. Null (and a log line) when it cannot be found.
 SpriteFrame* spriteFrameFor(const scene_file::SpriteFrameValue& value, SceneReader* reader);
 
+// Adds the sprite sheet `sheetName` (in the reader's root path) to the frame cache,
+// once per reader and only when the cache does not hold it yet.
+void loadSpriteSheet(const std::string& sheetName, SceneReader* reader);
+
 // "Sprite": "spriteFrame" (spriteFrame), "texture" (texture), "flip" (flip),
 // "blendFunction"; the rest as a node.
 class SpriteLoader : public NodeLoader {

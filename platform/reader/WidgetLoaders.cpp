@@ -1,9 +1,9 @@
 #include "platform/reader/WidgetLoaders.h"
 
-#include "platform/reader/SceneReader.h"
 #include <algorithm>
 
-#include "platform/scene/SpriteFrame.h"
+#include "platform/reader/SceneLoaders.h"
+#include "platform/reader/SceneReader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
@@ -12,13 +12,6 @@
 
 namespace platform {
 namespace {
-
-template <typename T>
-T* created() {
-  auto* loader = new T();
-  loader->autorelease();
-  return loader;
-}
 
 ui::Widget* widget(Node* node) { return static_cast<ui::Widget*>(node); }
 
@@ -32,7 +25,7 @@ Vec2 ratio(Vec2 value, const Size& parent) {
 
 }  // namespace
 
-WidgetLoader* WidgetLoader::create() { return created<WidgetLoader>(); }
+WidgetLoader* WidgetLoader::create() { return autoreleased<WidgetLoader>(); }
 
 Node* WidgetLoader::createNode(Node*, SceneReader*) { return ui::Widget::create(); }
 
@@ -112,7 +105,7 @@ void WidgetLoader::onHandlePropTypeBlockControl(Node* node, Node* parent, const 
       });
 }
 
-LayoutLoader* LayoutLoader::create() { return created<LayoutLoader>(); }
+LayoutLoader* LayoutLoader::create() { return autoreleased<LayoutLoader>(); }
 
 Node* LayoutLoader::createNode(Node*, SceneReader*) { return ui::Layout::create(); }
 
@@ -143,7 +136,7 @@ void LayoutLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::st
   }
 }
 
-ScrollViewLoader* ScrollViewLoader::create() { return created<ScrollViewLoader>(); }
+ScrollViewLoader* ScrollViewLoader::create() { return autoreleased<ScrollViewLoader>(); }
 
 Node* ScrollViewLoader::createNode(Node*, SceneReader*) { return ui::ScrollView::create(); }
 
@@ -180,7 +173,7 @@ void ScrollViewLoader::onHandlePropTypeLabelledInteger(Node* node, Node* parent,
   }
 }
 
-ButtonLoader* ButtonLoader::create() { return created<ButtonLoader>(); }
+ButtonLoader* ButtonLoader::create() { return autoreleased<ButtonLoader>(); }
 
 Node* ButtonLoader::createNode(Node*, SceneReader*) { return ui::Button::create(); }
 
@@ -201,9 +194,7 @@ void ButtonLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const s
     (button->*load)(reader->pathInRoot(value.frame), ui::Widget::TextureResType::Local);
     return;
   }
-  const std::string sheet = reader->pathInRoot(value.sheet);
-  SpriteFrameCache& cache = SpriteFrameCache::getInstance();
-  if (reader->markSpriteSheetLoaded(sheet) && !cache.isSheetLoaded(sheet)) cache.addSpriteFramesWithFile(sheet);
+  loadSpriteSheet(value.sheet, reader);
   (button->*load)(value.frame, ui::Widget::TextureResType::Plist);
 }
 
@@ -272,7 +263,7 @@ void ButtonLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::st
   }
 }
 
-TextLoader* TextLoader::create() { return created<TextLoader>(); }
+TextLoader* TextLoader::create() { return autoreleased<TextLoader>(); }
 
 Node* TextLoader::createNode(Node*, SceneReader*) { return ui::Text::create(); }
 
