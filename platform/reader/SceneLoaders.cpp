@@ -126,42 +126,6 @@ LabelLoader* LabelLoader::create() { return autoreleased<LabelLoader>(); }
 
 Node* LabelLoader::createNode(Node*, SceneReader*) { return Label::create(); }
 
-void LabelLoader::onHandlePropTypeString(Node* node, Node* parent, const std::string& name, const std::string& value,
-                                         SceneReader* reader) {
-  if (name == "string") {
-    static_cast<Label*>(node)->setString(value);
-  } else {
-    NodeLoader::onHandlePropTypeString(node, parent, name, value, reader);
-  }
-}
-
-void LabelLoader::onHandlePropTypeText(Node* node, Node* parent, const std::string& name, const std::string& value,
-                                       SceneReader* reader) {
-  if (name == "string") {
-    static_cast<Label*>(node)->setString(value);
-  } else {
-    NodeLoader::onHandlePropTypeText(node, parent, name, value, reader);
-  }
-}
-
-void LabelLoader::onHandlePropTypeFont(Node* node, Node* parent, const std::string& name, const std::string& value,
-                                       SceneReader* reader) {
-  if (name == "fontName") {
-    static_cast<Label*>(node)->setFontName(value);
-  } else {
-    NodeLoader::onHandlePropTypeFont(node, parent, name, value, reader);
-  }
-}
-
-void LabelLoader::onHandlePropTypeScaledFloat(Node* node, Node* parent, const std::string& name, float value,
-                                              SceneReader* reader) {
-  if (name == "fontSize") {
-    static_cast<Label*>(node)->setFontSize(value);
-  } else {
-    NodeLoader::onHandlePropTypeScaledFloat(node, parent, name, value, reader);
-  }
-}
-
 void LabelLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, const Size& value,
                                        SceneReader* reader) {
   if (name == "dimensions") {
@@ -180,24 +144,6 @@ void LabelLoader::onHandlePropTypeLabelledInteger(Node* node, Node* parent, cons
     static_cast<Label*>(node)->setVerticalAlignment(static_cast<TextVAlignment>(clamped));
   } else {
     NodeLoader::onHandlePropTypeLabelledInteger(node, parent, name, value, reader);
-  }
-}
-
-void LabelLoader::onHandlePropTypeColour(Node* node, Node* parent, const std::string& name, const Color3B& value,
-                                         SceneReader* reader) {
-  if (name == "textColor") {
-    static_cast<Label*>(node)->setTextColor(Color4B(value, 255));
-  } else {
-    NodeLoader::onHandlePropTypeColour(node, parent, name, value, reader);
-  }
-}
-
-void LabelLoader::onHandlePropTypeColour4(Node* node, Node* parent, const std::string& name, const Color4B& value,
-                                          SceneReader* reader) {
-  if (name == "textColor") {
-    static_cast<Label*>(node)->setTextColor(value);
-  } else {
-    NodeLoader::onHandlePropTypeColour4(node, parent, name, value, reader);
   }
 }
 

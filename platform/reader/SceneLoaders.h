@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/reader/NodeLoader.h"
+#include "platform/reader/TextPropertiesLoader.h"
 
 namespace platform {
 
+class Label;
 class SpriteFrame;
 
 // The sprite frame a "spriteFrame" value names: with a sheet, the sheet (in the
@@ -45,31 +47,21 @@ class LayerColorLoader : public NodeLoader {
                                      const scene_file::BlendValue& value, SceneReader* reader) override;
 };
 
-// "Label": "string" (string or text), "fontName" (font), "fontSize" (scaledFloat),
-// "dimensions" (size), "horizontalAlignment" and "verticalAlignment"
-// (labelledInteger: 0 left/top, 1 centre, 2 right/bottom), "textColor" (colour or colour4).
-class LabelLoader : public NodeLoader {
+extern template class TextPropertiesLoader<NodeLoader, Label>;
+
+// "Label": "string", "fontName", "fontSize", "textColor" as every text (see
+// TextPropertiesLoader); "dimensions" (size), "horizontalAlignment" and
+// "verticalAlignment" (labelledInteger: 0 left/top, 1 centre, 2 right/bottom).
+class LabelLoader : public TextPropertiesLoader<NodeLoader, Label> {
  public:
   static LabelLoader* create();
   Node* createNode(Node* parent, SceneReader* reader) override;
 
  protected:
-  void onHandlePropTypeString(Node* node, Node* parent, const std::string& name, const std::string& value,
-                              SceneReader* reader) override;
-  void onHandlePropTypeText(Node* node, Node* parent, const std::string& name, const std::string& value,
-                            SceneReader* reader) override;
-  void onHandlePropTypeFont(Node* node, Node* parent, const std::string& name, const std::string& value,
-                            SceneReader* reader) override;
-  void onHandlePropTypeScaledFloat(Node* node, Node* parent, const std::string& name, float value,
-                                   SceneReader* reader) override;
   void onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, const Size& value,
                             SceneReader* reader) override;
   void onHandlePropTypeLabelledInteger(Node* node, Node* parent, const std::string& name, int value,
                                        SceneReader* reader) override;
-  void onHandlePropTypeColour(Node* node, Node* parent, const std::string& name, const Color3B& value,
-                              SceneReader* reader) override;
-  void onHandlePropTypeColour4(Node* node, Node* parent, const std::string& name, const Color4B& value,
-                               SceneReader* reader) override;
 };
 
 }  // namespace platform

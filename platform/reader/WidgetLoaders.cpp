@@ -267,60 +267,6 @@ TextLoader* TextLoader::create() { return autoreleased<TextLoader>(); }
 
 Node* TextLoader::createNode(Node*, SceneReader*) { return ui::Text::create(); }
 
-void TextLoader::onHandlePropTypeString(Node* node, Node* parent, const std::string& name, const std::string& value,
-                                        SceneReader* reader) {
-  if (name == "string") {
-    static_cast<ui::Text*>(node)->setString(value);
-  } else {
-    WidgetLoader::onHandlePropTypeString(node, parent, name, value, reader);
-  }
-}
-
-void TextLoader::onHandlePropTypeText(Node* node, Node* parent, const std::string& name, const std::string& value,
-                                      SceneReader* reader) {
-  if (name == "string") {
-    static_cast<ui::Text*>(node)->setString(value);
-  } else {
-    WidgetLoader::onHandlePropTypeText(node, parent, name, value, reader);
-  }
-}
-
-void TextLoader::onHandlePropTypeFont(Node* node, Node* parent, const std::string& name, const std::string& value,
-                                      SceneReader* reader) {
-  if (name == "fontName") {
-    static_cast<ui::Text*>(node)->setFontName(value);
-  } else {
-    WidgetLoader::onHandlePropTypeFont(node, parent, name, value, reader);
-  }
-}
-
-void TextLoader::onHandlePropTypeScaledFloat(Node* node, Node* parent, const std::string& name, float value,
-                                             SceneReader* reader) {
-  if (name == "fontSize") {
-    static_cast<ui::Text*>(node)->setFontSize(value);
-  } else {
-    WidgetLoader::onHandlePropTypeScaledFloat(node, parent, name, value, reader);
-  }
-}
-
-void TextLoader::onHandlePropTypeColour(Node* node, Node* parent, const std::string& name, const Color3B& value,
-                                        SceneReader* reader) {
-  if (name == "textColor") {
-    static_cast<ui::Text*>(node)->setTextColor(Color4B(value, 255));
-  } else {
-    WidgetLoader::onHandlePropTypeColour(node, parent, name, value, reader);
-  }
-}
-
-void TextLoader::onHandlePropTypeColour4(Node* node, Node* parent, const std::string& name, const Color4B& value,
-                                         SceneReader* reader) {
-  if (name == "textColor") {
-    static_cast<ui::Text*>(node)->setTextColor(value);
-  } else {
-    WidgetLoader::onHandlePropTypeColour4(node, parent, name, value, reader);
-  }
-}
-
 void TextLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, const Size& value,
                                       SceneReader* reader) {
   if (name == "textAreaSize") {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "platform/reader/NodeLoader.h"
+#include "platform/reader/TextPropertiesLoader.h"
 
 namespace platform {
+namespace ui {
+class Text;
+}  // namespace ui
 
 // "UIWidget": "enabled", "bright", "highlighted", "touchEnabled", "swallowTouches",
 // "propagateTouchEvents", "ignoreContentAdaptWithSize", "focusEnabled" (check);
@@ -91,28 +95,18 @@ class ButtonLoader : public WidgetLoader {
                              SceneReader* reader) override;
 };
 
-// "UIText": "string" (string or text), "fontName" (font), "fontSize" (scaledFloat),
-// "textColor" (colour, opaque, or colour4), "textAreaSize" (size),
-// "textHorizontalAlignment", "textVerticalAlignment" (labelledInteger),
-// "touchScaleChangeEnabled" (check); the rest as a widget.
-class TextLoader : public WidgetLoader {
+extern template class TextPropertiesLoader<WidgetLoader, ui::Text>;
+
+// "UIText": "string", "fontName", "fontSize", "textColor" as every text (see
+// TextPropertiesLoader); "textAreaSize" (size), "textHorizontalAlignment",
+// "textVerticalAlignment" (labelledInteger), "touchScaleChangeEnabled" (check);
+// the rest as a widget.
+class TextLoader : public TextPropertiesLoader<WidgetLoader, ui::Text> {
  public:
   static TextLoader* create();
   Node* createNode(Node* parent, SceneReader* reader) override;
 
  protected:
-  void onHandlePropTypeString(Node* node, Node* parent, const std::string& name, const std::string& value,
-                              SceneReader* reader) override;
-  void onHandlePropTypeText(Node* node, Node* parent, const std::string& name, const std::string& value,
-                            SceneReader* reader) override;
-  void onHandlePropTypeFont(Node* node, Node* parent, const std::string& name, const std::string& value,
-                            SceneReader* reader) override;
-  void onHandlePropTypeScaledFloat(Node* node, Node* parent, const std::string& name, float value,
-                                   SceneReader* reader) override;
-  void onHandlePropTypeColour(Node* node, Node* parent, const std::string& name, const Color3B& value,
-                              SceneReader* reader) override;
-  void onHandlePropTypeColour4(Node* node, Node* parent, const std::string& name, const Color4B& value,
-                               SceneReader* reader) override;
   void onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, const Size& value,
                             SceneReader* reader) override;
   void onHandlePropTypeLabelledInteger(Node* node, Node* parent, const std::string& name, int value,
