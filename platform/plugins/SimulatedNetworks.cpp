@@ -1,6 +1,7 @@
 #include "platform/plugins/SimulatedNetworks.h"
 
 #include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -45,12 +46,11 @@ SimulatedAdmobPlugin::SimulatedAdmobPlugin() : SimulatedAdsPlugin("AdsAdmob", Ad
     banner.width = width;
     banner.height = height;
   };
-  defineMethod("createBannerAd", none([create](const PluginArguments& args) {
-                 create(args.text(0), args.integer(1), args.integer(2));
-               }));
-  defineMethod("createNativeExpressAd", none([create](const PluginArguments& args) {
-                 create(args.text(0), args.integer(1), args.integer(2));
-               }));
+  const auto createBanner = none([create](const PluginArguments& args) {
+    create(args.text(0), args.integer(1), args.integer(2));
+  });
+  defineMethod("createBannerAd", createBanner);
+  defineMethod("createNativeExpressAd", createBanner);
   defineMethod("createNativeAdvancedAd", none([create](const PluginArguments& args) {
                  args.integer(1);
                  args.text(2);
@@ -58,17 +58,17 @@ SimulatedAdmobPlugin::SimulatedAdmobPlugin() : SimulatedAdsPlugin("AdsAdmob", Ad
                  create(args.text(0), args.integer(3), args.integer(4));
                }));
   defineMethod("destroyAd", none([this](const PluginArguments& args) { banners_.erase(args.text(0)); }));
-  defineMethod("showAd", none([this](const PluginArguments& args) {
-                 if (auto found = banners_.find(args.text(0)); found != banners_.end()) found->second.visible = true;
-               }));
-  defineMethod("hideAd", none([this](const PluginArguments& args) {
-                 if (auto found = banners_.find(args.text(0)); found != banners_.end()) found->second.visible = false;
-               }));
-  defineMethod("moveAd", none([this](const PluginArguments& args) {
-                 if (auto found = banners_.find(args.text(0)); found != banners_.end()) {
-                   found->second.x = args.integer(1);
-                   found->second.y = args.integer(2);
-                 }
+  // A call naming no existing banner does nothing.
+  auto onBanner = [this](auto change) {
+    return none([this, change](const PluginArguments& args) {
+      if (auto found = banners_.find(args.text(0)); found != banners_.end()) change(found->second, args);
+    });
+  };
+  defineMethod("showAd", onBanner([](Banner& banner, const PluginArguments&) { banner.visible = true; }));
+  defineMethod("hideAd", onBanner([](Banner& banner, const PluginArguments&) { banner.visible = false; }));
+  defineMethod("moveAd", onBanner([](Banner& banner, const PluginArguments& args) {
+                 banner.x = args.integer(1);
+                 banner.y = args.integer(2);
                }));
   defineMethod("getSizeInPixels",
                [](const PluginArguments& args) -> PluginResult { return sizeInPixels(args.integer(0)); });
@@ -93,12 +93,8 @@ SimulatedAdmobPlugin::SimulatedAdmobPlugin() : SimulatedAdsPlugin("AdsAdmob", Ad
   defineMethod("showRewardedAd", none([this](const PluginArguments&) { show(AdFormat::RewardedVideo); }));
 }
 
-SimulatedUnityAdsPlugin::SimulatedUnityAdsPlugin()
-    : SimulatedAdsPlugin("AdsUnity", selfLoadingCodes(), true) {
-  defineMethod("configDeveloperInfo", none([this](const PluginArguments& args) {
-                 gameId_ = valueOr(args.map(0), "UnityAdsAppID");
-                 startReloadingItself();
-               }));
+SimulatedSelfLoadingNetwork::SimulatedSelfLoadingNetwork(std::string name)
+    : SimulatedAdsPlugin(std::move(name), selfLoadingCodes(), true) {
   auto hasFormat = [this](AdFormat format) {
     return [this, format](const PluginArguments& args) -> PluginResult {
       args.text(0);
@@ -110,34 +106,28 @@ SimulatedUnityAdsPlugin::SimulatedUnityAdsPlugin()
   defineMethod("showInterstitial", none([this](const PluginArguments& args) {
                  args.text(0);
                  show(AdFormat::Interstitial);
+               }));
+  defineMethod("cacheInterstitial", none([this](const PluginArguments&) { startLoading(AdFormat::Interstitial); }));
+}
+
+SimulatedUnityAdsPlugin::SimulatedUnityAdsPlugin() : SimulatedSelfLoadingNetwork("AdsUnity") {
+  defineMethod("configDeveloperInfo", none([this](const PluginArguments& args) {
+                 gameId_ = valueOr(args.map(0), "UnityAdsAppID");
+                 startReloadingItself();
                }));
   defineMethod("showRewardedVideo", none([this](const PluginArguments& args) {
                  args.text(0);
                  show(AdFormat::RewardedVideo);
                }));
   defineMethod("loadInterstitial", none([this](const PluginArguments&) { startLoading(AdFormat::Interstitial); }));
-  defineMethod("cacheInterstitial", none([this](const PluginArguments&) { startLoading(AdFormat::Interstitial); }));
   defineMethod("loadRewardedVideo", none([this](const PluginArguments&) { startLoading(AdFormat::RewardedVideo); }));
 }
 
-SimulatedAdColonyPlugin::SimulatedAdColonyPlugin()
-    : SimulatedAdsPlugin("AdsColony", selfLoadingCodes(), true) {
+SimulatedAdColonyPlugin::SimulatedAdColonyPlugin() : SimulatedSelfLoadingNetwork("AdsColony") {
   defineMethod("configDeveloperInfo", none([this](const PluginArguments& args) {
                  applicationId_ = valueOr(args.map(0), "AdColonyAppID");
                  zoneIds_ = valueOr(args.map(0), "AdColonyZoneIDs");
                  startReloadingItself();
-               }));
-  auto hasFormat = [this](AdFormat format) {
-    return [this, format](const PluginArguments& args) -> PluginResult {
-      args.text(0);
-      return isReady(format);
-    };
-  };
-  defineMethod("hasInterstitial", hasFormat(AdFormat::Interstitial));
-  defineMethod("hasRewardedVideo", hasFormat(AdFormat::RewardedVideo));
-  defineMethod("showInterstitial", none([this](const PluginArguments& args) {
-                 args.text(0);
-                 show(AdFormat::Interstitial);
                }));
   // The zone comes as "Param1" of a table; "Param2" and "Param3" are the
   // pre- and post-popup flags, which a simulation has no use for.
@@ -145,7 +135,6 @@ SimulatedAdColonyPlugin::SimulatedAdColonyPlugin()
                  args.map(0);
                  show(AdFormat::RewardedVideo);
                }));
-  defineMethod("cacheInterstitial", none([this](const PluginArguments&) { startLoading(AdFormat::Interstitial); }));
   defineMethod("cacheRewardedVideo", none([this](const PluginArguments&) { startLoading(AdFormat::RewardedVideo); }));
 }
 

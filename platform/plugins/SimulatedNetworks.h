@@ -26,10 +26,19 @@ class SimulatedAdmobPlugin : public SimulatedAdsPlugin {
   std::map<std::string, Banner> banners_;
 };
 
-// "AdsUnity": configured with "configDeveloperInfo" {"UnityAdsAppID"}; then keeps
-// one interstitial and one rewarded video loaded by itself. It reports 63 for
-// every interstitial ending and 74 for every video without reward, 75 with one.
-class SimulatedUnityAdsPlugin : public SimulatedAdsPlugin {
+// A network that, once configured, keeps one interstitial and one rewarded video
+// loaded by itself ("AdsUnity", "AdsColony"). It reports 63 for every interstitial
+// ending and 74 for every video without reward, 75 with one, and answers
+// "hasInterstitial", "hasRewardedVideo", "showInterstitial" (each naming a zone)
+// and "cacheInterstitial".
+class SimulatedSelfLoadingNetwork : public SimulatedAdsPlugin {
+ protected:
+  explicit SimulatedSelfLoadingNetwork(std::string name);
+};
+
+// "AdsUnity": configured with "configDeveloperInfo" {"UnityAdsAppID"}; also
+// "showRewardedVideo" (naming a zone), "loadInterstitial", "loadRewardedVideo".
+class SimulatedUnityAdsPlugin : public SimulatedSelfLoadingNetwork {
  public:
   SimulatedUnityAdsPlugin();
   const std::string& getGameId() const { return gameId_; }
@@ -39,8 +48,8 @@ class SimulatedUnityAdsPlugin : public SimulatedAdsPlugin {
 };
 
 // "AdsColony": configured with "configDeveloperInfo" {"AdColonyAppID",
-// "AdColonyZoneIDs"}; loads and reports like "AdsUnity".
-class SimulatedAdColonyPlugin : public SimulatedAdsPlugin {
+// "AdColonyZoneIDs"}; also "showRewardedVideo" (a table), "cacheRewardedVideo".
+class SimulatedAdColonyPlugin : public SimulatedSelfLoadingNetwork {
  public:
   SimulatedAdColonyPlugin();
   const std::string& getApplicationId() const { return applicationId_; }
