@@ -42,6 +42,18 @@ T* createInitialised(Args&&... args) {
   return nullptr;
 }
 
+// Keeps `object` in the map of retained pointers under `key`, releasing the one it
+// replaces. Retains first, so storing the object already there is safe.
+template <class Map, class T>
+void storeRetained(Map& map, const typename Map::key_type& key, T* object) {
+  object->retain();
+  auto [found, inserted] = map.try_emplace(key, object);
+  if (!inserted) {
+    found->second->release();
+    found->second = object;
+  }
+}
+
 // Release and null a pointer if it is set.
 template <class T>
 void safeRelease(T*& ref) {

@@ -48,15 +48,7 @@ void ShaderCache::setBackend(std::shared_ptr<ShaderBackendProtocol> backend) {
 }
 
 void ShaderCache::addProgram(ShaderProgram* program, const std::string& key) {
-  if (!program) return;
-  program->retain();
-  auto found = programs_.find(key);
-  if (found != programs_.end()) {
-    found->second->release();
-    found->second = program;
-  } else {
-    programs_.emplace(key, program);
-  }
+  if (program) storeRetained(programs_, key, program);
 }
 
 ShaderProgram* ShaderCache::getProgram(const std::string& key) const {

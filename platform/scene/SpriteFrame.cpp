@@ -195,15 +195,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
-  if (!frame) return;
-  frame->retain();
-  auto found = frames_.find(name);
-  if (found != frames_.end()) {
-    found->second->release();
-    found->second = frame;
-  } else {
-    frames_.emplace(name, frame);
-  }
+  if (frame) storeRetained(frames_, name, frame);
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
