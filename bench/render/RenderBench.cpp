@@ -34,7 +34,7 @@ using namespace platform;
 
 desktop::DesktopHost* host() {
   static std::unique_ptr<desktop::DesktopHost> instance = [] {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("mesa_glthread", "true", 0);
     desktop::HostOptions options;
     options.window.hidden = true;

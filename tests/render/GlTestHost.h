@@ -1,7 +1,8 @@
 #pragma once
-// A hidden 960 x 640 window with a real GL context for render tests. Without a display
-// it uses SDL's offscreen video driver (EGL on Mesa's software renderer), so it runs
-// in ctest on a machine with no X server.
+// A hidden 960 x 640 window with a real GL context for render tests, on SDL's offscreen
+// video driver (EGL; Mesa's software renderer on a machine without a GPU) unless
+// SDL_VIDEODRIVER says otherwise: it needs no X server, and reading back a hidden
+// window's pixels is not reliable on every driver.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace render_test {
 
 inline std::unique_ptr<platform::desktop::DesktopHost> makeHost(int width = 960, int height = 640,
                                                                bool desktopGl = false) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   platform::desktop::HostOptions options;
   options.window.width = width;

@@ -5,8 +5,8 @@
 //   vesko-demo [--screenshot out.png [--frames N] [--click X,Y]] [--width W --height H]
 //
 // With --screenshot the demo runs N frames (default 150) on a virtual 60 Hz clock,
-// writes the last one as a PNG and exits; it works without a display (SDL's
-// offscreen driver) when none is present. --click presses the mouse at window point
+// writes the last one as a PNG and exits; it renders with SDL's offscreen driver, so
+// no display is needed. --click presses the mouse at window point
 // (X, Y) twenty frames before the end, to show a card rising.
 
 #include <SDL.h>
@@ -61,8 +61,9 @@ void setUpResources() {
 
 int main(int argc, char** argv) {
   const Options options = parse(argc, argv);
-  const bool headless = !options.screenshot.empty() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
-  if (headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  // Screenshots render offscreen (unless SDL_VIDEODRIVER says otherwise): no display is
+  // needed, and a hidden window's pixels cannot be read back on every driver.
+  if (!options.screenshot.empty()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
 
   platform::desktop::HostOptions host;
   host.window.title = "Vesko demo";
