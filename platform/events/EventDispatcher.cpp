@@ -109,24 +109,21 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
-  if (!node) return;
-  for (EventListener* listener : listeners_) {
-    if (listener->node_ == node) listener->paused_ = true;
-  }
-  if (recursive) {
-    for (Node* child : node->getChildren()) pauseEventListenersForTarget(child, true);
-    for (Node* child : node->getProtectedChildren()) pauseEventListenersForTarget(child, true);
-  }
+  setPausedForTarget(node, recursive, true);
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
+  setPausedForTarget(node, recursive, false);
+}
+
+void EventDispatcher::setPausedForTarget(Node* node, bool recursive, bool paused) {
   if (!node) return;
   for (EventListener* listener : listeners_) {
-    if (listener->node_ == node) listener->paused_ = false;
+    if (listener->node_ == node) listener->paused_ = paused;
   }
   if (recursive) {
-    for (Node* child : node->getChildren()) resumeEventListenersForTarget(child, true);
-    for (Node* child : node->getProtectedChildren()) resumeEventListenersForTarget(child, true);
+    for (Node* child : node->getChildren()) setPausedForTarget(child, true, paused);
+    for (Node* child : node->getProtectedChildren()) setPausedForTarget(child, true, paused);
   }
 }
 

@@ -59,6 +59,7 @@ class EventDispatcher {
   bool isLive(const EventListener* listener) const;
   void purgeRemoved();
   void add(EventListener* listener);
+  void setPausedForTarget(Node* node, bool recursive, bool paused);
 
   std::vector<EventListener*> listeners_;  // retained
   unsigned nextOrder_ = 0;

@@ -12,6 +12,20 @@ constexpr const char* kTag = "reader";
 // Scene files that name scene files: deeper than this is a loop.
 constexpr int kMaximumFileDepth = 8;
 
+// A selector is resolved by its target when the target resolves selectors, and
+// otherwise (or when the target does not know it) by the reader's resolver.
+template <typename Callback>
+Callback resolveSelector(Ref* target, const std::string& selector, SelectorResolverProtocol* readerResolver,
+                         Callback (SelectorResolverProtocol::*resolve)(Ref*, const std::string&)) {
+  if (target == nullptr) return {};
+  Callback callback;
+  if (auto* resolver = dynamic_cast<SelectorResolverProtocol*>(target)) {
+    callback = (resolver->*resolve)(target, selector);
+  }
+  if (!callback && readerResolver != nullptr) callback = (readerResolver->*resolve)(target, selector);
+  return callback;
+}
+
 }  // namespace
 
 SceneReader* SceneReader::create(NodeLoaderLibrary* library) {
@@ -151,28 +165,16 @@ void SceneReader::applyProperty(NodeLoader* loader, Node* node, Node* parent,
     case scene_file::PropertyKind::Block: {
       const auto& block = std::get<scene_file::BlockValue>(property.value);
       BlockData data{block.selector, {}, targetFor(block.target)};
-      if (data.target != nullptr) {
-        if (auto* resolver = dynamic_cast<SelectorResolverProtocol*>(data.target)) {
-          data.callback = resolver->onResolveMenuItemSelector(data.target, block.selector);
-        }
-        if (!data.callback && selectorResolver_ != nullptr) {
-          data.callback = selectorResolver_->onResolveMenuItemSelector(data.target, block.selector);
-        }
-      }
+      data.callback = resolveSelector(data.target, block.selector, selectorResolver_,
+                                      &SelectorResolverProtocol::onResolveMenuItemSelector);
       loader->applyBlock(node, parent, property.name, data, this);
       break;
     }
     case scene_file::PropertyKind::BlockControl: {
       const auto& block = std::get<scene_file::BlockValue>(property.value);
       BlockControlData data{block.selector, {}, targetFor(block.target), block.controlEvents};
-      if (data.target != nullptr) {
-        if (auto* resolver = dynamic_cast<SelectorResolverProtocol*>(data.target)) {
-          data.callback = resolver->onResolveControlSelector(data.target, block.selector);
-        }
-        if (!data.callback && selectorResolver_ != nullptr) {
-          data.callback = selectorResolver_->onResolveControlSelector(data.target, block.selector);
-        }
-      }
+      data.callback = resolveSelector(data.target, block.selector, selectorResolver_,
+                                      &SelectorResolverProtocol::onResolveControlSelector);
       loader->applyBlockControl(node, parent, property.name, data, this);
       break;
     }
