@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "platform/base/Log.h"
@@ -26,6 +27,20 @@ bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& out) {
   out.resize(std::size_t(size));
   if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), size)) return false;
   return true;
+}
+
+// The root of the property list `name` when the file reads and its root is a `type`;
+// nothing otherwise (a root of another type is logged as not being `what`).
+std::optional<Value> propertyListRoot(const FileLayer& files, const std::string& name, Value::Type type,
+                                      const char* what) {
+  std::vector<std::uint8_t> data;
+  if (!files.readFile(name, data)) return std::nullopt;
+  auto root = parsePropertyList(data);
+  if (!root || root->getType() != type) {
+    logWrite(LogPriority::Error, kTag, "not a property list with " + std::string(what) + " at its root: " + name);
+    return std::nullopt;
+  }
+  return root;
 }
 
 }  // namespace
@@ -149,25 +164,13 @@ bool FileLayer::removeFile(const std::string& path) const {
 }
 
 ValueMap FileLayer::getValueMapFromFile(const std::string& name) const {
-  std::vector<std::uint8_t> data;
-  if (!readFile(name, data)) return {};
-  auto root = parsePropertyList(data);
-  if (!root || root->getType() != Value::Type::Map) {
-    logWrite(LogPriority::Error, kTag, "not a property list with a dictionary at its root: " + name);
-    return {};
-  }
-  return std::move(root->asValueMap());
+  auto root = propertyListRoot(*this, name, Value::Type::Map, "a dictionary");
+  return root ? std::move(root->asValueMap()) : ValueMap{};
 }
 
 ValueVector FileLayer::getValueVectorFromFile(const std::string& name) const {
-  std::vector<std::uint8_t> data;
-  if (!readFile(name, data)) return {};
-  auto root = parsePropertyList(data);
-  if (!root || root->getType() != Value::Type::Vector) {
-    logWrite(LogPriority::Error, kTag, "not a property list with an array at its root: " + name);
-    return {};
-  }
-  return std::move(root->asValueVector());
+  auto root = propertyListRoot(*this, name, Value::Type::Vector, "an array");
+  return root ? std::move(root->asValueVector()) : ValueVector{};
 }
 
 }  // namespace platform
