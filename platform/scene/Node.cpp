@@ -352,9 +352,11 @@ void Node::updateDisplayedColor(const Color3B& parentColor) {
   if (cascadeColor_) cascadeColorToChildren();
 }
 
-void Node::cascadeColorToChildren() {
-  for (Node* child : children_) child->updateDisplayedColor(displayedColor_);
-  for (Node* child : protectedChildren_) child->updateDisplayedColor(displayedColor_);
+void Node::cascadeColorToChildren() { passColorToChildren(displayedColor_); }
+
+void Node::passColorToChildren(const Color3B& color) {
+  for (Node* child : children_) child->updateDisplayedColor(color);
+  for (Node* child : protectedChildren_) child->updateDisplayedColor(color);
 }
 
 void Node::setOpacity(std::uint8_t opacity) {
@@ -368,31 +370,24 @@ void Node::updateDisplayedOpacity(std::uint8_t parentOpacity) {
   if (cascadeOpacity_) cascadeOpacityToChildren();
 }
 
-void Node::cascadeOpacityToChildren() {
-  for (Node* child : children_) child->updateDisplayedOpacity(displayedOpacity_);
-  for (Node* child : protectedChildren_) child->updateDisplayedOpacity(displayedOpacity_);
+void Node::cascadeOpacityToChildren() { passOpacityToChildren(displayedOpacity_); }
+
+void Node::passOpacityToChildren(std::uint8_t opacity) {
+  for (Node* child : children_) child->updateDisplayedOpacity(opacity);
+  for (Node* child : protectedChildren_) child->updateDisplayedOpacity(opacity);
 }
 
 void Node::setCascadeColorEnabled(bool enabled) {
   if (cascadeColor_ == enabled) return;
   cascadeColor_ = enabled;
-  if (enabled) {
-    cascadeColorToChildren();
-  } else {
-    for (Node* child : children_) child->updateDisplayedColor(Color3B::WHITE);
-    for (Node* child : protectedChildren_) child->updateDisplayedColor(Color3B::WHITE);
-  }
+  // Children no longer tinted by this node show their own colour.
+  passColorToChildren(enabled ? displayedColor_ : Color3B::WHITE);
 }
 
 void Node::setCascadeOpacityEnabled(bool enabled) {
   if (cascadeOpacity_ == enabled) return;
   cascadeOpacity_ = enabled;
-  if (enabled) {
-    cascadeOpacityToChildren();
-  } else {
-    for (Node* child : children_) child->updateDisplayedOpacity(255);
-    for (Node* child : protectedChildren_) child->updateDisplayedOpacity(255);
-  }
+  passOpacityToChildren(enabled ? displayedOpacity_ : std::uint8_t(255));
 }
 
 // Components

@@ -254,6 +254,9 @@ class Node : public Ref {
   void detachChild(std::vector<Node*>& list, Node* child, bool cleanup);
   void sortList(std::vector<Node*>& list, bool& dirty) const;
   void walk(const std::function<void(Node*)>& function, bool visibleOnly) const;
+  // Updates every child's displayed colour or opacity from this parent value.
+  void passColorToChildren(const Color3B& color);
+  void passOpacityToChildren(std::uint8_t opacity);
   Node* nodeOf(const std::vector<Node*>& list, const std::function<bool(Node*)>& match) const;
 
   Node* parent_ = nullptr;
