@@ -265,6 +265,30 @@ TEST_P(GlRendererTest, ProgramStatesUploadUniformsAndSurviveAContextLoss) {
   program->release();
 }
 
+// A program cached while the engine was headless is built on GL when the window opens.
+TEST(GlRendererStartUp, ProgramsCachedBeforeTheWindowAreBuiltOnIt) {
+  ShaderProgram* early = ShaderProgram::create(desktop::shaders::kPositionTextureColorVert, kTintFrag);
+  ShaderCache::getInstance().addProgram(early, "test_early");
+  ASSERT_TRUE(early->link());  // headless: a counter, no GL program
+  const ProgramHandle headless = early->getHandle();
+  auto host = render_test::makeHost();
+  ASSERT_NE(host, nullptr);
+  EXPECT_NE(early->getHandle(), headless);
+  ProgramState* state = ProgramState::create(early);
+  state->setUniform("u_tint", glm::vec4(1.0f, 0.0f, 1.0f, 1.0f));
+  state->setUniform("u_gain", 1.0f);
+  const Quad q = rectQuad(0, 0, 100, 100, Color4B::WHITE);
+  host->renderer().beginFrame(frame());
+  host->renderer().submit(command(&q, 1, 0, nullptr, state));
+  host->renderer().endFrame();
+  Image img;
+  ASSERT_TRUE(host->renderer().readPixels(nullptr, img));
+  EXPECT_TRUE(near(at(img, 50, 50), {255, 0, 255, 255}));
+  state->release();
+  ShaderCache::getInstance().removeProgram("test_early");
+  early->release();
+}
+
 INSTANTIATE_TEST_SUITE_P(Contexts, GlRendererTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "DesktopGl21" : "GlEs2"; });
 
