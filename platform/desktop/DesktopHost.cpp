@@ -27,6 +27,22 @@ std::string resolveResource(const std::string& name) {
   return path.empty() ? name : path;
 }
 
+KeyCode engineKey(int sdlKey) {
+  switch (sdlKey) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::Enter;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_LEFT: return KeyCode::Left;
+    case SDLK_RIGHT: return KeyCode::Right;
+    case SDLK_UP: return KeyCode::Up;
+    case SDLK_DOWN: return KeyCode::Down;
+    case SDLK_MENU:
+    case SDLK_APPLICATION: return KeyCode::Menu;
+    default: return KeyCode::Other;
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<DesktopHost> DesktopHost::create(const HostOptions& options, std::string* error) {
@@ -113,9 +129,7 @@ void DesktopHost::deliver(const HostInput& in) {
       view_->handleKeyUp(KeyCode::Back);
       break;
     case Kind::KeyDown: {
-      KeyCode key = KeyCode::Other;
-      if (in.keyCode == SDLK_RETURN) key = KeyCode::Enter;
-      if (in.keyCode == SDLK_SPACE) key = KeyCode::Space;
+      const KeyCode key = engineKey(in.keyCode);
       view_->handleKeyDown(key);
       view_->handleKeyUp(key);
       break;
