@@ -29,17 +29,24 @@ class Ref {
   unsigned referenceCount_ = 1;
 };
 
-// The factory every engine class uses for create(...): constructs, runs init(args...),
-// and returns an autoreleased object, or null (deleting it) when init fails.
-template <class T, class... Args>
-T* createInitialised(Args&&... args) {
+// The factory for a class with more than one way to start: constructs, runs
+// `initialise(object)`, and returns the autoreleased object, or null (deleting it)
+// when that gives false.
+template <class T, class Initialise>
+T* createInitialisedBy(Initialise&& initialise) {
   T* object = new T();
-  if (object->init(std::forward<Args>(args)...)) {
+  if (initialise(*object)) {
     object->autorelease();
     return object;
   }
   delete object;
   return nullptr;
+}
+
+// The factory every engine class uses for create(...): the same, with init(args...).
+template <class T, class... Args>
+T* createInitialised(Args&&... args) {
+  return createInitialisedBy<T>([&](T& object) { return object.init(std::forward<Args>(args)...); });
 }
 
 // Keeps `object` in the map of retained pointers under `key`, releasing the one it

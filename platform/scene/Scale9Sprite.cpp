@@ -27,13 +27,8 @@ Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& rect, co
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
   if (!frame) return nullptr;
-  auto* sprite = new Scale9Sprite();
-  if (sprite->initWithSpriteFrame(frame, capInsets)) {
-    sprite->autorelease();
-    return sprite;
-  }
-  delete sprite;
-  return nullptr;
+  return createInitialisedBy<Scale9Sprite>(
+      [&](Scale9Sprite& sprite) { return sprite.initWithSpriteFrame(frame, capInsets); });
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name, const Rect& capInsets) {

@@ -28,24 +28,12 @@ Sprite* Sprite::createWithTexture(Texture2D* texture) {
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
-  auto* sprite = new Sprite();
-  if (sprite->initWithTexture(texture, rect, rotated)) {
-    sprite->autorelease();
-    return sprite;
-  }
-  delete sprite;
-  return nullptr;
+  return createInitialisedBy<Sprite>([&](Sprite& sprite) { return sprite.initWithTexture(texture, rect, rotated); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
   if (!frame) return nullptr;
-  auto* sprite = new Sprite();
-  if (sprite->initWithSpriteFrame(frame)) {
-    sprite->autorelease();
-    return sprite;
-  }
-  delete sprite;
-  return nullptr;
+  return createInitialisedBy<Sprite>([&](Sprite& sprite) { return sprite.initWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
