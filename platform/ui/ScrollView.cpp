@@ -98,10 +98,14 @@ void ScrollView::scrollToPercentVertical(float percent, float seconds) {
     setInnerY(target);
     return;
   }
+  startAutoScroll(inner_->getPositionY(), target, seconds);
+}
+
+void ScrollView::startAutoScroll(float from, float to, float seconds) {
   gliding_ = false;
   autoScrolling_ = true;
-  autoFrom_ = inner_->getPositionY();
-  autoTo_ = target;
+  autoFrom_ = from;
+  autoTo_ = to;
   autoDuration_ = seconds;
   autoElapsed_ = 0.0f;
 }
@@ -132,11 +136,7 @@ void ScrollView::handleRelease() {
   dragging_ = false;
   float y = inner_->getPositionY();
   if (y < minY() || y > 0.0f) {
-    autoScrolling_ = true;
-    autoFrom_ = y;
-    autoTo_ = std::clamp(y, minY(), 0.0f);
-    autoDuration_ = kBounceBackSeconds;
-    autoElapsed_ = 0.0f;
+    startAutoScroll(y, std::clamp(y, minY(), 0.0f), kBounceBackSeconds);
     notify(y < minY() ? EventType::BounceTop : EventType::BounceBottom);
     return;
   }
@@ -165,12 +165,7 @@ void ScrollView::update(float dt) {
   float y = inner_->getPositionY() + velocity_ * dt;
   bool outside = y < minY() || y > 0.0f;
   if (outside && bounce_) {
-    gliding_ = false;
-    autoScrolling_ = true;
-    autoFrom_ = y;
-    autoTo_ = std::clamp(y, minY(), 0.0f);
-    autoDuration_ = kBounceBackSeconds;
-    autoElapsed_ = 0.0f;
+    startAutoScroll(y, std::clamp(y, minY(), 0.0f), kBounceBackSeconds);
     setInnerY(y);
     return;
   }

@@ -72,6 +72,8 @@ class ScrollView : public Layout {
   float minY() const;  // the inner container's lowest position (its top at the view's top)
   void moveInner(float dy, bool elastic);
   void setInnerY(float y);
+  // Eases the inner container from `from` to `to` over `seconds` (any glide stops).
+  void startAutoScroll(float from, float to, float seconds);
   void handlePress(Touch* touch);
   void handleMove(Touch* touch);
   void handleRelease();
