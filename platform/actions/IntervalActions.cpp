@@ -222,20 +222,10 @@ void FadeTo::startWithTarget(Node* target) {
 void FadeTo::update(float t) {
   if (target_) target_->setOpacity(t >= 1.0f ? end_ : lerpByte(start_, end_, t));
 }
-FadeIn* FadeIn::create(float d) {
-  auto* action = new FadeIn();
-  action->init(d, 255);
-  action->autorelease();
-  return action;
-}
+FadeIn* FadeIn::create(float d) { return make<FadeIn>(d, std::uint8_t{255}); }
 FadeIn* FadeIn::clone() const { return create(duration_); }
 FadeTo* FadeIn::reverse() const { return FadeOut::create(duration_); }
-FadeOut* FadeOut::create(float d) {
-  auto* action = new FadeOut();
-  action->init(d, 0);
-  action->autorelease();
-  return action;
-}
+FadeOut* FadeOut::create(float d) { return make<FadeOut>(d, std::uint8_t{0}); }
 FadeOut* FadeOut::clone() const { return create(duration_); }
 FadeTo* FadeOut::reverse() const { return FadeIn::create(duration_); }
 
