@@ -12,9 +12,11 @@
 #include "platform/desktop/SdlImageLoader.h"
 #include "platform/desktop/SdlMixerAudioEngine.h"
 #include "platform/director/Director.h"
+#include "platform/director/UrlLauncher.h"
 #include "platform/director/View.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/files/FileLayer.h"
+#include "platform/plugins/PlatformPlugin.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/FontService.h"
@@ -75,11 +77,29 @@ std::unique_ptr<DesktopHost> DesktopHost::create(const HostOptions& options, std
   director->setView(host->view_);
   director->setRenderer(host->renderer_);
   host->syncFrameSize();
+  host->installPlatformHooks();
   return host;
+}
+
+// What the Java side would do on a phone: open web pages in the user's browser, report
+// the screen's density, close the program.
+void DesktopHost::installPlatformHooks() {
+  Director::getInstance()->setOpenUrlHook(launchUrlInBrowser);
+  PlatformHost platformHost;
+  SdlGlWindow* window = window_.get();
+  platformHost.dipScale = [window] {
+    const PixelSize points = window->windowSize();
+    const PixelSize pixels = window->drawableSize();
+    return points.width > 0 ? static_cast<float>(pixels.width) / static_cast<float>(points.width) : 1.0f;
+  };
+  platformHost.exitApplication = [] { Director::getInstance()->end(); };
+  PlatformPlugin::setHost(std::move(platformHost));
 }
 
 DesktopHost::~DesktopHost() {
   Director* director = Director::getInstance();
+  director->setOpenUrlHook(nullptr);
+  PlatformPlugin::setHost(PlatformHost{});
   director->setRenderer(std::make_shared<NullRenderer>());
   if (director->getView() == view_) director->setView(nullptr);
   if (view_) view_->release();

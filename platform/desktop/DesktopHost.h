@@ -60,6 +60,7 @@ class DesktopHost final : public HostBackendProtocol {
  private:
   DesktopHost() = default;
   void syncFrameSize();
+  void installPlatformHooks();
   void deliver(const HostInput& input);
   Vec2 toFramePixels(float x, float y) const;
 
