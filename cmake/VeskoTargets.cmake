@@ -60,3 +60,15 @@ function(vesko_layer_library name)
     target_link_libraries(${name} INTERFACE ${L_PUBLIC_LIBS})
   endif()
 endfunction()
+
+# Adds every subfolder of the current folder that has a CMakeLists.txt, in name order
+# (tests/, bench/ and tools/ hold one folder per suite or tool).
+function(vesko_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()

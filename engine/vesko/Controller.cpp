@@ -77,10 +77,7 @@ bool Controller::undo() {
     if (!canUndo() || !tree_->undo()) {
         return false;
     }
-    cancelComputations();
-    withdrawWaitingMove(waiting_);
-    dispatcher().clearEvents({});
-    stepping_ = false;
+    forgetPendingWork();
     return true;
 }
 
@@ -88,11 +85,16 @@ bool Controller::redo() {
     if (!tree_->redo()) {
         return false;
     }
+    forgetPendingWork();
+    return true;
+}
+
+// After undo or redo, nothing computed or queued for the old position may reach the table.
+void Controller::forgetPendingWork() {
     cancelComputations();
     withdrawWaitingMove(waiting_);
     dispatcher().clearEvents({});
     stepping_ = false;
-    return true;
 }
 
 void Controller::step() {

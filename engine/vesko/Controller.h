@@ -93,6 +93,7 @@ private:
     /// Marks every running computation cancelled; called whenever the position moves
     /// under a search.
     void cancelComputations();
+    void forgetPendingWork();
 
     bool paused_ = true;
     /// Set by `step`; cleared by undo, redo, the arrival of a computed move and the
