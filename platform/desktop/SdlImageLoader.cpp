@@ -17,10 +17,12 @@ void ensureInit() {
   (void)ready;
 }
 
-RgbaPixels fromSurface(SDL_Surface* surface, std::string* error) {
+}  // namespace
+
+RgbaPixels pixelsFromSurface(SDL_Surface* surface, std::string* error) {
   RgbaPixels out;
   if (!surface) {
-    if (error) *error = IMG_GetError();
+    if (error) *error = SDL_GetError();
     return out;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
@@ -42,8 +44,6 @@ RgbaPixels fromSurface(SDL_Surface* surface, std::string* error) {
   return out;
 }
 
-}  // namespace
-
 void premultiplyAlpha(RgbaPixels& image) {
   for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
     const unsigned a = image.pixels[i + 3];
@@ -54,13 +54,13 @@ void premultiplyAlpha(RgbaPixels& image) {
 
 RgbaPixels loadImageFile(const std::string& path, std::string* error) {
   ensureInit();
-  return fromSurface(IMG_Load(path.c_str()), error);
+  return pixelsFromSurface(IMG_Load(path.c_str()), error);
 }
 
 RgbaPixels decodeImage(const std::uint8_t* data, std::size_t size, std::string* error) {
   ensureInit();
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-  return fromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, error);
+  return pixelsFromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, error);
 }
 
 bool savePng(const RgbaPixels& premultiplied, const std::string& path) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_Surface;
+
 namespace platform::desktop {
 
 struct RgbaPixels {
@@ -17,6 +19,10 @@ struct RgbaPixels {
 
 // Premultiplies straight-alpha RGBA in place.
 void premultiplyAlpha(RgbaPixels& image);
+
+// Takes ownership of an SDL surface (null: a failed load or render) and returns its
+// pixels as premultiplied RGBA; empty with the SDL reason in `error` on failure.
+RgbaPixels pixelsFromSurface(SDL_Surface* surface, std::string* error = nullptr);
 
 // Decodes a file; empty pixels with a reason in `error` when it cannot be read.
 RgbaPixels loadImageFile(const std::string& path, std::string* error = nullptr);

@@ -66,25 +66,6 @@ std::vector<std::string> wrapLines(TTF_Font* f, const std::string& text, int wid
   return out;
 }
 
-RgbaPixels surfacePixels(SDL_Surface* surface) {
-  RgbaPixels out;
-  if (!surface) return out;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(surface);
-  if (!rgba) return out;
-  out.width = rgba->w;
-  out.height = rgba->h;
-  out.pixels.resize(static_cast<std::size_t>(out.width) * out.height * 4);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < out.height; ++y)
-    std::memcpy(out.pixels.data() + static_cast<std::size_t>(y) * out.width * 4,
-                static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<std::size_t>(out.width) * 4);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  premultiplyAlpha(out);
-  return out;
-}
-
 // Source-over of premultiplied pixels at (x, y), clipped to the target.
 void composite(RgbaPixels& target, const RgbaPixels& source, int x, int y) {
   for (int sy = 0; sy < source.height; ++sy) {
@@ -189,7 +170,7 @@ TextPixels SdlTextRasteriser::rasterise(const std::string& utf8, const TextStyle
   const int originX = shadowDx < 0 ? -shadowDx : 0, originY = top + (shadowDy < 0 ? -shadowDy : 0);
 
   auto render = [](TTF_Font* font, const std::string& line, TextRgba c) {
-    return surfacePixels(TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{c.r, c.g, c.b, c.a}));
+    return pixelsFromSurface(TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{c.r, c.g, c.b, c.a}));
   };
   for (std::size_t i = 0; i < lay.lines.size(); ++i) {
     if (lay.lines[i].empty()) continue;
