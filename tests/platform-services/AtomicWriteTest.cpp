@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "platform/files/AtomicWrite.h"
-#include "tests/platform-services/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/files/FileLayer.h"
 #include "platform/files/WritableFolder.h"
 #include "platform/files/Xxtea.h"
-#include "tests/platform-services/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/files/FileLayer.h"
 #include "platform/jni/DesktopAppActivity.h"
 #include "platform/jni/JavaBridge.h"
-#include "tests/platform-services/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

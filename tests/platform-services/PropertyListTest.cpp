@@ -7,7 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/files/FileLayer.h"
 #include "platform/files/Xxtea.h"
-#include "tests/platform-services/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

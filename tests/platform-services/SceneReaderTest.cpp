@@ -9,7 +9,7 @@
 #include "platform/reader/NodeLoaderLibrary.h"
 #include "platform/reader/SceneReader.h"
 #include "platform/scene/Node.h"
-#include "tests/platform-services/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
