@@ -1,6 +1,7 @@
 #include "engine/vesko/StateSerialization.h"
 
 #include "engine/vesko/State.h"
+#include "engine/vesko/StateSoundness.h"
 
 namespace engine {
 
@@ -53,6 +54,8 @@ Record State::save() const {
     saveArray(record, "played_collection", playedCollection_);
     engine::save(record, "captured_combination", capturedCombination_);
     engine::save(record, "captured_data", capturedData_);
+    // A winning submission voids the later ones of its cycle; a resumed game must know.
+    engine::save(record, "winning", winning_ ? 1 : 0);
     for (unsigned int seat = 0; seat < 4; ++seat) {
         playerStates_[seat].save("player_state_" + std::to_string(seat) + "_", record);
     }
@@ -73,7 +76,20 @@ bool State::load(const Record& record) {
     for (unsigned int seat = 0; seat < 4 && loaded; ++seat) {
         loaded = playerStates_[seat].load("player_state_" + std::to_string(seat) + "_", record);
     }
-    return loaded;
+    if (!loaded) {
+        return false;
+    }
+    // Records saved before the flag was stored rebuild it from the claim.
+    const auto flag = record.find("winning");
+    if (flag == record.end()) {
+        winning_ = !isOver() && isWinningClaim(*this);
+    } else if (flag->second == "0" || flag->second == "1") {
+        winning_ = flag->second == "1";
+    } else {
+        return false;
+    }
+    // A record from which the game cannot go on is refused like a malformed one.
+    return findUnsoundness(*this) == nullptr;
 }
 
 } // namespace engine::vesko
