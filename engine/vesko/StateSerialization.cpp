@@ -30,14 +30,26 @@ bool convert(const std::string& text, std::pair<int, vesko::CaptureType>& value)
 namespace engine::vesko {
 namespace {
 
+// Both readers leave the field as it was when the text is out of range, so that a refused
+// record never leaves a seat index the rules would use out of bounds.
 bool loadClaim(const Record& record, const std::string& key, CapturedData& value) {
     auto found = record.find(key);
-    return found != record.end() && engine::convert(found->second, value) && value.first >= -1 && value.first < 4;
+    CapturedData read = value;
+    if (found == record.end() || !engine::convert(found->second, read) || read.first < -1 || read.first >= 4) {
+        return false;
+    }
+    value = read;
+    return true;
 }
 
 // A seat index of a record: a seat 0-3 or none.
 bool loadSeat(const Record& record, const std::string& key, unsigned int& seat) {
-    return engine::load(record, key, seat) && (seat < 4 || seat == State::NoPlayer);
+    unsigned int read = seat;
+    if (!engine::load(record, key, read) || (read >= 4 && read != State::NoPlayer)) {
+        return false;
+    }
+    seat = read;
+    return true;
 }
 
 } // namespace

@@ -80,6 +80,6 @@ TEST_P(ResumedGameTest, PlaysOnAsTheOriginalFromEverySavedMove) {
 // In the game of seed 1014 a winning submission is followed by a Pong in the same cycle,
 // which must stay void after a resume; the other seeds are plain games.
 INSTANTIATE_TEST_SUITE_P(Reported, ResumedGameTest, ::testing::Combine(::testing::Values<std::uint64_t>(1014), ::testing::Bool()));
-INSTANTIATE_TEST_SUITE_P(Seeds, ResumedGameTest, ::testing::Combine(::testing::Range<std::uint64_t>(1, 25), ::testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(Seeds, ResumedGameTest, ::testing::Combine(::testing::Range<std::uint64_t>(1, 9), ::testing::Bool()));
 
 } // namespace

@@ -180,7 +180,11 @@ TEST_P(MalformedRecordTest, IsRefusedWithoutReadingOutOfBounds) {
     }
     State state;
     EXPECT_FALSE(state.load(record)) << GetParam().key << " = " << (GetParam().text ? GetParam().text : "(none)");
-    // whatever was read stays usable
+    // whatever was read stays usable: no seat index out of range
+    for (unsigned int seat : {state.getNextPlayerIndex(), state.getLastPlayerIndex(), state.getHostPlayerIndex(),
+                              static_cast<unsigned int>(state.getCapturedData().first)}) {
+        EXPECT_TRUE(seat < 4 || seat == State::NoPlayer) << seat;
+    }
     state.getActions();
     state.save();
     state.nextTurnEvent();
