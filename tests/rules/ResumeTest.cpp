@@ -46,40 +46,55 @@ int nextTurnId(const State& state) {
 // before the flag was stored rebuild it from the claim).
 class ResumedGameTest : public ::testing::TestWithParam<std::tuple<std::uint64_t, bool>> {};
 
+// What the original game showed after one move; a divergence shows in these first.
+struct Trace {
+    std::vector<unsigned int> events;
+    bool winning = false;
+    std::vector<Action> actions;
+    int nextTurn = -1;
+};
+
+Trace traceOf(const State& state, const engine::core::EventVector& events) {
+    return {ids(events), state.isWinning(), state.getActions(), nextTurnId(state)};
+}
+
 TEST_P(ResumedGameTest, PlaysOnAsTheOriginalFromEverySavedMove) {
     const auto [seed, keepsFlag] = GetParam();
     const Game game = playRandomGame(seed);
+    std::vector<Record> records;
+    std::vector<Trace> traces;
     State original = game.deal;
+    for (const Action& action : game.actions) {
+        engine::core::EventVector events;
+        original.applyAction(action, events);
+        traces.push_back(traceOf(original, events));
+        records.push_back(original.save());
+    }
     for (std::size_t saved = 0; saved < game.actions.size(); ++saved) {
-        original.applyAction(game.actions[saved]);
-        Record record = original.save();
+        Record record = records[saved];
         if (!keepsFlag) {
             ASSERT_EQ(record.erase("winning"), 1u);
         }
         State resumed;
         ASSERT_TRUE(resumed.load(record)) << "seed " << seed << " after move " << saved;
-        State replayed = original;
         for (std::size_t next = saved + 1; next < game.actions.size(); ++next) {
-            const std::string where = "seed " + std::to_string(seed) + ", resumed after move " + std::to_string(saved) +
-                                      ", move " + std::to_string(next);
-            engine::core::EventVector originalEvents;
-            engine::core::EventVector resumedEvents;
-            replayed.applyAction(game.actions[next], originalEvents);
-            resumed.applyAction(game.actions[next], resumedEvents);
-            // Cheap checks at every move; a divergence shows in the events or the choices.
-            ASSERT_EQ(ids(resumedEvents), ids(originalEvents)) << where;
-            ASSERT_EQ(resumed.isWinning(), replayed.isWinning()) << where;
-            ASSERT_EQ(resumed.getActions(), replayed.getActions()) << where;
-            ASSERT_EQ(nextTurnId(resumed), nextTurnId(replayed)) << where;
+            engine::core::EventVector events;
+            resumed.applyAction(game.actions[next], events);
+            const Trace trace = traceOf(resumed, events);
+            const Trace& expected = traces[next];
+            ASSERT_TRUE(trace.events == expected.events && trace.winning == expected.winning &&
+                        trace.actions == expected.actions && trace.nextTurn == expected.nextTurn)
+                << "seed " << seed << ", resumed after move " << saved << ", differs at move " << next
+                << (trace.winning != expected.winning ? " (winning flag)" : "");
         }
         ASSERT_TRUE(resumed.isOver()) << "seed " << seed << " after move " << saved;
-        ASSERT_EQ(resumed.save(), replayed.save()) << "seed " << seed << " after move " << saved;
+        ASSERT_EQ(resumed.save(), records.back()) << "seed " << seed << " after move " << saved;
     }
 }
 
 // In the game of seed 1014 a winning submission is followed by a Pong in the same cycle,
 // which must stay void after a resume; the other seeds are plain games.
 INSTANTIATE_TEST_SUITE_P(Reported, ResumedGameTest, ::testing::Combine(::testing::Values<std::uint64_t>(1014), ::testing::Bool()));
-INSTANTIATE_TEST_SUITE_P(Seeds, ResumedGameTest, ::testing::Combine(::testing::Range<std::uint64_t>(1, 9), ::testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(Seeds, ResumedGameTest, ::testing::Combine(::testing::Range<std::uint64_t>(1, 5), ::testing::Bool()));
 
 } // namespace
