@@ -94,13 +94,14 @@ bool State::load(const Record& record) {
     // Records saved before the flag was stored rebuild it from the claim.
     const auto flag = record.find("winning");
     if (flag == record.end()) {
-        winning_ = !isOver() && isWinningClaim(*this);
+        winning_ = isWinningClaim(*this);
     } else if (flag->second == "0" || flag->second == "1") {
         winning_ = flag->second == "1";
     } else {
         return false;
     }
-    // A record from which the game cannot go on is refused like a malformed one.
+    // Last, once every field is read: a record from which the game cannot go on is
+    // refused like a malformed one.
     return findUnsoundness(*this) == nullptr;
 }
 

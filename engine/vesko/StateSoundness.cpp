@@ -58,26 +58,6 @@ const char* findCardFault(const State& state) {
     return nullptr;
 }
 
-const char* findClaimFault(const State& state) {
-    const int claimant = state.getCapturedData().first;
-    if (claimant == -1) {
-        return state.isWinning() ? "a winning flag without a claim" : nullptr;
-    }
-    const Card card = state.getTableCard();
-    const CardCollection combination = state.getCapturedCombination();
-    const CardCollection hand = state.getPlayerState(static_cast<unsigned int>(claimant)).getCardCollection();
-    if (card.isNone() || !combination.contain(card) || !(combination - CardCollection::ofCard(card) - hand).empty()) {
-        return "the claim is not made of the table card and the claimant's cards";
-    }
-    if (state.isNewRound() && !state.isOver() && state.getNextPlayerIndex() != static_cast<unsigned int>(claimant)) {
-        return "after the cycle another seat than the claimant acts";
-    }
-    if (!state.isOver() && state.isWinning() != isWinningClaim(state)) {
-        return "the winning flag does not match the claim";
-    }
-    return nullptr;
-}
-
 bool anySeatFinished(const State& state) {
     return state.countFinishedPlayers() != 0;
 }
@@ -91,11 +71,36 @@ bool anyHandRounding(const State& state) {
     return false;
 }
 
+// Worked out from the fields alone, so that it holds while a state is still being read.
+bool isGameOver(const State& state) {
+    return state.getNextPlayerIndex() == State::NoPlayer || anySeatFinished(state) || (state.isNew() && anyHandRounding(state));
+}
+
+const char* findClaimFault(const State& state) {
+    const int claimant = state.getCapturedData().first;
+    if (claimant == -1) {
+        return state.isWinning() ? "a winning flag without a claim" : nullptr;
+    }
+    const Card card = state.getTableCard();
+    const CardCollection combination = state.getCapturedCombination();
+    const CardCollection hand = state.getPlayerState(static_cast<unsigned int>(claimant)).getCardCollection();
+    if (card.isNone() || !combination.contain(card) || !(combination - CardCollection::ofCard(card) - hand).empty()) {
+        return "the claim is not made of the table card and the claimant's cards";
+    }
+    if (state.isNewRound() && !isGameOver(state) && state.getNextPlayerIndex() != static_cast<unsigned int>(claimant)) {
+        return "after the cycle another seat than the claimant acts";
+    }
+    if (!isGameOver(state) && state.isWinning() != isWinningClaim(state)) {
+        return "the winning flag does not match the claim";
+    }
+    return nullptr;
+}
+
 const char* findTurnFault(const State& state) {
     if (state.getNextPlayerIndex() == State::NoPlayer && !anySeatFinished(state) && !(state.isNew() && anyHandRounding(state))) {
         return "nobody is to act, yet the game has no result";
     }
-    if (state.isOver()) {
+    if (isGameOver(state)) {
         return nullptr;
     }
     // Any cycle may end with a draw, and a draw from a deck at the limit ends the game;
@@ -115,7 +120,7 @@ const char* findTurnFault(const State& state) {
 
 bool isWinningClaim(const State& state) {
     const int claimant = state.getCapturedData().first;
-    if (claimant < 0 || claimant > 3) {
+    if (claimant < 0 || claimant > 3 || isGameOver(state)) {
         return false;
     }
     const CardCollection hand = state.getPlayerState(static_cast<unsigned int>(claimant)).getCardCollection();

@@ -17,8 +17,10 @@ namespace engine::vesko {
 // Play from a state that passes always ends: every cycle draws a card or shrinks a hand.
 const char* findUnsoundness(const State& state);
 
-// Whether the claim in the state is a winning one: the claimant's hand without the
-// claimed cards is rounding. Records saved before the flag was stored rebuild it so.
+// Whether the claim in a game still going on is a winning one: the claimant's hand
+// without the claimed cards is rounding. Records saved before the flag was stored
+// rebuild it so. Both functions read the fields only (no cached over flag), so they
+// give the same answer at any point of loading.
 bool isWinningClaim(const State& state);
 
 } // namespace engine::vesko
