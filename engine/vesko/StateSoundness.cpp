@@ -43,9 +43,10 @@ const char* findCardFault(const State& state) {
         }
         CardCollection combined;
         for (const CardCollection& combination : player.getVeskoCollection()) {
-            if (!holdOnce(held, combination) || !holdOnce(combined, combination)) {
+            if (!holdOnce(held, combination)) {
                 return "a card is held twice";
             }
+            combined |= combination;
             // Each capture takes one table card into the combination it completes.
             if ((combination & player.getCapturedCollection()).size() != 1) {
                 return "captured cards do not match the captured combinations";
