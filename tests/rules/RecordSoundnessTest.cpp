@@ -149,7 +149,7 @@ struct FixtureCase {
 class RefusedFixtureTest : public ::testing::TestWithParam<FixtureCase> {};
 
 TEST_P(RefusedFixtureTest, IsRefusedForItsFault) {
-    const Record record = test_support::readRecordFile(std::string(VESKO_RECORDS_DIR) + "/" + GetParam().file);
+    const Record record = test_support::readRecordFile(std::string(VESKO_BAD_INPUTS_DIR) + "/" + GetParam().file);
     ASSERT_FALSE(record.empty()) << GetParam().file;
     State loaded;
     EXPECT_FALSE(loaded.load(record));
