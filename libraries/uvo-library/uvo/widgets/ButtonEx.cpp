@@ -23,8 +23,9 @@ ButtonEx* ButtonEx::create(const std::string& normal, const std::string& pressed
                            TextureResType type) {
   ButtonEx* button = create();
   if (!button) return nullptr;
-  button->setScale9Enabled(true);
+  // Pictures first: the button takes the normal one's size, which 9-slice then keeps.
   button->loadTextures(normal, pressed, disabled, type);
+  button->setScale9Enabled(true);
   return button;
 }
 
