@@ -12,8 +12,6 @@
 namespace uvo::detail {
 
 namespace {
-constexpr int kRendererZ = -2;
-constexpr int kTitleZ = -1;
 constexpr int kZoomTag = 0x2007;
 }  // namespace
 
@@ -46,11 +44,11 @@ bool ButtonEx::init() {
     renderer->setRenderingType(platform::Scale9Sprite::RenderingType::Simple);
   }
   replaceRenderers(normal_, pressed_, disabled_);
-  for (Scale9SpriteWithHsv* renderer : {normal_, pressed_, disabled_}) container_->addChild(renderer, kRendererZ);
+  for (Scale9SpriteWithHsv* renderer : {normal_, pressed_, disabled_}) container_->addChild(renderer, kRendererZOrder);
 
   platform::RefPtr<platform::Label> title(getTitleRenderer());
   removeProtectedChild(title.get(), false);
-  container_->addChild(title.get(), kTitleZ);
+  container_->addChild(title.get(), kTitleZOrder);
 
   actionNode_ = platform::Node::create();
   actionNode_->setVisible(false);
