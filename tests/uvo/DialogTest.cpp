@@ -178,7 +178,7 @@ TEST_F(DialogTest, ShowAtATakenLevelWaitsUntilThatLevelIsHidden) {
 }
 
 TEST_F(DialogTest, HideDuringTheShowingTransitionRunsAfterItAndOutsideTapsWaitForActive) {
-  auto* dialog = JournalDialog::create("d", &journal);
+  platform::RefPtr<JournalDialog> dialog(JournalDialog::create("d", &journal));  // looked at after it left
   dialog->setTouchEnabled(true);
   dialog->show();
   step(0.05f);

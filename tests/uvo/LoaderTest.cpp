@@ -12,6 +12,7 @@
 #include "uvo/loaders/SceneOpening.h"
 #include "uvo/loaders/UiWidgetCallback.h"
 #include "uvo/shaders/Scale9SpriteWithHsv.h"
+#include "uvo/shaders/ShaderManager.h"
 #include "uvo/utils/StringUtils.h"
 #include "uvo/widgets/ButtonEx.h"
 
@@ -257,6 +258,8 @@ class ButtonExTest : public platform::test::EngineFixture {
  protected:
   void TearDown() override {
     dialog::DialogManager::destroyInstance();
+    ShaderManager::destroyInstance();
+    platform::ShaderCache::getInstance().removeAll();
     platform::TextureCache::getInstance().removeAllTextures();
     EngineFixture::TearDown();
   }
