@@ -24,6 +24,7 @@
 #include "tests/render/GlTestHost.h"
 #include "uvo/shaders/HsvShaders.h"
 #include "uvo/shaders/ShaderManager.h"
+#include "uvo/utils/ScreenCapture.h"
 #include "uvo/widgets/ButtonEx.h"
 
 namespace {
@@ -162,6 +163,29 @@ TEST_F(ToolkitScreenshot, ShadersSurviveARecreatedContext) {
   EXPECT_TRUE(near(at(image, {300, 160}), {g, g, g, 255}, 8));
   EXPECT_TRUE(near(at(image, {120, 160}), kButtonFace, 8));
   EXPECT_TRUE(near(at(image, {120, 60}), kButtonFace, 8));
+}
+
+// Capturing the running scene at half size, plain and blurred.
+TEST_F(ToolkitScreenshot, CapturedScreenHoldsTheSceneAtTheAskedScale) {
+  auto* layer = pf::LayerColor::create(pf::Color4B(255, 0, 0, 255), 100, 320);  // a red band on the left
+  scene_->addChild(layer);
+  draw();
+  const pf::Image half = uvo::captureScreenInPoints(0.5f);
+  ASSERT_EQ(half.width, 960);  // 480 points * 0.5 * content scale 4
+  ASSERT_EQ(half.height, 640);
+  EXPECT_TRUE(near(render_test::pixel(half, 150, 320), {255, 0, 0, 255}));  // the band is 200 pixels wide
+  EXPECT_TRUE(near(render_test::pixel(half, 250, 320), kBackground));
+  EXPECT_FLOAT_EQ(scene_->getScaleX(), 1.0f);  // the scene is put back as it was
+
+  pf::Sprite* blurred = uvo::captureBlurredScreenInPoints(0.5f, 4.0f, 2);
+  ASSERT_NE(blurred, nullptr);
+  EXPECT_EQ(blurred->getContentSize(), pf::Size(240, 160));  // the captured pixels in points
+  bool called = false;
+  uvo::captureScreenInPixels([&](const pf::Image& image) {
+    called = true;
+    EXPECT_EQ(image.width, 960 * 2);
+  });
+  EXPECT_TRUE(called);
 }
 
 }  // namespace
