@@ -3,6 +3,8 @@
 #include "platform/Platform.h"
 #include "platform/files/FileLayer.h"
 #include "platform/reader/SceneReader.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/ScrollView.h"
 #include "tests/platform-scene/EngineFixture.h"
 #include "tests/platform-services/TempFolder.h"
 #include "uvo/dialog/Dialog.h"
@@ -102,6 +104,33 @@ class LoaderTest : public platform::test::EngineFixture {
   }
   platform::RefPtr<platform::NodeLoaderLibrary> library_;
 };
+
+class SampleLayout : public ui::Layout {
+ public:
+  static SampleLayout* create() { return platform::createInitialised<SampleLayout>(); }
+};
+class SampleSprite : public platform::Sprite {
+ public:
+  static SampleSprite* create() { return platform::createInitialised<SampleSprite>(); }
+};
+
+TEST_F(LoaderTest, GameClassesReadTheirPropertiesWithTheLoaderOfTheirKind) {
+  static_assert(std::is_same_v<LoaderBaseFor<detail::ButtonEx>, UiButtonLoader>);
+  static_assert(std::is_same_v<LoaderBaseFor<ui::Text>, UiTextLoader>);
+  static_assert(std::is_same_v<LoaderBaseFor<ui::ScrollView>, UiScrollViewLoader>);
+  static_assert(std::is_same_v<LoaderBaseFor<SampleLayout>, UiLayoutLoader>);
+  static_assert(std::is_same_v<LoaderBaseFor<SampleScreen>, UiWidgetLoader>);
+  static_assert(std::is_same_v<LoaderBaseFor<SampleSprite>, SpriteV3Loader>);
+  static_assert(std::is_same_v<LoaderBaseFor<Node>, NodeV3Loader>);
+  library_->registerNodeLoader("SampleLayout", SceneLoaderFor<SampleLayout>::loader());
+  platform::LogCapture quiet;
+  Node* root = read(sceneWith(R"({"class": "SampleLayout", "properties": [
+      {"name": "backgroundColor", "kind": "colour", "value": [1, 2, 3]}]})"));
+  ASSERT_NE(root, nullptr);
+  auto* layout = dynamic_cast<SampleLayout*>(root->getChildren().at(0));
+  ASSERT_NE(layout, nullptr);
+  EXPECT_EQ(layout->getBackGroundColor(), platform::Color3B(1, 2, 3));
+}
 
 TEST_F(LoaderTest, MembersAndSelectorsBindByName) {
   platform::LogCapture log;

@@ -12,6 +12,8 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "uvo/loaders/ToolkitLoaders.h"
 
@@ -37,14 +39,21 @@ class GenericLoader : public Base {
   std::function<platform::Node*()> create_;
 };
 
-// The toolkit loader that reads a T's properties.
+// The toolkit loader that reads a T's properties, by T's kind: button, text, scroll
+// view, layout, other widget, sprite, plain node.
+// Layouts and scroll views keep their own properties (background, inner size).
 template <class T>
 using LoaderBaseFor = std::conditional_t<
     std::is_base_of_v<platform::ui::Button, T>, UiButtonLoader,
-    std::conditional_t<std::is_base_of_v<platform::ui::Text, T>, UiTextLoader,
-                       std::conditional_t<std::is_base_of_v<platform::ui::Widget, T>, UiWidgetLoader,
-                                          std::conditional_t<std::is_base_of_v<platform::Sprite, T>, SpriteV3Loader,
-                                                             NodeV3Loader>>>>;
+    std::conditional_t<
+        std::is_base_of_v<platform::ui::Text, T>, UiTextLoader,
+        std::conditional_t<
+            std::is_base_of_v<platform::ui::ScrollView, T>, UiScrollViewLoader,
+            std::conditional_t<
+                std::is_base_of_v<platform::ui::Layout, T>, UiLayoutLoader,
+                std::conditional_t<std::is_base_of_v<platform::ui::Widget, T>, UiWidgetLoader,
+                                   std::conditional_t<std::is_base_of_v<platform::Sprite, T>, SpriteV3Loader,
+                                                      NodeV3Loader>>>>>>;
 
 template <class T>
 using SceneLoaderFor = GenericLoader<T, LoaderBaseFor<T>>;
