@@ -35,9 +35,12 @@ std::optional<Value> propertyListRoot(const FileLayer& files, const std::string&
                                       const char* what) {
   std::vector<std::uint8_t> data;
   if (!files.readFile(name, data)) return std::nullopt;
-  auto root = parsePropertyList(data);
+  std::string fault;
+  auto root = parsePropertyList(data, &fault);
   if (!root || root->getType() != type) {
-    logWrite(LogPriority::Error, kTag, "not a property list with " + std::string(what) + " at its root: " + name);
+    logWrite(LogPriority::Error, kTag,
+             "not a property list with " + std::string(what) + " at its root: " + name +
+                 (fault.empty() ? std::string() : " (" + fault + ")"));
     return std::nullopt;
   }
   return root;
