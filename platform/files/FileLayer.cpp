@@ -140,6 +140,12 @@ std::string FileLayer::getStringFromFile(const std::string& name) const {
 
 std::string FileLayer::writePathFor(const std::string& path) const {
   if (path.empty() || path.front() == '/') return path;
+  // A relative name is taken inside the writable folder and must stay there.
+  const std::filesystem::path normal = std::filesystem::path(path).lexically_normal();
+  if (normal.empty() || normal == "." || *normal.begin() == "..") {
+    logWrite(LogPriority::Error, kTag, "refused " + path + ": it leaves the writable folder");
+    return {};
+  }
   const std::string folder = getWritablePath();
   return folder.empty() ? std::string() : folder + path;
 }
