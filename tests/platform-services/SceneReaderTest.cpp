@@ -211,6 +211,25 @@ TEST_F(SceneReaderTest, UnknownPropertiesAreSkippedWithAWarning) {
   EXPECT_EQ(log.count(platform::LogPriority::Warn), 1u);
 }
 
+// Points the shared file layer at a folder's "scenes" subfolder while it lives.
+class ScenesIn {
+ public:
+  explicit ScenesIn(const TempFolder& root)
+      : savedPaths_(files().getSearchPaths()), savedRoot_(files().getResourceRoot()) {
+    files().setResourceRoot(root.path());
+    files().setSearchPaths({"scenes"});
+  }
+  ~ScenesIn() {
+    files().setResourceRoot(savedRoot_);
+    files().setSearchPaths(savedPaths_);
+  }
+
+ private:
+  static platform::FileLayer& files() { return platform::FileLayer::getInstance(); }
+  std::vector<std::string> savedPaths_;
+  std::string savedRoot_;
+};
+
 struct BadFileCase {
   const char* label;
   std::string content;  // empty: no file at all
@@ -224,11 +243,7 @@ TEST_P(BadSceneFile, GivesNullAndOneClearLine) {
   const auto& c = GetParam();
   TempFolder root;
   if (!c.content.empty()) root.write("scenes/home-scene/HomeScene.json", c.content);
-  platform::FileLayer& files = platform::FileLayer::getInstance();
-  const auto savedPaths = files.getSearchPaths();
-  const std::string savedRoot = files.getResourceRoot();
-  files.setResourceRoot(root.path());
-  files.setSearchPaths({"scenes"});
+  const ScenesIn scenes(root);
 
   platform::LogCapture log;
   platform::RefPtr<SceneReader> reader = SceneReader::create(platform::NodeLoaderLibrary::createDefault());
@@ -237,8 +252,6 @@ TEST_P(BadSceneFile, GivesNullAndOneClearLine) {
   EXPECT_TRUE(log.contains(c.logPart)) << (log.lines().empty() ? "" : log.lines()[0].message);
   EXPECT_EQ(log.count(c.priority), 1u);
 
-  files.setResourceRoot(savedRoot);
-  files.setSearchPaths(savedPaths);
   platform::AutoreleasePool::getInstance().clear();
 }
 
@@ -277,11 +290,7 @@ TEST_F(SceneReaderTest, SceneFilesNameOtherSceneFiles) {
     "member": {"name": "badge", "target": "owner"}}})");
   root.write("scenes/loop.json", R"({"format": "vesko-scene", "root": {"class": "SceneFile",
     "properties": [{"name": "file", "kind": "sceneFile", "value": "loop"}]}})");
-  platform::FileLayer& files = platform::FileLayer::getInstance();
-  const auto savedPaths = files.getSearchPaths();
-  const std::string savedRoot = files.getResourceRoot();
-  files.setResourceRoot(root.path());
-  files.setSearchPaths({"scenes"});
+  const ScenesIn scenes(root);
 
   Owner owner;
   platform::RefPtr<Node> holder = reader_->readNodeGraphFromText(
@@ -302,8 +311,6 @@ TEST_F(SceneReaderTest, SceneFilesNameOtherSceneFiles) {
   EXPECT_EQ(log.lines().size(), 1u);
   EXPECT_TRUE(log.contains("loop.json: scene files nest deeper than 8 at loop"));
 
-  files.setResourceRoot(savedRoot);
-  files.setSearchPaths(savedPaths);
 }
 
 // Scene files that name each other many times: each row is a file set and the file
@@ -337,11 +344,7 @@ class SceneFileFanOut : public testing::TestWithParam<FanOutCase> {};
 TEST_P(SceneFileFanOut, IsBoundedPerRead) {
   TempFolder root;
   for (const auto& [name, content] : GetParam().files) root.write("scenes/" + name + ".json", content);
-  platform::FileLayer& files = platform::FileLayer::getInstance();
-  const auto savedPaths = files.getSearchPaths();
-  const std::string savedRoot = files.getResourceRoot();
-  files.setResourceRoot(root.path());
-  files.setSearchPaths({"scenes"});
+  const ScenesIn scenes(root);
 
   platform::LogCapture log;
   platform::RefPtr<SceneReader> reader = SceneReader::create(platform::NodeLoaderLibrary::createDefault());
@@ -359,8 +362,6 @@ TEST_P(SceneFileFanOut, IsBoundedPerRead) {
   root.write("scenes/small.json", manyNodes(2));
   EXPECT_TRUE(platform::RefPtr<Node>(reader->readNodeGraphFromFile("small", nullptr, platform::Size(10, 10))));
 
-  files.setResourceRoot(savedRoot);
-  files.setSearchPaths(savedPaths);
   platform::AutoreleasePool::getInstance().clear();
 }
 
