@@ -44,13 +44,16 @@ bool isLinkedRegularFile(int fd) {
 }
 
 // A fresh temporary file, locked, that no clean-up removed before the lock was taken.
+// Where the file system has no locks the file stays unlocked, and no clean-up can
+// lock (so remove) it either.
 int createLockedTemporary(std::vector<char>& name, const std::string& pattern) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     name.assign(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return -1;
-    if (::flock(fd, LOCK_EX) == 0 && isLinkedRegularFile(fd)) return fd;
+    const bool locked = ::flock(fd, LOCK_EX) == 0;
+    if (!locked || isLinkedRegularFile(fd)) return fd;
     ::close(fd);
   }
   return -1;
