@@ -203,6 +203,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "holds U+0000"},
         HazardCase{"XmlStringWithZero", xmlList("k", std::string("va\0lue", 6)), "zero byte"},
         HazardCase{"XmlKeyWithZero", xmlList(std::string("k\0", 2), "value"), "zero byte"},
+        // What the library would follow unchecked is refused as well.
+        HazardCase{"ZeroOffsetSizeFixture", readFixture("plist-zero-offset-size.bplist"), "a damaged binary trailer"},
+        HazardCase{"LengthAsAWideInteger",
+                   oneEntryBinaryList(ascii("k"), std::string("\x6F\x14", 2) + std::string(15, '\0') + "\x05value"),
+                   "has a damaged length"},
+        HazardCase{"StringPastTheEnd", oneEntryBinaryList(ascii("k"), std::string("\x6F\x10\xFF", 3) + "ab"),
+                   "runs past the data"},
         HazardCase{"CleanUtf16Reads", oneEntryBinaryList(utf16(u"k"), utf16(u"value")), nullptr},
         HazardCase{"CleanXmlReads", xmlList("k", "value"), nullptr}),
     [](const auto& info) { return std::string(info.param.label); });
