@@ -37,8 +37,9 @@ void ShaderProgram::reset() {
 }
 
 ShaderCache& ShaderCache::getInstance() {
-  static ShaderCache cache;
-  return cache;
+  // Never destroyed: programs released during static destruction still reach it.
+  static ShaderCache* cache = new ShaderCache();
+  return *cache;
 }
 
 ShaderCache::ShaderCache() : backend_(std::make_shared<HeadlessShaderBackend>()) {}
