@@ -1,5 +1,6 @@
 #include "Classes/components/SaveFile.h"
 
+#include <filesystem>
 #include <span>
 
 #include "platform/base/Log.h"
@@ -19,7 +20,19 @@ std::string SaveFile::encode(const nlohmann::json& object) {
   return platform::FileLayer::getInstance().encryptSaveText(text);
 }
 
+void SaveFile::removeLeftTemporaries() const {
+  // A process killed in the middle of a write leaves its temporary file behind;
+  // only this game writes here, so any such file is garbage.
+  const std::filesystem::path target(path_);
+  const std::string prefix = std::string(platform::kAtomicWriteTemporaryPrefix) + kFileName;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), error)) {
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) std::filesystem::remove(entry.path(), error);
+  }
+}
+
 nlohmann::json SaveFile::read() const {
+  removeLeftTemporaries();
   const std::string cipher = platform::FileLayer::getInstance().getStringFromFile(path_);
   const std::string text = platform::FileLayer::getInstance().decryptSaveText(cipher);
   if (text.empty()) return nlohmann::json::object();

@@ -23,6 +23,7 @@ class SaveFile {
   explicit SaveFile(std::string folder = {});
 
   const std::string& path() const { return path_; }
+  // Also removes the temporary files an interrupted write left behind.
   nlohmann::json read() const;
   bool write(const nlohmann::json& object);
 
@@ -33,6 +34,7 @@ class SaveFile {
   static std::string encode(const nlohmann::json& object);
 
  private:
+  void removeLeftTemporaries() const;
   std::string path_;
   platform::AtomicWriteFault fault_;
   bool failureLogged_ = false;

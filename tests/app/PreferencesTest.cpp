@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "Classes/components/CheckHash.h"
@@ -268,6 +269,18 @@ INSTANTIATE_TEST_SUITE_P(Preferences, FailingWriteStep,
                          testing::Values(AtomicWriteStep::CreateTemporary, AtomicWriteStep::Write,
                                          AtomicWriteStep::Flush, AtomicWriteStep::Rename),
                          [](const auto& info) { return stepName(info.param); });
+
+TEST_F(PreferencesTest, TheFirstReadRemovesWhatAnInterruptedWriteLeft) {
+  const std::string leftover = folder_.path() + platform::kAtomicWriteTemporaryPrefix + "vesko-save.dx-Ab12Cd";
+  const std::string unrelated = folder_.path() + platform::kAtomicWriteTemporaryPrefix + "device-id-Ab12Cd";
+  writeFileText("{}");
+  std::ofstream(leftover) << "half";
+  std::ofstream(unrelated) << "other";
+  restart();
+  EXPECT_EQ(uvo::get<setting::AvatarIndex>(), 0u);
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+  EXPECT_TRUE(std::filesystem::exists(unrelated));
+}
 
 TEST_F(PreferencesTest, AnUnwritableFolderStillPlays) {
   vesko::Preferences nowhere("/proc/no-such-folder/");
