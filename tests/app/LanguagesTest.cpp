@@ -65,6 +65,16 @@ std::set<std::string> keysUsedByScenes() {
 }
 
 class LanguagesTest : public vesko::test::PreferencesFixture {
+ public:
+  // A one-entry table for `code` in this test's folder, which becomes the resource root.
+  void writeTable(const std::string& code, const std::string& key, const std::string& text) {
+    const std::string folder = folder_.path() + "configs/" + code + ".lproj/";
+    fs::create_directories(folder);
+    std::ofstream(folder + "strings.plist") << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>" << key
+                                            << "</key><string>" << text << "</string></dict></plist>";
+    platform::FileLayer::getInstance().setResourceRoot(folder_.path());
+  }
+
  protected:
   void SetUp() override {
     PreferencesFixture::SetUp();
@@ -114,13 +124,7 @@ class TextFormat : public LanguagesTest, public testing::WithParamInterface<Form
 TEST_P(TextFormat, FillsPlaceholdersInOrder) {
   LanguageSwitcher* switcher = LanguageSwitcher::getInstance();
   switcher->clear();
-  // One table with the case's text, loaded through a real file.
-  const std::string folder = folder_.path() + "configs/en.lproj/";
-  fs::create_directories(folder);
-  std::ofstream(folder + "strings.plist")
-      << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>k</key><string>" << GetParam().text
-      << "</string></dict></plist>";
-  platform::FileLayer::getInstance().setResourceRoot(folder_.path());
+  writeTable("en", "k", GetParam().text);  // loaded through a real file
   ASSERT_TRUE(switcher->loadDictionary(Language::English, "en"));
   EXPECT_EQ(switcher->getText(Language::English, "k", GetParam().arguments), GetParam().expected);
 }
@@ -150,11 +154,7 @@ TEST_F(LanguagesTest, AMissingKeyShowsTheKeyLoggedOnce) {
 TEST_F(LanguagesTest, AKeyInOneTableOnlyHasTextOnlyInThatLanguage) {
   LanguageSwitcher* switcher = LanguageSwitcher::getInstance();
   switcher->clear();
-  const std::string folder = folder_.path() + "configs/vi.lproj/";
-  fs::create_directories(folder);
-  std::ofstream(folder + "strings.plist")
-      << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>only_vi</key><string>Chỉ tiếng Việt</string></dict></plist>";
-  platform::FileLayer::getInstance().setResourceRoot(folder_.path());
+  writeTable("vi", "only_vi", "Chỉ tiếng Việt");
   platform::LogCapture log;
   EXPECT_FALSE(switcher->loadDictionary());  // English is missing
   EXPECT_EQ(switcher->getText(Language::Vietnamese, "only_vi"), "Chỉ tiếng Việt");
