@@ -9,6 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Classes/common/LanguageSwitcher.h"
+#include "Classes/common/MultilingualText.h"
+#include "platform/base/AutoreleasePool.h"
+#include "platform/reader/SceneReader.h"
+#include "platform/scene/Node.h"
 #include "platform/base/Log.h"
 #include "platform/files/FileLayer.h"
 #include "tests/app/PreferencesFixture.h"
@@ -194,6 +198,32 @@ TEST_F(LanguagesTest, ChangingTheLanguageRelabelsEveryLivingWidget) {
   EXPECT_EQ(later.shown, "No");
   switcher->changeLanguage(Language::Vietnamese);
   EXPECT_EQ(later.shown, "Không");
+}
+
+TEST_F(LanguagesTest, SceneFileLabelsTakeTheirKeyAndFollowTheLanguage) {
+  auto* library = platform::NodeLoaderLibrary::createDefault();
+  library->registerNodeLoader("MultilingualLabel", vesko::MultilingualLabelLoader::create());
+  platform::RefPtr<platform::SceneReader> reader(platform::SceneReader::create(library));
+  const std::string scene = R"({"format": "vesko-scene", "root": {"class": "Node", "children": [
+      {"class": "MultilingualLabel", "custom": [{"name": "multilingual_key", "value": "received_money_with_amount"}]},
+      {"class": "MultilingualLabel"},
+      {"class": "MultilingualLabel", "custom": [{"name": "multilingual_key", "value": 7}]}]}})";
+  platform::LogCapture log;
+  platform::RefPtr<platform::Node> root(reader->readNodeGraphFromText(scene, "labels", nullptr, {480, 320}));
+  ASSERT_NE(root.get(), nullptr);
+  ASSERT_EQ(root->getChildren().size(), 3u);
+  auto* amount = dynamic_cast<vesko::MultilingualLabel*>(root->getChildren()[0]);
+  ASSERT_NE(amount, nullptr);
+  EXPECT_EQ(amount->getText(), "Bạn đã nhận được  chip!");  // ten empty arguments until the screen formats it
+  // No key at the end of loading: both other labels; a number for a key: the third once more.
+  EXPECT_EQ(log.count(platform::LogPriority::Error), 3u) << testing::PrintToString(log.messages());
+  EXPECT_TRUE(log.contains("Classes/common/MultilingualText"));
+
+  amount->setFormat({"100.000"});
+  LanguageSwitcher::getInstance()->changeLanguage(Language::English);
+  EXPECT_EQ(amount->getText(), "You received 100.000 chips!");
+  root.reset();
+  platform::AutoreleasePool::getInstance().clear();
 }
 
 }  // namespace
