@@ -1,6 +1,9 @@
 #include "Classes/common/MultilingualText.h"
 
 #include "platform/base/Log.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Scale9Sprite.h"
+#include "uvo/loaders/GenericLoader.h"
 
 namespace vesko {
 namespace {
@@ -29,12 +32,20 @@ void MultilingualText::onNodeLoaded(platform::Node*, platform::NodeLoader*) {
 
 MultilingualLabel* MultilingualLabel::create() { return platform::createInitialised<MultilingualLabel>(); }
 
-MultilingualLabelLoader* MultilingualLabelLoader::create() {
-  return autoreleased<MultilingualLabelLoader>();
+MultilingualButton* MultilingualButton::create() { return platform::createInitialised<MultilingualButton>(); }
+
+void MultilingualButton::onTextLoaded() {
+  platform::Label* title = getTitleRenderer();
+  if (title == nullptr) return;
+  const platform::Size size = getContentSize();
+  title->setDimensions(0.9f * size.width, size.height);
+  title->setOverflow(platform::TextOverflow::Shrink);
+  title->setAlignment(platform::TextHAlignment::Center, platform::TextVAlignment::Center);
 }
 
-platform::Node* MultilingualLabelLoader::createNode(platform::Node*, platform::SceneReader*) {
-  return MultilingualLabel::create();
+void registerMultilingualLoaders(platform::NodeLoaderLibrary& library) {
+  library.registerNodeLoader("MultilingualLabel", uvo::SceneLoaderFor<MultilingualLabel>::loader());
+  library.registerNodeLoader("MultilingualButton", uvo::SceneLoaderFor<MultilingualButton>::loader());
 }
 
 }  // namespace vesko

@@ -5,8 +5,9 @@
 
 #include "Classes/common/LanguageSwitcher.h"
 #include "platform/reader/ReaderProtocols.h"
-#include "platform/reader/WidgetLoaders.h"
+#include "platform/reader/NodeLoaderLibrary.h"
 #include "platform/ui/Text.h"
+#include "uvo/widgets/ButtonEx.h"
 
 namespace vesko {
 
@@ -39,11 +40,22 @@ class MultilingualLabel : public platform::ui::Text, public MultilingualText {
   std::string getDescription() const override { return "MultilingualLabel"; }
 };
 
-// "MultilingualLabel": every text property of "UIText", then the key.
-class MultilingualLabelLoader : public platform::TextLoader {
+// The toolkit's button with a title in the current language. Once loaded, the
+// title fits 0.9 of the button's width and its height, shrinking its font when
+// needed, centred on the button.
+class MultilingualButton : public uvo::detail::ButtonEx, public MultilingualText {
  public:
-  static MultilingualLabelLoader* create();
-  platform::Node* createNode(platform::Node* parent, platform::SceneReader* reader) override;
+  static MultilingualButton* create();
+  void setText(const std::string& text) override { setTitleText(text); }
+  std::string getText() const { return getTitleText(); }
+  std::string getDescription() const override { return "MultilingualButton"; }
+
+ protected:
+  void onTextLoaded() override;
 };
+
+// Registers "MultilingualLabel" (a text loader) and "MultilingualButton" (a
+// button loader) in a screen's loader library.
+void registerMultilingualLoaders(platform::NodeLoaderLibrary& library);
 
 }  // namespace vesko

@@ -12,6 +12,7 @@
 #include "Classes/common/MultilingualText.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/reader/SceneReader.h"
+#include "uvo/loaders/SceneOpening.h"
 #include "platform/scene/Node.h"
 #include "platform/base/Log.h"
 #include "platform/files/FileLayer.h"
@@ -201,8 +202,8 @@ TEST_F(LanguagesTest, ChangingTheLanguageRelabelsEveryLivingWidget) {
 }
 
 TEST_F(LanguagesTest, SceneFileLabelsTakeTheirKeyAndFollowTheLanguage) {
-  auto* library = platform::NodeLoaderLibrary::createDefault();
-  library->registerNodeLoader("MultilingualLabel", vesko::MultilingualLabelLoader::create());
+  auto* library = uvo::createToolkitLoaderLibrary();
+  vesko::registerMultilingualLoaders(*library);
   platform::RefPtr<platform::SceneReader> reader(platform::SceneReader::create(library));
   const std::string scene = R"({"format": "vesko-scene", "root": {"class": "Node", "children": [
       {"class": "MultilingualLabel", "custom": [{"name": "multilingual_key", "value": "received_money_with_amount"}]},
