@@ -78,20 +78,21 @@ class ScreenConformance : public vesko::test::ScreenFixture, public testing::Wit
  protected:
   const ScreenEntry& entry() const { return screenRegistry().at(GetParam()); }
 
-  // Opens the screen on a fresh stage and shows it as its kind wants.
-  platform::Node* openAndShow() {
+  // Opens the screen on a fresh stage and shows it as its kind wants. The test
+  // keeps a reference, so a screen that closes can still be looked at.
+  platform::RefPtr<platform::Node> openAndShow() {
     freshStage();
-    platform::Node* node = entry().open();
-    if (node == nullptr) return nullptr;
+    platform::RefPtr<platform::Node> node(entry().open());
+    if (node.get() == nullptr) return node;
     switch (entry().kind) {
       case ScreenEntry::Kind::Dialog:
-        static_cast<uvo::dialog::Dialog*>(node)->show();
+        static_cast<uvo::dialog::Dialog*>(node.get())->show();
         break;
       case ScreenEntry::Kind::Scene:
-        platform::Director::getInstance()->replaceScene(static_cast<platform::Scene*>(node));
+        platform::Director::getInstance()->replaceScene(static_cast<platform::Scene*>(node.get()));
         break;
       case ScreenEntry::Kind::Node:
-        scene_->addChild(node);
+        scene_->addChild(node.get());
         break;
     }
     settle();
@@ -117,8 +118,8 @@ TEST_P(ScreenConformance, ResolvesEverySelector) {
 }
 
 TEST_P(ScreenConformance, ReportsItsNameAndHandlesTheBackKey) {
-  platform::Node* node = openAndShow();
-  ASSERT_NE(node, nullptr);
+  platform::RefPtr<platform::Node> node = openAndShow();
+  ASSERT_NE(node.get(), nullptr);
   if (!entry().screenName.empty()) {
     EXPECT_GE(journal_->find("analytics.trackScreen|" + entry().screenName), 0) << testing::PrintToString(journal_->lines());
   }
@@ -140,15 +141,15 @@ TEST_P(ScreenConformance, ReportsItsNameAndHandlesTheBackKey) {
 }
 
 TEST_P(ScreenConformance, EveryButtonPlaysTheClickBeforeOneEvent) {
-  platform::Node* first = openAndShow();
-  ASSERT_NE(first, nullptr);
+  platform::RefPtr<platform::Node> first = openAndShow();
+  ASSERT_NE(first.get(), nullptr);
   std::vector<platform::ui::Widget*> buttons;
-  collectListening(first, buttons);
+  collectListening(first.get(), buttons);
   const std::size_t count = buttons.size();
   for (std::size_t index = 0; index < count; ++index) {
-    platform::Node* node = openAndShow();  // every press on a screen of its own
+    platform::RefPtr<platform::Node> node = openAndShow();  // every press on a screen of its own
     std::vector<platform::ui::Widget*> fresh;
-    collectListening(node, fresh);
+    collectListening(node.get(), fresh);
     ASSERT_EQ(fresh.size(), count);
     platform::ui::Widget* button = fresh[index];
     if (!button->getClickEventListener()) continue;  // a touch handler: its own test says what it does

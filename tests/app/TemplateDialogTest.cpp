@@ -36,8 +36,8 @@ TEST_F(TemplateDialogTest, ShowsItsTextsInTheCurrentLanguage) {
 }
 
 TEST_F(TemplateDialogTest, TheCloseButtonClicksReportsAndCloses) {
-  TemplateDialog* dialog = TemplateDialog::openNode();
-  ASSERT_NE(dialog, nullptr);
+  platform::RefPtr<TemplateDialog> dialog(TemplateDialog::openNode());  // kept to look at it once closed
+  ASSERT_NE(dialog.get(), nullptr);
   dialog->show();
   settle();
   EXPECT_EQ(journal_->lines(), std::vector<std::string>{"analytics.trackScreen|Template dialog"});
@@ -50,8 +50,8 @@ TEST_F(TemplateDialogTest, TheCloseButtonClicksReportsAndCloses) {
 }
 
 TEST_F(TemplateDialogTest, TheBackKeyClicksAndClosesWithoutAReport) {
-  TemplateDialog* dialog = TemplateDialog::openNode();
-  ASSERT_NE(dialog, nullptr);
+  platform::RefPtr<TemplateDialog> dialog(TemplateDialog::openNode());
+  ASSERT_NE(dialog.get(), nullptr);
   dialog->show();
   settle();
   journal_->clear();
