@@ -13,7 +13,8 @@ SceneUtils* SceneUtils::getInstance() {
 
 platform::NodeLoaderLibrary* SceneUtils::sharedLoaders() {
   platform::NodeLoaderLibrary* library = uvo::createToolkitLoaderLibrary();
-  registerMultilingualLoaders(*library);
+  library->registerNodeLoader("MultilingualLabel", SceneLoader<MultilingualLabel>::loader());
+  library->registerNodeLoader("MultilingualButton", SceneLoader<MultilingualButton>::loader());
   library->registerNodeLoader(AdsBackground::kClassName, SceneLoader<AdsBackground>::loader());
   library->registerNodeLoader("SoundButton", SceneLoader<SoundButton>::loader());
   library->registerNodeLoader("MusicButton", SceneLoader<MusicButton>::loader());

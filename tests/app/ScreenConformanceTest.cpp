@@ -1,4 +1,4 @@
-// One suite over every screen: every scene file under resources/scenes has a row
+// One suite over every screen: every scene file under resources/ has a row
 // in the screen registry, and each row's screen loads with every member bound,
 // resolves every selector, reports its name, handles the back key as its row
 // says, and makes every button play the click before it reports one event.
@@ -21,12 +21,14 @@ namespace fs = std::filesystem;
 using vesko::ScreenEntry;
 using vesko::screenRegistry;
 
-fs::path scenesFolder() { return fs::path(VESKO_SOURCE_ROOT) / "resources" / "scenes"; }
+// Scene files live in resources/<screen folder>/; resources/configs holds the string tables.
+fs::path scenesFolder() { return fs::path(VESKO_SOURCE_ROOT) / "resources"; }
 
 std::set<std::string> sceneFilesOnDisk() {
   std::set<std::string> names;
   for (const auto& entry : fs::recursive_directory_iterator(scenesFolder())) {
     if (entry.path().extension() != ".json") continue;
+    if (fs::relative(entry.path(), scenesFolder()).begin()->string() == "configs") continue;
     names.insert(fs::relative(entry.path(), scenesFolder()).replace_extension().generic_string());
   }
   return names;
@@ -71,7 +73,7 @@ TEST(ScreenRegistry, EverySceneFileHasOneRowAndEveryRowAFile) {
   const std::set<std::string> files = sceneFilesOnDisk();
   EXPECT_FALSE(files.empty());
   for (const std::string& file : files) EXPECT_EQ(rows.count(file), 1u) << file << ": add its row to ScreenRegistry.cpp";
-  for (const std::string& row : rows) EXPECT_EQ(files.count(row), 1u) << row << ": no such file under resources/scenes";
+  for (const std::string& row : rows) EXPECT_EQ(files.count(row), 1u) << row << ": no such file under resources/";
 }
 
 class ScreenConformance : public vesko::test::ScreenFixture, public testing::WithParamInterface<std::size_t> {
