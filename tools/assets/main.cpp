@@ -16,6 +16,7 @@
 
 #include "tools/assets/CardArt.h"
 #include "tools/assets/SoundSynth.h"
+#include "tools/assets/TableArt.h"
 #include "tools/assets/TexturePacker.h"
 #include "tools/assets/UiArt.h"
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
 
     std::vector<assets::NamedPicture> pictures = assets::drawCardFrames({args["--font-latin-bold"], args["--font-cjk"]});
     for (auto& ui : assets::drawUiFrames()) pictures.push_back(std::move(ui));
+    for (auto& table : assets::drawTableFrames(args["--font-latin-bold"])) pictures.push_back(std::move(table));
     const int sheetCount = assets::writeSheets(assets::packPictures(std::move(pictures), {}), sheets.string());
 
     int soundCount = 0;
