@@ -4,7 +4,6 @@
 #include "platform/actions/InstantActions.h"
 #include "platform/actions/IntervalActions.h"
 #include "platform/base/Ref.h"
-#include "platform/scene/SpriteFrameCache.h"
 
 namespace vesko {
 
