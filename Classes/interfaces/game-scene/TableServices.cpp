@@ -172,6 +172,11 @@ Screens& screens() {
   return instance;
 }
 
+std::function<std::optional<std::uint64_t>()>& dealSeedSource() {
+  static std::function<std::optional<std::uint64_t>()> source;
+  return source;
+}
+
 }  // namespace vesko::table
 
 #include "engine/core/ControllerManager.h"

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/vesko/State.h"
@@ -99,6 +100,10 @@ struct Screens {
   std::function<void()> tryShowRating;
 };
 Screens& screens();
+
+// Where deals come from: empty (the system's random device) unless a tool or a test
+// replays deals by seed.
+std::function<std::optional<std::uint64_t>()>& dealSeedSource();
 
 }  // namespace vesko::table
 

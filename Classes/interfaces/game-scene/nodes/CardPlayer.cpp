@@ -67,7 +67,8 @@ void CardPlayer::onEnter() {
 }
 
 void CardPlayer::onExit() {
-  getControllerManager().resetPlayer(getPlayerIndex(), this);
+  // A table that replaced this one has registered its own seat here already.
+  if (getControllerManager().getPlayer(getPlayerIndex()) == this) getControllerManager().resetPlayer(getPlayerIndex(), this);
   listeners_->clear();
   Widget::onExit();
 }
