@@ -73,7 +73,7 @@ bool ScriptedUser::actOnPlay(vesko::UserPlayer* seat, const engine::vesko::State
 bool ScriptedUser::actOnClaim(vesko::UserPlayer* seat, const engine::vesko::State& state) {
   std::optional<CardCollection> wanted;
   std::optional<Card> tableCard;
-  if (claims_) {
+  if (claims_ && abandoned_ != &state) {
     state.findSubmitActions([&](const engine::vesko::Action& action) {
       if (!wanted && action.getType() == engine::vesko::Action::Type::Submit) {
         wanted = action.getCollection() - CardCollection::ofCard(action.getCard());
@@ -89,6 +89,8 @@ bool ScriptedUser::actOnClaim(vesko::UserPlayer* seat, const engine::vesko::Stat
     if (extra.size() > 0) return tapCard(seat, extra[0]);
     if (missing.size() > 0) return tapCard(seat, missing[0]);
     if (press(seat->getSubmitButton())) return true;
+    // The seat keeps this claim from the user now (the leader's rule): give it up.
+    abandoned_ = &state;
   }
   // No claim (or the seat's own rule forbids it now): clear the selection, then pass.
   if (selected.size() > 0) return tapCard(seat, selected[0]);

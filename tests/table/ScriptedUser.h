@@ -39,6 +39,8 @@ class ScriptedUser {
   int buttonPresses_ = 0;
   int cardTaps_ = 0;
   bool claims_ = true;
+  // The decision whose claim the seat refused; passed on instead.
+  const engine::vesko::State* abandoned_ = nullptr;
 };
 
 }  // namespace table_test
