@@ -57,6 +57,30 @@ EventRecorder::EventRecorder() : impl_(std::make_unique<Impl>()) {
 
 EventRecorder::~EventRecorder() = default;
 
+MemorySettings::MemorySettings() : handler_(std::make_unique<uvo::DataHandler>(-1)) {
+  handler_->setSaveCallback([this](std::uint64_t id, const std::string& key, const std::string& text) {
+    values_[std::to_string(id) + key] = text;
+    ++writes_;
+  });
+  handler_->setLoadCallback([this](std::uint64_t id, const std::string& key, std::string& text) {
+    const auto found = values_.find(std::to_string(id) + key);
+    if (found != values_.end()) {
+      text = found->second;
+      return true;
+    }
+    switch (id) {
+      case 11: text = key == "___0" ? "1000000" : "-1"; return true;
+      case 17: text = "0.2"; return true;
+      case 18: case 19: text = "0.25"; return true;
+      case 20: text = "0.3"; return true;
+      case 25: return false;  // no saved game
+      default: text = "0"; return true;
+    }
+  });
+}
+
+MemorySettings::~MemorySettings() = default;
+
 void TableFixture::SetUp() {
   Director* director = Director::getInstance();
   director->reset();
@@ -68,7 +92,7 @@ void TableFixture::SetUp() {
   renderer_ = std::make_shared<NullRenderer>();
   director->setRenderer(renderer_);
   useTableResources();
-  vesko::table::resetSettingsForTest();
+  settings_ = std::make_unique<MemorySettings>();
   vesko::table::screens() = {};
   vesko::table::dealSeedSource() = [this]() -> std::optional<std::uint64_t> { return nextSeed_++; };
   ev::ControllerManager::getInstance().getEventDispatcher()->clearEvents({});
@@ -81,6 +105,7 @@ void TableFixture::TearDown() {
   manager.resetController();
   manager.getEventDispatcher()->clearEvents({});
   vesko::table::dealSeedSource() = {};
+  settings_.reset();
 }
 
 vesko::GameScene* TableFixture::openTable(bool continuing) {

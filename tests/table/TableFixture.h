@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "Classes/interfaces/game-scene/nodes/UserPlayer.h"
 #include "engine/vesko/Controller.h"
 #include "platform/Platform.h"
+#include "uvo/data/DataHandler.h"
 #include "platform/files/FileLayer.h"
 #include "platform/reader/SceneReader.h"
 
@@ -38,6 +41,20 @@ class EventRecorder {
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
+};
+
+// Settings kept in memory for one test, answering before any other handler, with the
+// values the game starts with for ids never written.
+class MemorySettings {
+ public:
+  MemorySettings();
+  ~MemorySettings();
+  std::size_t writes() const { return writes_; }
+
+ private:
+  std::unique_ptr<uvo::DataHandler> handler_;
+  std::map<std::string, std::string> values_;
+  std::size_t writes_ = 0;
 };
 
 class TableFixture : public ::testing::Test {
@@ -66,6 +83,7 @@ class TableFixture : public ::testing::Test {
   engine::vesko::Controller* controller() const;
   const engine::vesko::State* state() const;
 
+  std::unique_ptr<MemorySettings> settings_;
   std::shared_ptr<platform::NullRenderer> renderer_;
   vesko::GameScene* scene_ = nullptr;
   std::uint64_t nextSeed_ = 1;
