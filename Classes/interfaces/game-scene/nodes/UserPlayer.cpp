@@ -75,7 +75,11 @@ MenuItemCallback UserPlayer::onResolveMenuItemSelector(Ref*, const std::string& 
 
 void UserPlayer::onNodeLoaded(Node* node, NodeLoader* loader) {
   CardPlayer::onNodeLoaded(node, loader);
-  if (avatarSprite_) avatarSprite_->dissableAllChildren();
+  if (avatarSprite_) {
+    avatarSprite_->dissableAllChildren();
+    // The person's own seat shows no plate: a lone border marking the leader would be all that is left.
+    avatarSprite_->setVisible(false);
+  }
   const float width = Director::getInstance()->getWinSize().width;
   if (holdingCollection_) {
     holdingCollection_->setPositionX(0);
