@@ -94,7 +94,7 @@ TEST_F(TableScreenshot, DealMidGameAndGameOver) {
   // The user's first play turn: the hand sorted at the bottom, the play button shown.
   ScriptedUser person([this](Vec2 p) { tap(p); });
   int frames = 0;
-  while (!(user()->getPlayButton()->isVisible() && scene_->getEventDelay() == 0) && frames++ < 4000) step(1.0f / 30);
+  while (!(user()->getPlayButton()->isVisible() && !scene_->isHoldingBack()) && frames++ < 4000) step(1.0f / 30);
   ASSERT_TRUE(user()->getPlayButton()->isVisible());
   person.act(user());  // selects a card: it rises and the button lights up
   for (int i = 0; i < 20; ++i) step(1.0f / 60);

@@ -237,12 +237,15 @@ void GameScene::step(float dt) {
   if (const ev::EventPointer& head = dispatcher.getNextEvent()) {
     setVisible(true);
     if (isHeldBack(head->getId())) {
-      if (eventDelay_ == 0) {
+      if (!holding_) {
         eventDelay_ = kHoldBackMs;
+        holding_ = true;
       } else {
+        // A countdown that lands exactly on 0 is still counting, not a new wait.
         eventDelay_ -= ms;
         if (eventDelay_ < 0) {
           eventDelay_ = 0;
+          holding_ = false;
           dispatcher.dispatchEvents([](const ev::EventPointer& e) { return isHeldBack(e->getId()); });
         }
       }
