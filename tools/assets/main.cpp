@@ -17,6 +17,7 @@
 #include "tools/assets/CardArt.h"
 #include "tools/assets/ShellArt.h"
 #include "tools/assets/SoundSynth.h"
+#include "tools/assets/TableArt.h"
 #include "tools/assets/TexturePacker.h"
 #include "tools/assets/UiArt.h"
 
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
 
     std::vector<assets::NamedPicture> pictures = assets::drawCardFrames({args["--font-latin-bold"], args["--font-cjk"]});
     for (auto& ui : assets::drawUiFrames()) pictures.push_back(std::move(ui));
+    for (auto& table : assets::drawTableFrames(args["--font-latin-bold"])) pictures.push_back(std::move(table));
     const assets::ShellFonts shellFonts{args["--font-latin"], args["--font-latin-bold"]};
     for (auto& shell : assets::drawShellFrames(shellFonts)) pictures.push_back(std::move(shell));
     const fs::path images = out / "Resources-main" / "images";
