@@ -4,7 +4,7 @@
 
 #include "platform/files/BuildSettings.h"
 #include "platform/files/FileLayer.h"
-#include "platform/jni/DesktopAppActivity.h"
+#include "standins/jni/DesktopAppActivity.h"
 #include "platform/jni/JavaBridge.h"
 #include "tests/platform-services/TempFolder.h"
 

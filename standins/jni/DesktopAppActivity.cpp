@@ -1,4 +1,4 @@
-#include "platform/jni/DesktopAppActivity.h"
+#include "standins/jni/DesktopAppActivity.h"
 
 #include <unistd.h>
 

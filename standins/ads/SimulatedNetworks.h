@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "platform/plugins/SimulatedAdsPlugin.h"
+#include "standins/ads/SimulatedAdsPlugin.h"
 
 namespace platform {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/plugins/AdPresenterProtocol.h"
+#include "standins/ads/AdPresenterProtocol.h"
 #include "platform/plugins/AdsProtocol.h"
-#include "platform/plugins/TaskThread.h"
+#include "standins/ads/TaskThread.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/plugins/SimulatedNetworks.h"
+#include "standins/ads/SimulatedNetworks.h"
 
 #include <cmath>
 #include <utility>

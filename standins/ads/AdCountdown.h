@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/plugins/AdPresenterProtocol.h"
+#include "standins/ads/AdPresenterProtocol.h"
 
 namespace platform {
 

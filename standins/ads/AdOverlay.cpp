@@ -1,4 +1,4 @@
-#include "platform/plugins/AdOverlay.h"
+#include "standins/ads/AdOverlay.h"
 
 #include <algorithm>
 

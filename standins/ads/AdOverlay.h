@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/base/RefPtr.h"
-#include "platform/plugins/AdCountdown.h"
-#include "platform/plugins/AdPresenterProtocol.h"
+#include "standins/ads/AdCountdown.h"
+#include "standins/ads/AdPresenterProtocol.h"
 #include "platform/scene/LayerColor.h"
 
 namespace platform {

@@ -1,10 +1,10 @@
-#include "platform/plugins/SimulatedAdsPlugin.h"
+#include "standins/ads/SimulatedAdsPlugin.h"
 
 #include <optional>
 
 #include "platform/director/Director.h"
 #include "platform/director/View.h"
-#include "platform/plugins/AdOverlay.h"
+#include "standins/ads/AdOverlay.h"
 
 namespace platform {
 namespace {

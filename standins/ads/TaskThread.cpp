@@ -1,4 +1,4 @@
-#include "platform/plugins/TaskThread.h"
+#include "standins/ads/TaskThread.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/plugins/AdCountdown.h"
+#include "standins/ads/AdCountdown.h"
 
 #include <cmath>
 
