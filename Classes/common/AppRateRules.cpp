@@ -2,11 +2,11 @@
 
 namespace vesko {
 
-bool isRatePromptDue(RateAnswer answer, std::uint64_t launchesOfVersion, std::int64_t now, std::int64_t reference) {
-  if (answer == RateAnswer::Rated || answer == RateAnswer::Declined || launchesOfVersion <= 2) return false;
+bool isRatePromptDue(uvo::AppRate answer, std::uint64_t launchesOfVersion, std::int64_t now, std::int64_t reference) {
+  if (answer == uvo::AppRate::Rated || answer == uvo::AppRate::Declined || launchesOfVersion <= 2) return false;
   const std::int64_t waited = now - reference;
-  if (answer == RateAnswer::RemindLater) return waited > kRateRemindWaitSeconds;
-  if (answer == RateAnswer::None) return waited > kRateFirstWaitSeconds;
+  if (answer == uvo::AppRate::RemindLater) return waited > kRateRemindWaitSeconds;
+  if (answer == uvo::AppRate::None) return waited > kRateFirstWaitSeconds;
   return false;
 }
 

@@ -4,14 +4,13 @@
 
 #include <cstdint>
 
-namespace vesko {
+#include "uvo/data/SettingKeys.h"
 
-// The stored answer (settings key 15).
-enum class RateAnswer : int { None = 0, Rated = 1, RemindLater = 2, Declined = 3 };
+namespace vesko {
 
 constexpr std::int64_t kRateFirstWaitSeconds = 86399;
 constexpr std::int64_t kRateRemindWaitSeconds = 172799;
 
-bool isRatePromptDue(RateAnswer answer, std::uint64_t launchesOfVersion, std::int64_t now, std::int64_t reference);
+bool isRatePromptDue(uvo::AppRate answer, std::uint64_t launchesOfVersion, std::int64_t now, std::int64_t reference);
 
 }  // namespace vesko

@@ -5,7 +5,7 @@
 
 namespace {
 
-using vesko::RateAnswer;
+using RateAnswer = uvo::AppRate;
 constexpr std::int64_t kSeen = 1'700'000'000, kHour = 3600;
 
 struct RateCase {
