@@ -366,6 +366,17 @@ Canvas welcomeBackground(const ShellFonts& f) {
   return c;
 }
 
+// The program's icon for desktop menus: the splash's card fan on a red tile.
+Canvas programIcon(const ShellFonts& f) {
+  Canvas c(256, 256);
+  c.fillRoundedRectGradient(0, 0, 256, 256, 48, kRedTop, kRedBottom);
+  c.strokeRoundedRect(6, 6, 244, 244, 42, 6, kGold);
+  const Rgba backs[3] = {{22, 92, 120, 255}, {34, 120, 60, 255}, {200, 150, 30, 255}};
+  for (int i = 0; i < 3; ++i) drawRotated(c, smallCard(70, 160, backs[i]), 128 + (i - 1) * 36.0f, 112, (i - 1) * 18.0f);
+  drawCentred(c, text(f, "V", 84, kGold, 5, Rgba{110, 18, 22, 255}), 128, 196);
+  return c;
+}
+
 }  // namespace
 
 std::vector<NamedPicture> drawShellFrames(const ShellFonts& f) {
@@ -413,7 +424,7 @@ std::vector<NamedPicture> drawShellFrames(const ShellFonts& f) {
 }
 
 std::vector<ImageFile> drawShellImages(const ShellFonts& f) {
-  std::vector<ImageFile> images{{"bg-welcome.jpg", welcomeBackground(f)}};
+  std::vector<ImageFile> images{{"bg-welcome.jpg", welcomeBackground(f)}, {"vesko-icon.png", programIcon(f)}};
   for (int i = 0; i < 4; ++i) images.push_back({"background-" + std::to_string(i) + ".jpg", tableBackground(i, 960, 640)});
   return images;
 }
