@@ -1,73 +1,88 @@
 #include "Classes/GameUtility.h"
 
-#include <cmath>
-#include <cstdio>
-#include <locale>
-#include <sstream>
-#include <stdexcept>
+#include <algorithm>
 
-#include "platform/base/Random.h"
+#include "platform/actions/IntervalActions.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Node.h"
 
 namespace vesko {
-namespace {
 
-// Groups of three separated by "." whatever the process locale says.
-struct MyNumPunct : std::numpunct<char> {
-  char do_thousands_sep() const override { return '.'; }
-  std::string do_grouping() const override { return "\3"; }
-};
+using platform::Node;
 
-std::size_t digitCount(const std::string& text) {
-  std::size_t n = 0;
-  for (char c : text) n += c >= '0' && c <= '9';
-  return n;
+float convertToAncestorRotation(const Node* node, const Node* ancestor) {
+  float rotation = 0;
+  for (const Node* n = node; n && n != ancestor; n = n->getParent()) rotation += n->getRotation();
+  return rotation;
 }
 
-}  // namespace
-
-const std::array<std::int64_t, kBettingLevelCount>& getBettingMoneys() {
-  static constexpr std::array<std::int64_t, kBettingLevelCount> kStakes{10000,  50000,   100000,  200000,
-                                                                         500000, 1000000, 2000000, 5000000};
-  return kStakes;
+float convertToAncestorScale(const Node* node, const Node* ancestor) {
+  float scale = 1;
+  for (const Node* n = node; n && n != ancestor; n = n->getParent()) scale *= n->getScaleX();
+  return scale;
 }
 
-std::int64_t getBettingMoney(std::size_t level) { return getBettingMoneys().at(level); }
-
-int getHighestAffordableLevel(std::int64_t balance) {
-  int highest = -1;
-  for (std::size_t i = 0; i < kBettingLevelCount; ++i)
-    if (balance >= getBettingMoneys()[i]) highest = static_cast<int>(i);
-  return highest;
+float convertToWorldRotation(const Node* node) { return convertToAncestorRotation(node, nullptr); }
+float convertToWorldScale(const Node* node) { return convertToAncestorScale(node, nullptr); }
+float convertToNodeRotation(const Node* parent, float worldRotation) {
+  return worldRotation - convertToWorldRotation(parent);
+}
+float convertToNodeScale(const Node* parent, float worldScale) {
+  const float scale = convertToWorldScale(parent);
+  return scale == 0 ? 0 : worldScale / scale;
 }
 
-std::string formatMoney(std::int64_t value, bool showPlus) {
-  if (value == 0) return showPlus ? "±0" : "0";
-  // Through double so that the most negative amount has a magnitude too.
-  double magnitude = std::fabs(static_cast<double>(value));
-  static constexpr char kGroups[] = "KMBTQ";
-  int groups = 0;
-  while (magnitude >= 1000 && groups < 5) {
-    magnitude /= 1000;
-    ++groups;
+engine::core::Transformation worldTransformation(const Node* node) {
+  const platform::Vec2 p = node->convertToWorldSpace(node->getAnchorPointInPoints());
+  return {convertToWorldRotation(node), convertToWorldScale(node), p.x, p.y};
+}
+
+void transformNode(Node* node, const engine::core::Transformation& t, float duration) {
+  Node* parent = node->getParent();
+  if (!parent) {
+    platform::reportAssertion("Classes/GameUtility", "transformNode", 83);
+    return;
   }
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.3f", magnitude);  // the C locale: "." is the point
-  std::string text = buffer;
-  while (digitCount(text) >= 5) text.pop_back();
-  while (!text.empty() && ((text.find('.') != std::string::npos && text.back() == '0') || text.back() == '.'))
-    text.pop_back();
-  if (groups > 0) text += kGroups[groups - 1];
-  if (value < 0) return "-" + text;
-  return showPlus ? "+" + text : text;
+  const platform::Vec2 position = parent->convertToNodeSpace({t.getWorldPositionX(), t.getWorldPositionY()});
+  const float scale = convertToNodeScale(parent, t.getWorldScale());
+  const float rotation = convertToNodeRotation(parent, t.getWorldRotation());
+  if (duration == 0) {
+    node->setPosition(position);
+    node->setScale(scale);
+    node->setRotation(rotation);
+    return;
+  }
+  // The extra half turn makes a card spin on its way, whatever the two rotations.
+  node->runAction(platform::Spawn::create({platform::MoveTo::create(duration, position),
+                                           platform::ScaleTo::create(duration, scale),
+                                           platform::RotateBy::create(duration, rotation + 180 - node->getRotation())}));
 }
 
-std::string formatThousandMoney(std::int64_t value) {
-  std::ostringstream out;
-  out.imbue(std::locale(std::locale::classic(), new MyNumPunct));
-  out << value;
-  return out.str();
+platform::Rect cascadeBoundingBox(const Node* node, int depth) {
+  const platform::Size size = node->getContentSize();
+  float minX = 0, minY = 0, maxX = size.width, maxY = size.height;
+  bool any = size.width > 0 || size.height > 0;
+  if (depth != 0) {
+    for (const Node* child : node->getChildren()) {
+      if (!child->isVisible()) continue;
+      const platform::Rect inner = cascadeBoundingBox(child, depth - 1);
+      if (inner.size.width <= 0 && inner.size.height <= 0) continue;
+      const platform::Rect box = child->getNodeToParentTransform().apply(inner);
+      if (!any) {
+        minX = box.getMinX(), minY = box.getMinY(), maxX = box.getMaxX(), maxY = box.getMaxY();
+        any = true;
+      } else {
+        minX = std::min(minX, box.getMinX()), minY = std::min(minY, box.getMinY());
+        maxX = std::max(maxX, box.getMaxX()), maxY = std::max(maxY, box.getMaxY());
+      }
+    }
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
 }
 
-std::int64_t generateInitialMoney(std::int64_t stake) { return stake * platform::randomInt(30, 70); }
+platform::Size cascadeContentSize(const Node* node, int depth) {
+  const platform::Rect box = cascadeBoundingBox(node, depth);
+  return {box.size.width, box.size.height};
+}
 
 }  // namespace vesko

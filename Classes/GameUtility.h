@@ -1,32 +1,38 @@
 #pragma once
-// Chips: the eight stakes, the display forms of an amount and the opening balances of
-// the computer seats. Plain functions; the balance itself lives in settings key 11.
+// Placement helpers between a node and the world: rotations add up and scales multiply
+// along the ancestors, so a card can be flown from one parent to another and land
+// exactly where another card lies.
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
-#include <string>
+#include "engine/core/Transformation.h"
+#include "platform/base/Geometry.h"
+
+namespace platform {
+class Node;
+}
 
 namespace vesko {
 
-constexpr std::size_t kBettingLevelCount = 8;
-// The smallest stake; below it the player cannot sit at any table.
-constexpr std::int64_t kMinimumStake = 10000;
+float convertToWorldRotation(const platform::Node* node);
+float convertToWorldScale(const platform::Node* node);
+// The same up to (excluding) `ancestor`; null means the world.
+float convertToAncestorRotation(const platform::Node* node, const platform::Node* ancestor);
+float convertToAncestorScale(const platform::Node* node, const platform::Node* ancestor);
+// A world rotation or scale as the node's own, given its ancestors.
+float convertToNodeRotation(const platform::Node* parent, float worldRotation);
+float convertToNodeScale(const platform::Node* parent, float worldScale);
 
-// Stakes of levels 0 to 7, ascending.
-const std::array<std::int64_t, kBettingLevelCount>& getBettingMoneys();
-// The stake of one level; a level above 7 throws std::out_of_range("array::at").
-std::int64_t getBettingMoney(std::size_t level);
-// The highest level the balance covers, or -1 when it covers none.
-int getHighestAffordableLevel(std::int64_t balance);
+// The world placement of a node: summed rotation, multiplied scale, its anchor point in
+// world coordinates.
+engine::core::Transformation worldTransformation(const platform::Node* node);
 
-// Short form: at most four significant digits and a K/M/B/T/Q group letter
-// (1500 -> "1.5K", 999999999 -> "1000M"); zero is "0", or "±0" with showPlus; a positive
-// amount gets "+" with showPlus. Magnitudes of 10^18 and more keep the letter Q.
-std::string formatMoney(std::int64_t value, bool showPlus);
-// Every digit, grouped by three with "." (1234567 -> "1.234.567").
-std::string formatThousandMoney(std::int64_t value);
-// stake x a uniform integer 30..70 from the engine's shared random engine.
-std::int64_t generateInitialMoney(std::int64_t stake);
+// Moves the node (which must have a parent) to a world placement, at once for a
+// duration of 0, else over `duration` with a turn of half a circle more.
+void transformNode(platform::Node* node, const engine::core::Transformation& transformation, float duration);
+
+// The bounding box of the node's content and its descendants down to `depth` levels
+// (a negative depth: all), in the node's own space.
+platform::Rect cascadeBoundingBox(const platform::Node* node, int depth);
+// The size that box needs from the node's origin.
+platform::Size cascadeContentSize(const platform::Node* node, int depth);
 
 }  // namespace vesko

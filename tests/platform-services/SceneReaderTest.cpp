@@ -17,6 +17,7 @@ using platform::BlockControlData;
 using platform::BlockData;
 using platform::Node;
 using platform::NodeLoader;
+using platform::PropertyContext;
 using platform::Ref;
 using platform::SceneReader;
 
@@ -49,20 +50,20 @@ class RecordingLoader : public NodeLoader {
   }
 
  protected:
-  void onHandlePropTypeString(Node* node, Node* parent, const std::string& name, const std::string& value,
-                              SceneReader* reader) override {
-    events.push_back("property " + name + "=" + value);
-    NodeLoader::onHandlePropTypeString(node, parent, name, value, reader);
+  void onHandlePropTypeString(const PropertyContext<std::string>& property) override {
+    events.push_back("property " + property.name + "=" + property.value);
+    NodeLoader::onHandlePropTypeString(property);
   }
-  void onHandlePropTypeBlock(Node* node, Node*, const std::string&, const BlockData& block, SceneReader*) override {
+  void onHandlePropTypeBlock(const PropertyContext<BlockData>& property) override {
+    const BlockData& block = property.value;
     events.push_back("block " + block.selector + (block.callback ? " resolved" : " unresolved"));
-    static_cast<RecordingNode*>(node)->click = block.callback;
+    static_cast<RecordingNode*>(property.node)->click = block.callback;
   }
-  void onHandlePropTypeBlockControl(Node* node, Node*, const std::string&, const BlockControlData& block,
-                                    SceneReader*) override {
+  void onHandlePropTypeBlockControl(const PropertyContext<BlockControlData>& property) override {
+    const BlockControlData& block = property.value;
     events.push_back("blockControl " + block.selector + (block.callback ? " resolved" : " unresolved") +
                      " events=" + std::to_string(block.controlEvents));
-    static_cast<RecordingNode*>(node)->control = block.callback;
+    static_cast<RecordingNode*>(property.node)->control = block.callback;
   }
 };
 

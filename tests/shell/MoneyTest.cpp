@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "Classes/GameUtility.h"
+#include "Classes/Money.h"
 #include "platform/base/Random.h"
 
 namespace {

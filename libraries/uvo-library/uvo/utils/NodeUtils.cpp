@@ -20,11 +20,11 @@ void doRecursively(platform::Node* node, const std::function<void(platform::Node
 }
 
 void pauseAll(platform::Node* node) {
-  doRecursively(node, [](platform::Node* n) { n->pause(); });
+  if (node) node->pauseSubtree();
 }
 
 void resumeAll(platform::Node* node) {
-  doRecursively(node, [](platform::Node* n) { n->resume(); });
+  if (node) node->resumeSubtree();
 }
 
 bool isActuallyVisible(const platform::Node* node) {

@@ -15,7 +15,8 @@ namespace uvo {
 // is given (removed ones stay alive until the level is done).
 void doRecursively(platform::Node* node, const std::function<void(platform::Node*)>& function);
 
-// Pause or resume the node and every descendant (actions, updates, timers, listeners).
+// Pause or resume the node and every descendant (actions, updates, timers, listeners);
+// nodes entering beneath meanwhile stay paused (Node::pauseSubtree).
 void pauseAll(platform::Node* node);
 void resumeAll(platform::Node* node);
 
