@@ -11,6 +11,7 @@
 // (animation durations, music off); the run's own overrides (--debug, --lang); and
 // last the launch scene.
 
+#include <memory>
 #include <optional>
 #include <vector>
 

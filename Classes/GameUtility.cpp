@@ -24,13 +24,6 @@ float convertToAncestorScale(const Node* node, const Node* ancestor) {
 
 float convertToWorldRotation(const Node* node) { return convertToAncestorRotation(node, nullptr); }
 float convertToWorldScale(const Node* node) { return convertToAncestorScale(node, nullptr); }
-float convertToNodeRotation(const Node* parent, float worldRotation) {
-  return worldRotation - convertToWorldRotation(parent);
-}
-float convertToNodeScale(const Node* parent, float worldScale) {
-  const float scale = convertToWorldScale(parent);
-  return scale == 0 ? 0 : worldScale / scale;
-}
 
 engine::core::Transformation worldTransformation(const Node* node) {
   const platform::Vec2 p = node->convertToWorldSpace(node->getAnchorPointInPoints());

@@ -4,6 +4,7 @@
 // exactly where another card lies.
 
 #include "engine/core/Transformation.h"
+#include "Classes/services/Conversions.h"
 #include "platform/base/Geometry.h"
 
 namespace platform {
@@ -17,9 +18,8 @@ float convertToWorldScale(const platform::Node* node);
 // The same up to (excluding) `ancestor`; null means the world.
 float convertToAncestorRotation(const platform::Node* node, const platform::Node* ancestor);
 float convertToAncestorScale(const platform::Node* node, const platform::Node* ancestor);
-// A world rotation or scale as the node's own, given its ancestors.
-float convertToNodeRotation(const platform::Node* parent, float worldRotation);
-float convertToNodeScale(const platform::Node* parent, float worldScale);
+// A world rotation or scale as the node's own, given its ancestors: the services'
+// convertToNodeRotation / convertToNodeScale (Classes/services/Conversions.h).
 
 // The world placement of a node: summed rotation, multiplied scale, its anchor point in
 // world coordinates.
