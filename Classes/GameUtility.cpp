@@ -10,24 +10,9 @@ namespace vesko {
 
 using platform::Node;
 
-float convertToAncestorRotation(const Node* node, const Node* ancestor) {
-  float rotation = 0;
-  for (const Node* n = node; n && n != ancestor; n = n->getParent()) rotation += n->getRotation();
-  return rotation;
-}
-
-float convertToAncestorScale(const Node* node, const Node* ancestor) {
-  float scale = 1;
-  for (const Node* n = node; n && n != ancestor; n = n->getParent()) scale *= n->getScaleX();
-  return scale;
-}
-
-float convertToWorldRotation(const Node* node) { return convertToAncestorRotation(node, nullptr); }
-float convertToWorldScale(const Node* node) { return convertToAncestorScale(node, nullptr); }
-
 engine::core::Transformation worldTransformation(const Node* node) {
   const platform::Vec2 p = node->convertToWorldSpace(node->getAnchorPointInPoints());
-  return {convertToWorldRotation(node), convertToWorldScale(node), p.x, p.y};
+  return {convertToWorldRotation(node, 0.0f), convertToWorldScale(node, 1.0f), p.x, p.y};
 }
 
 void transformNode(Node* node, const engine::core::Transformation& t, float duration) {

@@ -13,14 +13,6 @@ class Node;
 
 namespace vesko {
 
-float convertToWorldRotation(const platform::Node* node);
-float convertToWorldScale(const platform::Node* node);
-// The same up to (excluding) `ancestor`; null means the world.
-float convertToAncestorRotation(const platform::Node* node, const platform::Node* ancestor);
-float convertToAncestorScale(const platform::Node* node, const platform::Node* ancestor);
-// A world rotation or scale as the node's own, given its ancestors: the services'
-// convertToNodeRotation / convertToNodeScale (Classes/services/Conversions.h).
-
 // The world placement of a node: summed rotation, multiplied scale, its anchor point in
 // world coordinates.
 engine::core::Transformation worldTransformation(const platform::Node* node);

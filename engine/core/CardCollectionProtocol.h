@@ -1,6 +1,10 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <functional>
+
+#include "absl/numeric/int128.h"
 
 #include "engine/core/CardProtocol.h"
 
@@ -29,8 +33,8 @@ public:
     void setCardCollection(const CollectionType& collection) {
         const CollectionType removed = cardCollection_ - collection;
         const CollectionType added = collection - cardCollection_;
-        for (unsigned i = 0, n = removed.size(); i < n; ++i) removeCard(removed[i]);
-        for (unsigned i = 0, n = added.size(); i < n; ++i) addCard(added[i]);
+        forEachCard(removed, [this](const CardType& card) { removeCard(card); });
+        forEachCard(added, [this](const CardType& card) { addCard(card); });
     }
 
     /// Calls `function` for the faces by index until it answers false.
@@ -40,6 +44,15 @@ public:
             Face* face = getCard(i);
             if (!face || !function(face)) return;
         }
+    }
+
+    /// Every card of a set in ascending number (a deck holds more cards than indexing reaches).
+    template <class Function>
+    static void forEachCard(const CollectionType& collection, Function&& function) {
+        std::uint64_t low = absl::Uint128Low64(collection.getValue());
+        std::uint64_t high = absl::Uint128High64(collection.getValue());
+        for (; low != 0; low &= low - 1) function(CardType(static_cast<std::uint32_t>(std::countr_zero(low))));
+        for (; high != 0; high &= high - 1) function(CardType(static_cast<std::uint32_t>(64 + std::countr_zero(high))));
     }
 
     /// Card number ascending; a face without a card sorts first.

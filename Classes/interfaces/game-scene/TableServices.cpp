@@ -3,101 +3,83 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <list>
-#include <map>
-#include <optional>
 #include <stdexcept>
 
-#include "platform/audio/AudioEngineProtocol.h"
+#include "Classes/components/StateTraits.h"
+#include "Classes/services/ServiceLocator.h"
+#include "engine/core/ControllerManager.h"
+#include "engine/vesko/Controller.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "uvo/data/DataInfo.h"
+#include "uvo/data/SettingKeys.h"
 
 namespace vesko::table {
 namespace {
 
-// Values by (id, seat); ids without a seat use seat 0.
-struct Store {
-  std::map<std::pair<std::uint64_t, unsigned>, double> numbers;
-  std::optional<engine::Record> savedGame;
-  std::list<std::function<void(std::uint64_t)>*> watchers;
-};
+namespace s = uvo::setting;
 
-Store& store() {
-  static Store instance;
-  return instance;
-}
-
-double read(std::uint64_t id, unsigned seat, double fallback) {
-  const auto it = store().numbers.find({id, seat});
-  return it == store().numbers.end() ? fallback : it->second;
-}
-
-void changed(std::uint64_t id) {
-  // A watcher may drop its own handle while it is told.
-  const auto watchers = store().watchers;
-  for (auto* watcher : watchers) (*watcher)(id);
-}
-
-void write(std::uint64_t id, unsigned seat, double value) {
-  store().numbers[{id, seat}] = value;
-  changed(id);
+// A read nobody answers (no persistent handler yet, or a per-process value never set)
+// gives the starting value instead of failing the table.
+template <class Info, class... Args>
+typename Info::ValueType read(typename Info::ValueType fallback, const Args&... args) {
+  try {
+    return uvo::get<Info>(args...);
+  } catch (const std::exception&) {
+    return fallback;
+  }
 }
 
 }  // namespace
 
-std::uint64_t getCardFrontStyle() { return static_cast<std::uint64_t>(read(key::CardFrontStyle, 0, 0)); }
-std::uint64_t getCardBackStyle() { return static_cast<std::uint64_t>(read(key::CardBackStyle, 0, 0)); }
-std::uint64_t getDifficulty() { return static_cast<std::uint64_t>(read(key::Difficulty, 0, 0)); }
-void setDifficulty(std::uint64_t difficulty) { write(key::Difficulty, 0, static_cast<double>(difficulty)); }
-bool isDebugMode() { return read(key::DebugMode, 0, 0) != 0; }
-void setDebugMode(bool on) { write(key::DebugMode, 0, on); }
-std::uint64_t getBettingLevel() { return static_cast<std::uint64_t>(read(key::BettingLevel, 0, 0)); }
-void setBettingLevel(std::uint64_t level) { write(key::BettingLevel, 0, static_cast<double>(level)); }
-std::int64_t getBalance(unsigned seat) { return static_cast<std::int64_t>(read(key::Balance, seat, seat == 0 ? 1000000 : -1)); }
-void setBalance(unsigned seat, std::int64_t balance) { write(key::Balance, seat, static_cast<double>(balance)); }
-std::uint64_t getOpponentProfile(unsigned seat) { return static_cast<std::uint64_t>(read(key::OpponentProfile, seat, seat)); }
-void setOpponentProfile(unsigned seat, std::uint64_t profile) { write(key::OpponentProfile, seat, static_cast<double>(profile)); }
-float getDrawDuration() { return static_cast<float>(read(key::DrawDuration, 0, 0.2)); }
-float getFlyDuration() { return static_cast<float>(read(key::FlyDuration, 0, 0.25)); }
-float getCaptureStartDuration() { return static_cast<float>(read(key::CaptureStartDuration, 0, 0.25)); }
-float getGatheringDuration() { return static_cast<float>(read(key::GatheringDuration, 0, 0.3)); }
-bool isOddCardMarkerShown() { return read(key::OddCardMarker, 0, 0) != 0; }
-bool isFairOpponents() { return read(key::FairOpponents, 0, 0) != 0; }
-void setCardStyles(std::uint64_t front, std::uint64_t back) {
-  write(key::CardFrontStyle, 0, static_cast<double>(front));
-  write(key::CardBackStyle, 0, static_cast<double>(back));
+std::uint64_t getCardFrontStyle() { return read<s::CardFrontStyle>(0); }
+std::uint64_t getCardBackStyle() { return read<s::CardBackStyle>(0); }
+std::uint64_t getDifficulty() { return read<s::Difficulty>(1); }
+void setDifficulty(std::uint64_t difficulty) { uvo::set<s::Difficulty>(difficulty); }
+bool isDebugMode() { return read<s::DebugMode>(false); }
+void setDebugMode(bool on) { uvo::set<s::DebugMode>(on); }
+std::uint64_t getBettingLevel() { return read<s::BettingLevel>(0); }
+void setBettingLevel(std::uint64_t level) { uvo::set<s::BettingLevel>(level); }
+std::int64_t getBalance(unsigned seat) {
+  return read<s::Balance>(seat == 0 ? 1000000 : -1, static_cast<s::Seat>(seat));
 }
-void setOddCardMarkerShown(bool shown) { write(key::OddCardMarker, 0, shown); }
+void setBalance(unsigned seat, std::int64_t balance) { uvo::set<s::Balance>(balance, static_cast<s::Seat>(seat)); }
+std::uint64_t getOpponentProfile(unsigned seat) { return read<s::OpponentProfile>(seat, static_cast<s::Seat>(seat)); }
+void setOpponentProfile(unsigned seat, std::uint64_t profile) {
+  uvo::set<s::OpponentProfile>(profile, static_cast<s::Seat>(seat));
+}
+float getDrawDuration() { return read<s::CardDrawDuration>(0.2f); }
+float getFlyDuration() { return read<s::FlyingCollectionDuration>(0.25f); }
+float getCaptureStartDuration() { return read<s::CaptureStartDuration>(0.25f); }
+float getGatheringDuration() { return read<s::GatheringDuration>(0.3f); }
+bool isOddCardMarkerShown() { return read<s::ShowOddCardMarker>(false); }
+bool isFairOpponents() { return read<s::FairOpponents>(false); }
+void setCardStyles(std::uint64_t front, std::uint64_t back) {
+  uvo::set<s::CardFrontStyle>(front);
+  uvo::set<s::CardBackStyle>(back);
+}
+void setOddCardMarkerShown(bool shown) { uvo::set<s::ShowOddCardMarker>(shown); }
 
 bool loadSavedGame(engine::vesko::State& state) {
-  if (!store().savedGame) return false;
-  engine::vesko::State loaded;
-  if (!loaded.load(*store().savedGame)) return false;
-  state = loaded;
-  return true;
+  try {
+    state = uvo::get<s::SavedGame>();
+    return true;
+  } catch (const std::exception& error) {
+    platform::logPrint(platform::LogPriority::Warn, platform::kLogTag, "no saved game: %s", error.what());
+    return false;
+  }
 }
 
-void saveGame(const engine::vesko::State& state) {
-  store().savedGame = state.save();
-  changed(key::SavedGame);
-}
-
-bool isGameInProgress() { return read(key::GameInProgress, 0, 0) != 0; }
-void setGameInProgress(bool inProgress) { write(key::GameInProgress, 0, inProgress); }
+void saveGame(const engine::vesko::State& state) { uvo::set<s::SavedGame>(state); }
+bool isGameInProgress() { return read<s::GameInProgress>(false); }
+void setGameInProgress(bool inProgress) { uvo::set<s::GameInProgress>(inProgress); }
 
 SettingWatch watchSettings(std::function<void(std::uint64_t id)> onChanged) {
-  auto* callback = new std::function<void(std::uint64_t)>(std::move(onChanged));
-  store().watchers.push_back(callback);
-  return SettingWatch(callback, [](void* p) {
-    auto* cb = static_cast<std::function<void(std::uint64_t)>*>(p);
-    store().watchers.remove(cb);
-    delete cb;
-  });
-}
-
-void resetSettingsForTest() {
-  store().numbers.clear();
-  store().savedGame.reset();
+  // Told after the value was stored: the lowest priority answers writes last.
+  auto handler = std::make_shared<uvo::DataHandler>(uvo::DataHandler::LowestPriority);
+  handler->setSaveCallback(
+      [onChanged = std::move(onChanged)](std::uint64_t id, const std::string&, const std::string&) { onChanged(id); });
+  return handler;
 }
 
 std::int64_t getStake() { return getStake(getBettingLevel()); }
@@ -134,37 +116,18 @@ std::string formatMoney(std::int64_t value, bool showPlus) {
 std::int64_t generateInitialMoney(std::int64_t stake) { return stake * platform::randomInt(30, 70); }
 
 void playSoundEffect(SoundEffect effect) {
-  static constexpr const char* kFiles[] = {"action.mp3",        "button_click.mp3", "card_played.mp3", "card_drawn.mp3",
-                                           "card_captured.mp3", "card_shuffle.mp3", "win.mp3",         "lose.mp3"};
-  platform::EffectParams params;
-  const float r1 = platform::randomFloat(0, 1), r2 = platform::randomFloat(0, 1);
-  switch (effect) {
-    case SoundEffect::CardDrawn:
-      params.pitch = 0.7f + 0.8f * r1;
-      params.gain = 0.9f + 0.3f * r2;
-      break;
-    case SoundEffect::CardCaptured:
-      params.pitch = 0.9f + 0.3f * r1;
-      break;
-    case SoundEffect::CardShuffle:
-      params.pitch = 0.9f + 0.3f * r1;
-      params.gain = 0.9f + 0.3f * r2;
-      break;
-    default:
-      break;
-  }
-  platform::AudioEngine::getInstance().playEffect(kFiles[static_cast<int>(effect)], params);
+  if (AudioInterface* audio = ServiceLocator::getAudio()) audio->playSoundEffect(effect);
 }
 
-void trackScreen(const std::string& name) { platform::logPrint(platform::LogPriority::Debug, platform::kLogTag, "screen %s", name.c_str()); }
+void trackScreen(const std::string& name) { ServiceLocator::getAnalytics()->trackScreen(name); }
 void trackButton(const std::string& screen, const std::string& action) {
-  platform::logPrint(platform::LogPriority::Debug, platform::kLogTag, "event %s/%s", screen.c_str(), action.c_str());
+  ServiceLocator::getAnalytics()->trackEvent(screen, action, "", -1);
 }
 void trackGameStart(const std::string& name, const std::string& difficulty) {
-  platform::logPrint(platform::LogPriority::Debug, platform::kLogTag, "game start %s %s", name.c_str(), difficulty.c_str());
+  ServiceLocator::getAnalytics()->trackGameStart(name, difficulty);
 }
 void trackGameEnd(const std::string& name, const std::string& difficulty, int ranking) {
-  platform::logPrint(platform::LogPriority::Debug, platform::kLogTag, "game end %s %s %d", name.c_str(), difficulty.c_str(), ranking);
+  ServiceLocator::getAnalytics()->trackGameEnd(name, difficulty, ranking);
 }
 
 Screens& screens() {
@@ -177,13 +140,8 @@ std::function<std::optional<std::uint64_t>()>& dealSeedSource() {
   return source;
 }
 
-}  // namespace vesko::table
-
-#include "engine/core/ControllerManager.h"
-#include "engine/vesko/Controller.h"
-
-namespace vesko::table {
 engine::vesko::Controller* currentController() {
   return dynamic_cast<engine::vesko::Controller*>(engine::core::ControllerManager::getInstance().getController().get());
 }
+
 }  // namespace vesko::table

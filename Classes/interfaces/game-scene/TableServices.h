@@ -10,11 +10,13 @@
 #include <optional>
 #include <string>
 
+#include "Classes/services/AudioInterface.h"
 #include "engine/vesko/State.h"
 
 namespace vesko::table {
 
-// ---- settings (ids of the typed settings store) ----
+// ---- settings (ids of the typed settings store, uvo/data/SettingKeys.h) ----
+// Reads that nobody answers give the value the game starts with.
 namespace key {
 constexpr std::uint64_t CardFrontStyle = 2;
 constexpr std::uint64_t CardBackStyle = 3;
@@ -64,8 +66,6 @@ void setGameInProgress(bool inProgress);
 using SettingWatch = std::shared_ptr<void>;
 SettingWatch watchSettings(std::function<void(std::uint64_t id)> onChanged);
 
-// Forgets every stored value (tests).
-void resetSettingsForTest();
 
 // ---- money ----
 // The stake of the selected betting level; a level above 7 is std::out_of_range.
@@ -77,7 +77,7 @@ std::string formatMoney(std::int64_t value, bool showPlus);
 std::int64_t generateInitialMoney(std::int64_t stake);
 
 // ---- sound and analytics ----
-enum class SoundEffect { Action = 0, ButtonClick, CardPlayed, CardDrawn, CardCaptured, CardShuffle, Win, Lose };
+using vesko::SoundEffect;
 void playSoundEffect(SoundEffect effect);
 void trackScreen(const std::string& name);
 void trackButton(const std::string& screen, const std::string& action);

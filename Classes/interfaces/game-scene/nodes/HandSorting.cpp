@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/interfaces/game-scene/nodes/CardSpriteCollection.h"
 #include "engine/vesko/Combinations.h"
 
 namespace vesko {
@@ -11,7 +12,7 @@ using engine::vesko::CardCollection;
 
 CardOrder toCardOrder(const CardCollection& hand) {
   CardOrder order;
-  for (unsigned i = 0, n = hand.size(); i < n; ++i) order.push_back(hand[i]);
+  CardCollectionFace::forEachCard(hand, [&order](const Card& card) { order.push_back(card); });
   return order;
 }
 

@@ -5,6 +5,7 @@
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "Classes/interfaces/game-scene/nodes/CardDeck.h"
 #include "Classes/interfaces/game-scene/nodes/CardPlayer.h"
+#include "Classes/interfaces/game-scene/nodes/HandSorting.h"
 #include "Classes/interfaces/game-scene/nodes/Table.h"
 #include "engine/core/ControllerManager.h"
 #include "engine/vesko/StateEvents.h"
@@ -151,8 +152,7 @@ void PlayedCollection::createNewCollection(const CardCollection& cards, float de
 void PlayedCollection::playFlyingCollection(unsigned seat, const CardCollection& cards, float) {
   const float t = table::getFlyDuration();
   auto* player = dynamic_cast<engine::vesko::CardPlayerProtocol*>(getControllerManager().getPlayer(seat));
-  for (unsigned i = 0, n = cards.size(); i < n; ++i) {
-    const Card card = cards[i];
+  for (const Card& card : toCardOrder(cards)) {
     CardSprite* real = currentCollection_ ? currentCollection_->getCardSprite(card) : nullptr;
     if (!real) continue;
     real->setVisible(false);

@@ -478,8 +478,8 @@ void UserPlayer::onCardTouchMoved(Touch* touch, Event*) {
       if (!dragCopy_) {
         CardSprite* copy = sprites[i]->clone();
         copy->setPosition(convertToNodeSpace(sprites[i]->convertToWorldSpace(sprites[i]->getAnchorPointInPoints())));
-        copy->setRotation(convertToWorldRotation(sprites[i]) - convertToWorldRotation(this));
-        copy->setScale(convertToWorldScale(sprites[i]) / convertToWorldScale(this));
+        copy->setRotation(convertToNodeRotation(this, convertToWorldRotation(sprites[i], 0.0f)));
+        copy->setScale(convertToNodeScale(this, convertToWorldScale(sprites[i], 1.0f)));
         addChild(copy, 100);
         dragCopy_ = copy;
         dragged_ = sprites[i];
