@@ -1,6 +1,8 @@
 #include "Classes/GameApplication.h"
 
 #include "Classes/RunOverrides.h"
+#include "Classes/TableScreens.h"
+#include "Classes/WallClock.h"
 #include "Classes/ads/AdsManager.h"
 #include "Classes/common/AppRateManager.h"
 #include "Classes/common/LanguageSwitcher.h"
@@ -13,6 +15,7 @@
 #include "platform/director/View.h"
 #include "platform/files/BuildSettings.h"
 #include "platform/files/FileLayer.h"
+#include "platform/render/TextureCache.h"
 #include "platform/scene/SpriteFrame.h"
 #include "uvo/data/SettingKeys.h"
 
@@ -77,7 +80,10 @@ bool GameApplication::applicationDidFinishLaunching() {
   }
   director->setAnimationInterval(1.0 / 60.0);
 
-  Preferences::getInstance().initialize();
+  Preferences& preferences = preferences_ ? *preferences_ : Preferences::getInstance();
+  // The "now" defaults (rating and daily-reward dates) read the same clock as the screens.
+  preferences.setClock([] { return static_cast<long long>(nowInSeconds()); });
+  preferences.initialize();
   uvo::set<uvo::setting::LaunchCount>(uvo::get<uvo::setting::LaunchCount>() + 1);
   AppRateManager::getInstance().initialize();
   ServiceLocator::registerAudio(AudioFactory::create(AudioFactory::Type::Common));
@@ -89,6 +95,9 @@ bool GameApplication::applicationDidFinishLaunching() {
 
   std::vector<std::string> paths(searchPaths().begin(), searchPaths().end());
   files.setSearchPaths(paths);
+  // Pictures named by scene files and code are found through the same search paths.
+  platform::TextureCache::getInstance().setPathResolver(
+      [](const std::string& name) { return platform::FileLayer::getInstance().fullPathForFilename(name); });
 
   AudioInterface* audio = ServiceLocator::getAudio();
   for (const char* effect : preloadedEffects()) {
@@ -114,6 +123,7 @@ bool GameApplication::applicationDidFinishLaunching() {
   // The command line's choices last for this run and are never written.
   overrides_ = std::make_unique<RunOverrides>(options_.debug, options_.language);
 
+  installTableScreens();
   LaunchScene::openScene();
   return true;
 }

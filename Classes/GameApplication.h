@@ -19,6 +19,7 @@
 
 namespace vesko {
 
+class Preferences;
 class RunOverrides;
 
 struct GLContextAttrs {
@@ -38,6 +39,9 @@ class GameApplication {
 
   // --debug and --lang for this run only; call before applicationDidFinishLaunching.
   void setRunOptions(const GameOptions& options);
+  // The preferences start-up brings up (not owned; default: the process's own). Tests
+  // give each simulated start of the program a fresh one over the same folder.
+  void setPreferences(Preferences* preferences) { preferences_ = preferences; }
 
   bool applicationDidFinishLaunching();
   void applicationDidEnterBackground();
@@ -50,6 +54,7 @@ class GameApplication {
 
  private:
   GameOptions options_;
+  Preferences* preferences_ = nullptr;
   std::unique_ptr<RunOverrides> overrides_;
 };
 

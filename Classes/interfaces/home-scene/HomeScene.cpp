@@ -12,8 +12,8 @@
 #include "Classes/common/ScreenLoaders.h"
 #include "Classes/common/SimpleDialogs.h"
 #include "Classes/common/TutorialDialog.h"
-#include "Classes/components/Preferences.h"
 #include "Classes/interfaces/game-scene/GameScene.h"
+#include "Classes/interfaces/game-scene/TableServices.h"
 #include "Classes/interfaces/home-scene/layer/BettingDialog.h"
 #include "Classes/interfaces/home-scene/layer/DailyRewardDialog.h"
 #include "Classes/interfaces/home-scene/layer/MoneyDialog.h"
@@ -136,10 +136,21 @@ void HomeScene::updateMoneyLabel(std::int64_t amount) {
   if (moneyLabel_) moneyLabel_->setString(formatMoney(amount, false));
 }
 
+platform::ui::Button* HomeScene::findButton(const std::string& name) const {
+  std::vector<const platform::Node*> open{this};
+  while (!open.empty()) {
+    const platform::Node* node = open.back();
+    open.pop_back();
+    if (node->getName() == name) return dynamic_cast<platform::ui::Button*>(const_cast<platform::Node*>(node));
+    for (const platform::Node* child : node->getChildren()) open.push_back(child);
+  }
+  return nullptr;
+}
+
 void HomeScene::updateButtonPlay(uvo::Language language) {
   const bool vietnamese = language == uvo::Language::Vietnamese;
-  if (buttonPlay_) buttonPlay_->loadTextures(vietnamese ? "btn-playnow-vi.png" : "btn-playnow-en.png", "", "",
-                                             platform::ui::Widget::TextureResType::Plist);
+  playButtonFrame_ = vietnamese ? "btn-playnow-vi.png" : "btn-playnow-en.png";
+  if (buttonPlay_) buttonPlay_->loadTextures(playButtonFrame_, "", "", platform::ui::Widget::TextureResType::Plist);
   if (freeChipButton_)
     freeChipButton_->loadTextures(vietnamese ? "btn-freechip-vi.png" : "btn-freechip-en.png", "", "",
                                   platform::ui::Widget::TextureResType::Plist);
@@ -197,7 +208,8 @@ void HomeScene::onPlayButtonPressed() {
   reportButtonPress(kScreenName, "Play button");
   if (openedDialog_) return;
   if (uvo::get<setting::GameInProgress>()) {
-    if (Preferences::getInstance().loadSavedGame()) {
+    engine::vesko::State saved;
+    if (table::loadSavedGame(saved)) {
       askToContinue();
       return;
     }

@@ -88,12 +88,20 @@ class HomeScene : public platform::ui::Widget,
   platform::ui::Button* getFreeChipButton() const { return freeChipButton_; }
   platform::ui::Button* getMenuButton() const { return buttonMenu_; }
   ExpandedMenu* getExpandedMenu() const { return expandedMenu_; }
+  // The buttons that carry only a selector, found by their names in the scene file.
+  platform::ui::Button* getGiftBoxButton() const { return findButton("giftBoxButton"); }
+  platform::ui::Button* getTutorialButton() const { return findButton("tutorialButton"); }
+  platform::ui::Button* getSettingButton() const { return findButton("settingButton"); }
+  platform::ui::Button* getMoreGamesButton() const { return findButton("moreGamesButton"); }
+  // The sheet frame the play button shows (it follows the language).
+  const std::string& getPlayButtonFrame() const { return playButtonFrame_; }
 
  private:
   // Shows `dialog` at the top level with the banner hidden, unless one of ours is open.
   bool openDialog(uvo::dialog::Dialog* dialog);
   void openBettingOrMoney();
   void askToContinue();
+  platform::ui::Button* findButton(const std::string& name) const;
 
   platform::ui::Button* freeChipButton_ = nullptr;
   platform::ui::Text* moneyLabel_ = nullptr;
@@ -112,6 +120,7 @@ class HomeScene : public platform::ui::Widget,
   platform::RefPtr<uvo::dialog::Dialog> openedDialog_;
   std::unique_ptr<uvo::DataHandler> settingsListener_;
   bool entered_ = false;
+  std::string playButtonFrame_;
 };
 
 }  // namespace vesko

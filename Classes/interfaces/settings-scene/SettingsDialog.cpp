@@ -59,6 +59,10 @@ void SettingsDialog::resume() {
   ServiceLocator::getAnalytics()->trackScreen(kScreenName);
 }
 
+platform::ui::Button* SettingsDialog::getLanguageButton() const { return toggleLanguageButton_; }
+platform::ui::Button* SettingsDialog::getDifficultyButton() const { return changeDifficultyButton_; }
+platform::ui::Button* SettingsDialog::getFairOpponentsButton() const { return toggleFairOpponentsButton_; }
+
 // ---- what the buttons show ------------------------------------------------------------
 
 void SettingsDialog::updateChangeAvatarButton() { updateChangeAvatarButton(uvo::get<setting::AvatarIndex>()); }

@@ -70,6 +70,11 @@ class SettingsDialog : public uvo::dialog::Dialog,
   platform::ui::Button* getBackgroundButton() const { return _btnIconBg; }
   platform::ui::Button* getSoundButton() const { return toggleSoundButton_; }
   platform::ui::Button* getMusicButton() const { return toggleMusicButton_; }
+  platform::ui::Button* getLanguageButton() const;
+  platform::ui::Button* getDifficultyButton() const;
+  platform::ui::Button* getFairOpponentsButton() const;
+  platform::ui::Button* getCardBackButton() const { return changeCardBackStyleButton_; }
+  platform::ui::Button* getCardFrontButton() const { return changeCardFrontStyleButton_; }
 
  private:
   std::array<platform::ui::Button*, kAvatarCount> avatarButtons_{};
