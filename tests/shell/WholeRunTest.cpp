@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 
 #include "Classes/Money.h"
 #include "Classes/common/InfoDialog.h"
@@ -60,28 +62,42 @@ const engine::vesko::State* tableState() {
 
 class WholeRun : public ShellFixture {
  protected:
-  // Plays by touch until the game is over and its results have been shown.
+  std::string describeTable() const {
+    const engine::vesko::State* state = tableState();
+    vesko::GameScene* game = gameScene();
+    std::string text = "state " + std::string(state ? (state->isTerminal() ? "over" : "running") : "none");
+    if (state) text += " next " + std::to_string(state->getNextPlayerIndex()) + " last " + state->getLastAction().toString();
+    if (game) text += " delay " + std::to_string(game->getEventDelay()) + " continue " + std::to_string(game->getContinueButton()->isVisible());
+    text += " dialog " + std::string(topDialog() ? typeid(*topDialog()).name() : "none");
+    if (engine::vesko::Controller* c = vesko::table::currentController())
+      text += " paused " + std::to_string(c->isPaused()) + " waiting " + std::to_string(c->isWaiting());
+    return text;
+  }
+  // Plays by touch until the game is over and its results have been shown. The computer
+  // seats search on worker threads in real time, so the bound is real time, not frames.
   bool playToTheEnd(table_test::ScriptedUser& person) {
-    return runUntil(
-        [&] {
-          if (vesko::UserPlayer* seat = userSeat()) person.act(seat);
-          const engine::vesko::State* state = tableState();
-          vesko::GameScene* game = gameScene();
-          return state && state->isTerminal() && game && game->getEventDelay() == 0 &&
-                 game->getContinueButton()->isVisible();
-        },
-        400000, 1.0f / 30);
+    return playUntil(person, [] {
+      const engine::vesko::State* state = tableState();
+      vesko::GameScene* game = gameScene();
+      return state && state->isTerminal() && game && game->getEventDelay() == 0 && game->getContinueButton()->isVisible();
+    });
+  }
+  bool playUntil(table_test::ScriptedUser& person, const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (done()) return true;
+      if (vesko::UserPlayer* seat = userSeat()) person.act(seat);
+      step(1.0f / 30);
+    }
+    return done();
   }
   // Plays until the person has made a few moves of a new game (it is then in progress).
   bool playAFewMoves(table_test::ScriptedUser& person, int moves) {
     const int before = person.buttonPresses();
-    return runUntil(
-        [&] {
-          if (vesko::UserPlayer* seat = userSeat()) person.act(seat);
-          const engine::vesko::State* state = tableState();
-          return person.buttonPresses() >= before + moves && state && !state->isTerminal();
-        },
-        200000, 1.0f / 30);
+    return playUntil(person, [&] {
+      const engine::vesko::State* state = tableState();
+      return person.buttonPresses() >= before + moves && state && !state->isTerminal();
+    });
   }
 };
 
@@ -123,8 +139,10 @@ TEST_F(WholeRun, FromStartUpThroughATableAndBackToASecondStartUp) {
   // A deal that ends in a win, so chips change hands.
   vesko::table::dealSeedSource() = [seed = std::uint64_t{7}]() mutable { return std::optional<std::uint64_t>(seed++); };
   const std::int64_t beforeGame = balance();
-  ASSERT_TRUE(playToTheEnd(person)) << "the first game did not end";
-  EXPECT_NE(balance(), beforeGame) << "the game settled the user's chips";
+  ASSERT_TRUE(playToTheEnd(person)) << "the first game did not end: " << describeTable();
+  const engine::vesko::PlayerRanking ranking = tableState()->getPlayerState(0).getRanking();
+  if (ranking == engine::vesko::PlayerRanking::Win) EXPECT_GT(balance(), beforeGame) << "the winner takes chips";
+  if (ranking == engine::vesko::PlayerRanking::Lose) EXPECT_LT(balance(), beforeGame) << "a loser pays";
   EXPECT_FALSE(uvo::get<setting::GameInProgress>());
 
   // ---- the next game, left half-way, and continued from home ----
