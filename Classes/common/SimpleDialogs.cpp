@@ -1,5 +1,8 @@
 #include "Classes/common/SimpleDialogs.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Classes/common/AppRateManager.h"
 #include "Classes/common/DialogLook.h"
 #include "Classes/common/MultilingualText.h"
@@ -129,22 +132,34 @@ platform::MenuItemCallback NotifyDialog::onResolveMenuItemSelector(platform::Ref
                                 {"onNoButtonPressed", [this] { onNoButtonPressed(); }}});
 }
 
+bool isNewerVersion(const std::string& offered, const std::string& running) {
+  // Dotted whole numbers, compared part by part ("1.4" > "1" > "0.9"); a missing part is 0.
+  auto parts = [](const std::string& text, std::vector<long long>& out) {
+    std::size_t at = 0;
+    while (at <= text.size()) {
+      const std::size_t dot = std::min(text.find('.', at), text.size());
+      const std::string part = text.substr(at, dot - at);
+      if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos || part.size() > 15) return false;
+      out.push_back(std::stoll(part));
+      at = dot + 1;
+    }
+    return true;
+  };
+  std::vector<long long> a, b;
+  if (!parts(offered, a) || !parts(running, b)) return false;
+  const std::size_t n = std::max(a.size(), b.size());
+  a.resize(n, 0);
+  b.resize(n, 0);
+  return a > b;
+}
+
 bool showUpdateNoticeIfNeeded() {
   const Config& config = Config::getInstance();
   const AppVersion update = config.getAppVersion();
-  // Version codes are whole numbers; anything else in the record asks for nothing.
-  long long offered = 0, running = 0;
-  try {
-    offered = std::stoll(update.versionCode);
-    running = std::stoll(platform::build::versionCode());
-  } catch (const std::exception&) {
-    return false;
-  }
-  if (config.getApiUrl().empty() || offered <= running) return false;
+  if (config.getApiUrl().empty() || !isNewerVersion(update.versionCode, platform::build::versionCode())) return false;
   NotifyDialog* dialog = NotifyDialog::openNode();
   if (dialog == nullptr) return false;
   dialog->setMustUpdate(update.mustUpdate);
-  if (!config.getApiMessage().empty()) dialog->setDescrition(config.getApiMessage());
   dialog->show(uvo::dialog::Dialog::TopLevel);
   return true;
 }

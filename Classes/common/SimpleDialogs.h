@@ -81,6 +81,8 @@ class NotifyDialog : public uvo::dialog::Dialog,
 // Opens the update notice when the remote record asks for an update: a newer version
 // code than this build's (mandatory when the record says so). True when it opened.
 bool showUpdateNoticeIfNeeded();
+// Version codes as dotted whole numbers; anything else is never newer.
+bool isNewerVersion(const std::string& offered, const std::string& running);
 
 // The rating prompt: rate, remind me later, or no thanks.
 class AppRateDialog : public uvo::dialog::Dialog,

@@ -14,7 +14,9 @@
 #include "platform/director/Director.h"
 #include "platform/director/View.h"
 #include "platform/files/FileLayer.h"
+#include "platform/render/TextureCache.h"
 #include "platform/scene/Label.h"
+#include "platform/scene/SpriteFrame.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -44,6 +46,7 @@ void ShellFixture::start(const vesko::GameOptions& options) {
   stop();
   platform::Director* director = platform::Director::getInstance();
   director->reset();
+  beforeStartUp();
   director->setClock(std::make_shared<platform::VirtualClock>());
   platform::FileLayer::getInstance().setResourceRoot(VESKO_RESOURCES_DIR);
   vesko::ServiceLocator::reset();
@@ -72,6 +75,11 @@ void ShellFixture::stop() {
   ads_ = nullptr;
   application_.reset();
   preferences_.reset();
+  // The next run loads its pictures afresh, while the backend that made them is alive
+  // (a window host takes its GL context with it).
+  platform::SpriteFrameCache::getInstance().removeAll();
+  platform::TextureCache::getInstance().removeAllTextures();
+  afterStop();
 }
 
 bool ShellFixture::startToHome(const vesko::GameOptions& options) {

@@ -38,6 +38,10 @@ class ShellFixture : public ::testing::Test {
   // One run of the program: start-up, then (when asked) frames until home shows.
   void start(const vesko::GameOptions& options = {});
   void stop();
+  // Hooks around one run: after the engine was reset and before start-up (a window
+  // host installs itself here), and after the run has ended.
+  virtual void beforeStartUp() {}
+  virtual void afterStop() {}
   bool startToHome(const vesko::GameOptions& options = {});
 
   void step(float dt = 1.0f / 60);
