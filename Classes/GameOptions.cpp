@@ -48,6 +48,9 @@ GameOptions parseGameOptions(int argc, const char* const* argv) {
     } else if (takeValue(argc, argv, i, "--screenshot", value)) {
       if (value.empty()) return failed("--screenshot needs a file name");
       options.screenshot = value;
+    } else if (takeValue(argc, argv, i, "--record", value)) {
+      if (value.empty()) return failed("--record needs a folder");
+      options.record = value;
     } else if (takeValue(argc, argv, i, "--frames", value)) {
       char* end = nullptr;
       const long frames = std::strtol(value.c_str(), &end, 10);
@@ -63,12 +66,13 @@ GameOptions parseGameOptions(int argc, const char* const* argv) {
 
 std::string gameUsage(const std::string& program) {
   return "usage: " + program +
-         " [--help] [--version] [--debug] [--lang vi|en] [--screenshot FILE [--frames N]]\n"
+         " [--help] [--version] [--debug] [--lang vi|en] [--screenshot FILE [--frames N]] [--record DIR]\n"
          "  --help            this text\n"
          "  --version         the game's version\n"
          "  --debug           show the table's control panel for this run\n"
          "  --lang vi|en      play in Vietnamese or English for this run\n"
          "  --screenshot FILE write a picture of the home scene (or of frame N) and quit\n"
+         "  --record DIR      while playing, save a picture of the window every 2 s in DIR\n"
          "Saved data lives in $VESKO_DATA_DIR when it is set.\n";
 }
 

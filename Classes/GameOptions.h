@@ -17,6 +17,9 @@ struct GameOptions {
   // scene) write the window to `screenshot` and end; the window stays hidden.
   std::string screenshot;
   int frames = 0;
+  // Playing in a window: a picture of the window every two seconds into this folder
+  // (to look at a session played by a script, e.g. under xvfb-run with xdotool).
+  std::string record;
   std::string error;  // why parsing failed
 };
 

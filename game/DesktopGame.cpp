@@ -51,6 +51,24 @@ int runForScreenshot(platform::desktop::DesktopHost& host, const vesko::GameOpti
   return 0;
 }
 
+// The window's own loop, with a picture of it every two seconds.
+int runRecording(platform::desktop::DesktopHost& host, const std::string& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  int shot = 0;
+  Clock::time_point next = Clock::now();
+  while (host.runFrame()) {
+    if (Clock::now() >= next) {
+      char name[32];
+      std::snprintf(name, sizeof name, "frame-%04d.png", shot++);
+      host.saveScreenshot((fs::path(folder) / name).string());
+      next += std::chrono::seconds(2);
+    }
+    SDL_Delay(15);
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::string findResourceRoot(const char* argv0) {
@@ -100,7 +118,12 @@ int runDesktopGame(const vesko::GameOptions& options, const std::string& resourc
     const Clock::time_point startUp = Clock::now();
     application.applicationDidFinishLaunching();
     const double startUpMs = millisecondsSince(startUp);
-    status = screenshot ? runForScreenshot(*host, options, clock, processStart, startUpMs) : host->run();
+    if (screenshot)
+      status = runForScreenshot(*host, options, clock, processStart, startUpMs);
+    else if (!options.record.empty())
+      status = runRecording(*host, options.record);
+    else
+      status = host->run();
     host->setBackgroundHandlers({}, {});
     platform::Director::getInstance()->reset();
   }
