@@ -32,8 +32,8 @@ void SelfLoadingAds::onResult(int code) {
 }
 
 UnityAds::UnityAds(const std::string& gameId, std::string interstitialPlacement, std::string rewardedPlacement)
-    : SelfLoadingAds(std::move(interstitialPlacement), std::move(rewardedPlacement)),
-      bridge_(BluvarinPluginManager::getInstance()->loadUnity()) {
+    : SelfLoadingNetworkAds(BluvarinPluginManager::getInstance()->loadUnity(), std::move(interstitialPlacement),
+                            std::move(rewardedPlacement)) {
   if (bridge_ == nullptr) return;
   bridge_->configureAds(gameId);
   listenTo(bridge_);
@@ -44,23 +44,13 @@ UnityAds::~UnityAds() {
   BluvarinPluginManager::getInstance()->unloadAdsPlugin(AdsPluginType::Unity);
 }
 
-void UnityAds::showInterstitialAd(const InterstitialCallback& callback) {
-  interstitialCallback_ = callback;
-  if (bridge_) bridge_->showInterstitial(interstitialZone_);
+void UnityAds::showRewardedOn(bluvarin::plugin::ads::UnityProtocolAds& bridge) {
+  bridge.showRewardedVideo(rewardedZone_);
 }
-
-bool UnityAds::hasInterstitialAd() const { return bridge_ && bridge_->hasInterstitial(interstitialZone_); }
-
-void UnityAds::showRewardedVideo(const RewardedCallback& callback) {
-  rewardedCallback_ = callback;
-  if (bridge_) bridge_->showRewardedVideo(rewardedZone_);
-}
-
-bool UnityAds::hasRewardedVideo() const { return bridge_ && bridge_->hasRewardedVideo(rewardedZone_); }
 
 AdColonyAds::AdColonyAds(const std::string& applicationId, std::string interstitialZone, std::string rewardedZone)
-    : SelfLoadingAds(std::move(interstitialZone), std::move(rewardedZone)),
-      bridge_(BluvarinPluginManager::getInstance()->loadAdColony()) {
+    : SelfLoadingNetworkAds(BluvarinPluginManager::getInstance()->loadAdColony(), std::move(interstitialZone),
+                            std::move(rewardedZone)) {
   if (bridge_ == nullptr) return;
   bridge_->configureAds(applicationId, interstitialZone_ + "," + rewardedZone_);
   listenTo(bridge_);
@@ -71,19 +61,9 @@ AdColonyAds::~AdColonyAds() {
   BluvarinPluginManager::getInstance()->unloadAdsPlugin(AdsPluginType::AdColony);
 }
 
-void AdColonyAds::showInterstitialAd(const InterstitialCallback& callback) {
-  interstitialCallback_ = callback;
-  if (bridge_) bridge_->showInterstitial(interstitialZone_);
+void AdColonyAds::showRewardedOn(bluvarin::plugin::ads::AdColonyProtocolAds& bridge) {
+  bridge.showRewardedVideo(rewardedZone_, true, true);
 }
-
-bool AdColonyAds::hasInterstitialAd() const { return bridge_ && bridge_->hasInterstitial(interstitialZone_); }
-
-void AdColonyAds::showRewardedVideo(const RewardedCallback& callback) {
-  rewardedCallback_ = callback;
-  if (bridge_) bridge_->showRewardedVideo(rewardedZone_, true, true);
-}
-
-bool AdColonyAds::hasRewardedVideo() const { return bridge_ && bridge_->hasRewardedVideo(rewardedZone_); }
 
 AdsBuilder& AdsBuilder::setBannerAdId(std::string id) {
   bannerAdId_ = std::move(id);

@@ -4,12 +4,8 @@
 #include <string>
 
 #include "Classes/ads/AdsInterface.h"
+#include "Classes/plugin/NetworkProtocolAds.h"
 
-namespace bluvarin::plugin::ads {
-class AdsBridge;
-class AdColonyProtocolAds;
-class UnityProtocolAds;
-}  // namespace bluvarin::plugin::ads
 
 namespace vesko {
 
@@ -39,32 +35,47 @@ class SelfLoadingAds : public AdsInterface {
   std::shared_ptr<SelfLoadingAds*> self_;
 };
 
+// A self-loading network behind its bridge: the zones are handed to the bridge
+// as they are; only how a rewarded video is shown differs per network.
+template <class Bridge>
+class SelfLoadingNetworkAds : public SelfLoadingAds {
+ public:
+  void showInterstitialAd(const InterstitialCallback& callback) override {
+    interstitialCallback_ = callback;
+    if (bridge_) bridge_->showInterstitial(interstitialZone_);
+  }
+  bool hasInterstitialAd() const override { return bridge_ && bridge_->hasInterstitial(interstitialZone_); }
+  void showRewardedVideo(const RewardedCallback& callback) override {
+    rewardedCallback_ = callback;
+    if (bridge_) showRewardedOn(*bridge_);
+  }
+  bool hasRewardedVideo() const override { return bridge_ && bridge_->hasRewardedVideo(rewardedZone_); }
+
+ protected:
+  SelfLoadingNetworkAds(Bridge* bridge, std::string interstitialZone, std::string rewardedZone)
+      : SelfLoadingAds(std::move(interstitialZone), std::move(rewardedZone)), bridge_(bridge) {}
+  virtual void showRewardedOn(Bridge& bridge) = 0;
+  Bridge* bridge_;  // owned by the plug-in manager
+};
+
 // The fallback provider for rewarded videos, over the Unity Ads plug-in (type 6).
-class UnityAds : public SelfLoadingAds {
+class UnityAds : public SelfLoadingNetworkAds<bluvarin::plugin::ads::UnityProtocolAds> {
  public:
   UnityAds(const std::string& gameId, std::string interstitialPlacement, std::string rewardedPlacement);
   ~UnityAds() override;
-  void showInterstitialAd(const InterstitialCallback& callback) override;
-  bool hasInterstitialAd() const override;
-  void showRewardedVideo(const RewardedCallback& callback) override;
-  bool hasRewardedVideo() const override;
 
  private:
-  bluvarin::plugin::ads::UnityProtocolAds* bridge_;
+  void showRewardedOn(bluvarin::plugin::ads::UnityProtocolAds& bridge) override;
 };
 
 // Over the AdColony plug-in (type 0), reachable through AdsBuilder.
-class AdColonyAds : public SelfLoadingAds {
+class AdColonyAds : public SelfLoadingNetworkAds<bluvarin::plugin::ads::AdColonyProtocolAds> {
  public:
   AdColonyAds(const std::string& applicationId, std::string interstitialZone, std::string rewardedZone);
   ~AdColonyAds() override;
-  void showInterstitialAd(const InterstitialCallback& callback) override;
-  bool hasInterstitialAd() const override;
-  void showRewardedVideo(const RewardedCallback& callback) override;
-  bool hasRewardedVideo() const override;
 
  private:
-  bluvarin::plugin::ads::AdColonyProtocolAds* bridge_;
+  void showRewardedOn(bluvarin::plugin::ads::AdColonyProtocolAds& bridge) override;
 };
 
 // Makes a provider of one type from ids given one by one.

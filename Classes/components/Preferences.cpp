@@ -52,6 +52,9 @@ std::string trustedBalance(const std::string& stored, bool found) {
 }  // namespace
 
 Preferences& Preferences::getInstance() {
+  // The store's registry is made first so that it is destroyed last: the
+  // instance's handler unregisters from it at exit.
+  [[maybe_unused]] static const std::size_t registryFirst = uvo::detail::handlerCount();
   static Preferences instance;
   return instance;
 }
@@ -117,7 +120,9 @@ bool Preferences::onLoading(std::uint64_t id, const std::string& key, std::strin
   if (ignored(id)) return false;
   const std::string fullKey = std::to_string(id) + key;
   if (inMemory(id)) {
-    text = memory_.at(fullKey);
+    auto value = memory_.find(fullKey);
+    if (value == memory_.end()) throw std::out_of_range("unordered_map::at: key not found");  // never written this run
+    text = value->second;
     return true;
   }
   if (id == kDebugId) {

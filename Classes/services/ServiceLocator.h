@@ -7,10 +7,9 @@
 #include "Classes/services/AnalyticsInterface.h"
 #include "Classes/services/AudioInterface.h"
 #include "Classes/services/ConfigInterface.h"
+#include "Classes/services/PlatformAgent.h"
 
 namespace vesko {
-
-class PlatformBackend;
 
 // Everything the application's services are made of, handed over as one value
 // (start-up builds the real ones, tests build recording twins). Empty members

@@ -15,6 +15,8 @@
 #include "platform/plugins/PluginManager.h"
 #include "platform/scene/Scene.h"
 #include "standins/Standins.h"
+#include "platform/scene/Label.h"
+#include "standins/ads/AdOverlay.h"
 #include "standins/ads/SimulatedNetworks.h"
 
 namespace {
@@ -230,6 +232,34 @@ TEST_F(NetworkAdsTest, AResultForAGoneProviderIsDropped) {
   Director::getInstance()->mainLoopStep(1.0f / 60);  // must not touch the destroyed provider
   EXPECT_FALSE(answered);
   EXPECT_EQ(admob(), nullptr);  // the destructor unloaded the plug-in
+}
+
+// The whole road of an interstitial the user sees: the overlay over the running
+// scene says it is an advertisement, refuses to close during its countdown, and
+// its closing reaches the callback on the main thread.
+TEST_F(NetworkAdsTest, AShownInterstitialIsAMarkedOverlayClosableAfterItsCountdown) {
+  setSimulation(AdSimulation::instant(AdSimulation::Outcome::AskUser));
+  vesko::GoogleAds ads("b", "i", "r");
+  int called = 0;
+  ads.showInterstitialAd([&] { ++called; });
+  platform::AdOverlay* overlay = nullptr;
+  for (platform::Node* child : Director::getInstance()->getRunningScene()->getChildren()) {
+    if (auto* found = dynamic_cast<platform::AdOverlay*>(child)) overlay = found;
+  }
+  ASSERT_NE(overlay, nullptr);
+  bool marked = false;
+  for (platform::Node* child : overlay->getChildren()) {
+    if (auto* label = dynamic_cast<platform::Label*>(child)) {
+      marked = marked || label->getString().find("advertisement") != std::string::npos;
+    }
+  }
+  EXPECT_TRUE(marked);
+  EXPECT_FALSE(overlay->close());  // the countdown runs
+  for (int frame = 0; frame < 40; ++frame) Director::getInstance()->mainLoopStep(0.1f);
+  EXPECT_EQ(called, 0);
+  EXPECT_TRUE(overlay->close());
+  ASSERT_TRUE(deliverResults(1));
+  EXPECT_EQ(called, 1);
 }
 
 TEST_F(NetworkAdsTest, UnityAdsIsTheSelfLoadingFallback) {

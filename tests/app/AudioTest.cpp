@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "Classes/components/CommonAudio.h"
+#include "Classes/components/SoundButtons.h"
+#include "platform/base/RefPtr.h"
 #include "Classes/services/RecordingAnalytics.h"
 #include "Classes/services/RecordingAudio.h"
 #include "Classes/services/ServiceLocator.h"
@@ -145,6 +147,57 @@ TEST_F(AudioTest, APressPlaysTheClickThenReportsIt) {
   EXPECT_EQ(journal->lines(), (std::vector<std::string>{vesko::playedEffectLine(SoundEffect::ButtonClick),
                                                         "analytics.trackEvent|Home scene|Play button||-1"}));
   vesko::ServiceLocator::reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The two switch buttons over CommonAudio, with a recording analytics back-end.
+class SwitchButtonTest : public AudioTest {
+ protected:
+  void SetUp() override {
+    AudioTest::SetUp();
+    vesko::ServiceLocator::registerAudio(std::move(audio_));
+    vesko::ServiceLocator::registerAnalytics(std::make_unique<vesko::RecordingAnalytics>(journal_));
+  }
+  void TearDown() override {
+    vesko::ServiceLocator::reset();
+    AudioTest::TearDown();
+  }
+  template <class ButtonType>
+  void click(ButtonType* button) {
+    button->getClickEventListener()(button);
+  }
+  std::shared_ptr<vesko::ServiceJournal> journal_ = std::make_shared<vesko::ServiceJournal>();
+};
+
+TEST_F(SwitchButtonTest, TheSoundButtonFlipsEffectsEvenWhileTheyAreOff) {
+  platform::RefPtr<vesko::SoundButton> button(vesko::SoundButton::create());
+  button->updateIcon(true);
+  click(button.get());
+  EXPECT_FALSE(uvo::get<uvo::setting::SoundEnabled>());
+  EXPECT_EQ(button->getIconFrame(), vesko::AudioSwitchButton::kOffFrame);
+  // The click came before the switch went off, so it played; the effects then stopped.
+  EXPECT_EQ(engine_->callsOf("playEffect").size(), 1u);
+  EXPECT_EQ(engine_->callsOf("stopAllEffects").size(), 1u);
+  click(button.get());  // effects off: no click sound, but the button still works
+  EXPECT_TRUE(uvo::get<uvo::setting::SoundEnabled>());
+  EXPECT_EQ(engine_->callsOf("playEffect").size(), 1u);
+  EXPECT_EQ(button->getIconFrame(), vesko::AudioSwitchButton::kOnFrame);
+  EXPECT_EQ(journal_->lines(), (std::vector<std::string>{"analytics.trackEvent|Sound button|Disabled||-1",
+                                                         "analytics.trackEvent|Sound button|Enabled||-1"}));
+}
+
+TEST_F(SwitchButtonTest, TheMusicButtonStartsThenPausesTheMusic) {
+  platform::RefPtr<vesko::MusicButton> button(vesko::MusicButton::create());
+  click(button.get());
+  EXPECT_TRUE(engine_->isBackgroundMusicPlaying());
+  EXPECT_EQ(button->getIconFrame(), vesko::AudioSwitchButton::kOnFrame);
+  click(button.get());
+  EXPECT_FALSE(engine_->isBackgroundMusicPlaying());
+  EXPECT_EQ(journal_->lines(), (std::vector<std::string>{"analytics.trackEvent|Music button|Enabled||-1",
+                                                         "analytics.trackEvent|Music button|Disabled||-1"}));
 }
 
 }  // namespace

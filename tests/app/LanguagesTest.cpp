@@ -8,7 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Classes/SceneUtils.h"
 #include "Classes/common/LanguageSwitcher.h"
+#include "Classes/common/MultilingualText.h"
+#include "platform/base/AutoreleasePool.h"
+#include "platform/reader/SceneReader.h"
+#include "uvo/loaders/SceneOpening.h"
+#include "platform/scene/Node.h"
 #include "platform/base/Log.h"
 #include "platform/files/FileLayer.h"
 #include "tests/app/PreferencesFixture.h"
@@ -65,6 +71,16 @@ std::set<std::string> keysUsedByScenes() {
 }
 
 class LanguagesTest : public vesko::test::PreferencesFixture {
+ public:
+  // A one-entry table for `code` in this test's folder, which becomes the resource root.
+  void writeTable(const std::string& code, const std::string& key, const std::string& text) {
+    const std::string folder = folder_.path() + "configs/" + code + ".lproj/";
+    fs::create_directories(folder);
+    std::ofstream(folder + "strings.plist") << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>" << key
+                                            << "</key><string>" << text << "</string></dict></plist>";
+    platform::FileLayer::getInstance().setResourceRoot(folder_.path());
+  }
+
  protected:
   void SetUp() override {
     PreferencesFixture::SetUp();
@@ -114,13 +130,7 @@ class TextFormat : public LanguagesTest, public testing::WithParamInterface<Form
 TEST_P(TextFormat, FillsPlaceholdersInOrder) {
   LanguageSwitcher* switcher = LanguageSwitcher::getInstance();
   switcher->clear();
-  // One table with the case's text, loaded through a real file.
-  const std::string folder = folder_.path() + "configs/en.lproj/";
-  fs::create_directories(folder);
-  std::ofstream(folder + "strings.plist")
-      << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>k</key><string>" << GetParam().text
-      << "</string></dict></plist>";
-  platform::FileLayer::getInstance().setResourceRoot(folder_.path());
+  writeTable("en", "k", GetParam().text);  // loaded through a real file
   ASSERT_TRUE(switcher->loadDictionary(Language::English, "en"));
   EXPECT_EQ(switcher->getText(Language::English, "k", GetParam().arguments), GetParam().expected);
 }
@@ -150,11 +160,7 @@ TEST_F(LanguagesTest, AMissingKeyShowsTheKeyLoggedOnce) {
 TEST_F(LanguagesTest, AKeyInOneTableOnlyHasTextOnlyInThatLanguage) {
   LanguageSwitcher* switcher = LanguageSwitcher::getInstance();
   switcher->clear();
-  const std::string folder = folder_.path() + "configs/vi.lproj/";
-  fs::create_directories(folder);
-  std::ofstream(folder + "strings.plist")
-      << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>only_vi</key><string>Chỉ tiếng Việt</string></dict></plist>";
-  platform::FileLayer::getInstance().setResourceRoot(folder_.path());
+  writeTable("vi", "only_vi", "Chỉ tiếng Việt");
   platform::LogCapture log;
   EXPECT_FALSE(switcher->loadDictionary());  // English is missing
   EXPECT_EQ(switcher->getText(Language::Vietnamese, "only_vi"), "Chỉ tiếng Việt");
@@ -194,6 +200,31 @@ TEST_F(LanguagesTest, ChangingTheLanguageRelabelsEveryLivingWidget) {
   EXPECT_EQ(later.shown, "No");
   switcher->changeLanguage(Language::Vietnamese);
   EXPECT_EQ(later.shown, "Không");
+}
+
+TEST_F(LanguagesTest, SceneFileLabelsTakeTheirKeyAndFollowTheLanguage) {
+  auto* library = vesko::SceneUtils::sharedLoaders();
+  platform::RefPtr<platform::SceneReader> reader(platform::SceneReader::create(library));
+  const std::string scene = R"({"format": "vesko-scene", "root": {"class": "Node", "children": [
+      {"class": "MultilingualLabel", "custom": [{"name": "multilingual_key", "value": "received_money_with_amount"}]},
+      {"class": "MultilingualLabel"},
+      {"class": "MultilingualLabel", "custom": [{"name": "multilingual_key", "value": 7}]}]}})";
+  platform::LogCapture log;
+  platform::RefPtr<platform::Node> root(reader->readNodeGraphFromText(scene, "labels", nullptr, {480, 320}));
+  ASSERT_NE(root.get(), nullptr);
+  ASSERT_EQ(root->getChildren().size(), 3u);
+  auto* amount = dynamic_cast<vesko::MultilingualLabel*>(root->getChildren()[0]);
+  ASSERT_NE(amount, nullptr);
+  EXPECT_EQ(amount->getText(), "Bạn đã nhận được  chip!");  // ten empty arguments until the screen formats it
+  // No key at the end of loading: both other labels; a number for a key: the third once more.
+  EXPECT_EQ(log.count(platform::LogPriority::Error), 3u) << testing::PrintToString(log.messages());
+  EXPECT_TRUE(log.contains("Classes/common/MultilingualText"));
+
+  amount->setFormat({"100.000"});
+  LanguageSwitcher::getInstance()->changeLanguage(Language::English);
+  EXPECT_EQ(amount->getText(), "You received 100.000 chips!");
+  root.reset();
+  platform::AutoreleasePool::getInstance().clear();
 }
 
 }  // namespace

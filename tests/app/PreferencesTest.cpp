@@ -115,7 +115,12 @@ TEST_F(PreferencesTest, MemorySettingsNeverReachTheFile) {
   EXPECT_FLOAT_EQ(uvo::get<setting::CardDrawDuration>(), 0.2f);
   EXPECT_TRUE(uvo::get<setting::DebugMode>());
   restart();
-  EXPECT_THROW(uvo::get<setting::CardDrawDuration>(), std::out_of_range);
+  try {
+    uvo::get<setting::CardDrawDuration>();
+    ADD_FAILURE() << "a duration never written this run has no value";
+  } catch (const std::out_of_range& error) {
+    EXPECT_STREQ(error.what(), "unordered_map::at: key not found");
+  }
   EXPECT_FALSE(uvo::get<setting::DebugMode>());
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Classes/components/Preferences.h"
 #include "Classes/services/Config.h"
 #include "Classes/services/Conversions.h"
 #include "Classes/services/RecordingAnalytics.h"
@@ -12,6 +13,7 @@
 #include "platform/scene/Node.h"
 #include "standins/Standins.h"
 #include "tests/app/AppTestSupport.h"
+#include "uvo/data/SettingKeys.h"
 #include "uvo/utils/Digest.h"
 
 namespace {
@@ -264,6 +266,18 @@ TEST_F(ServicesTest, APressPlaysTheClickBeforeItIsReported) {
   ServiceLocator::registerAnalytics(std::make_unique<vesko::RecordingAnalytics>(journal));
   vesko::reportButtonPress("Home scene", "Play button");  // no audio yet: only the report
   EXPECT_EQ(journal->lines(), std::vector<std::string>{"analytics.trackEvent|Home scene|Play button||-1"});
+}
+
+// The process's Preferences stays registered until exit and unregisters from a
+// store that still exists then (this binary exits after it).
+TEST_F(ServicesTest, ThePreferencesSingletonServesTheStoreUntilExit) {
+  vesko::Preferences& preferences = vesko::Preferences::getInstance();
+  preferences.initialize();
+  preferences.initialize();  // once only
+  EXPECT_TRUE(preferences.isInitialized());
+  uvo::set<uvo::setting::LaunchCount>(uvo::get<uvo::setting::LaunchCount>() + 1);
+  EXPECT_GE(uvo::get<uvo::setting::LaunchCount>(), 1u);
+  EXPECT_EQ(uvo::detail::handlerCount(), 1u);
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ TEST_F(DialogTest, ShowAtATakenLevelWaitsUntilThatLevelIsHidden) {
 }
 
 TEST_F(DialogTest, HideDuringTheShowingTransitionRunsAfterItAndOutsideTapsWaitForActive) {
-  auto* dialog = JournalDialog::create("d", &journal);
+  platform::RefPtr<JournalDialog> dialog(JournalDialog::create("d", &journal));  // looked at after it left
   dialog->setTouchEnabled(true);
   dialog->show();
   step(0.05f);
@@ -273,6 +273,29 @@ TEST_F(DialogTest, PopOfADialogNotOnTopWaitsAndIsLogged) {
   EXPECT_GE(log.count(platform::LogPriority::Error), 1u);
   EXPECT_EQ(tree()->getLevel(), 2u);
   EXPECT_EQ(tree()->getQueuedCommandCount(), 1u);
+}
+
+TEST_F(DialogTest, LockMisuseIsLoggedAndPopWithoutADialogTakesTheTop) {
+  EXPECT_FALSE(tree()->popDialog());  // nothing to pop
+  auto* a = JournalDialog::create("a", &journal, 0.0f);
+  auto* b = JournalDialog::create("b", &journal, 0.0f);
+  {
+    platform::LogCapture log;
+    tree()->lock(a);
+    tree()->lock(b);    // already locked
+    tree()->unlock(a);  // not the holder; the lock is cleared all the same
+    EXPECT_EQ(log.count(platform::LogPriority::Error), 2u);
+    EXPECT_FALSE(tree()->isLocked());
+  }
+  a->show();
+  b->show();
+  settle();
+  EXPECT_TRUE(DialogManager::getInstance()->popDialog());
+  settle();
+  EXPECT_EQ(tree()->getTopDialog(), a);
+  tree()->reset();
+  EXPECT_EQ(tree()->getLevel(), 0u);
+  EXPECT_EQ(tree()->getTopDialog(), nullptr);
 }
 
 TEST_F(DialogTest, CallbacksRunByPriorityThenInOrderAdded) {

@@ -9,24 +9,7 @@
 
 namespace uvo {
 
-const char* const kHsvVertexShader = R"(
-attribute vec4 a_position;
-attribute vec4 a_color;
-attribute vec2 a_texCoord;
-uniform mat4 u_MVPMatrix;
-#ifdef GL_ES
-varying lowp vec4 v_fragmentColor;
-varying mediump vec2 v_texCoord;
-#else
-varying vec4 v_fragmentColor;
-varying vec2 v_texCoord;
-#endif
-void main() {
-  gl_Position = u_MVPMatrix * a_position;
-  v_fragmentColor = a_color;
-  v_texCoord = a_texCoord;
-}
-)";
+const char* const kHsvVertexShader = platform::kPositionTextureColorVertexShader;
 
 // Texels are premultiplied: the matrix works on the straight colour, which is then
 // multiplied by alpha again, so translucent edges keep their shape.
