@@ -1,51 +1,44 @@
 #include "Classes/common/MultilingualText.h"
 
+#include <vector>
+
 #include "platform/base/Log.h"
-#include "platform/scene/Label.h"
 #include "platform/scene/Scale9Sprite.h"
-#include "uvo/loaders/GenericLoader.h"
+#include "platform/scene/Label.h"
 
 namespace vesko {
-namespace {
-
-const std::vector<std::string>& tenEmptyArguments() {
-  static const std::vector<std::string> arguments(10);
-  return arguments;
-}
-
-}  // namespace
 
 bool MultilingualText::onAssignCustomProperty(platform::Ref*, const std::string& name, const platform::Value& value) {
   if (name != kKeyProperty) return false;
   if (value.getType() != platform::Value::Type::String) {
-    PLATFORM_ASSERT(value.getType() == platform::Value::Type::String);
+    platform::reportAssertion("Classes/common/MultilingualText", "onAssignCustomProperty", 32);
     return true;
   }
-  setKey(value.asString(), tenEmptyArguments());
+  // Up to ten placeholders of a scene-file text stay empty until the code fills them.
+  static const std::vector<std::string> kEmptyArguments(10);
+  setKey(value.asString(), kEmptyArguments);
   return true;
 }
 
 void MultilingualText::onNodeLoaded(platform::Node*, platform::NodeLoader*) {
-  PLATFORM_ASSERT(getKey() != LanguageSwitcher::NullKey);
-  onTextLoaded();
+  if (getKey() == LanguageSwitcher::NullKey)
+    platform::reportAssertion("Classes/common/MultilingualText", "onNodeLoaded", 17);
 }
 
 MultilingualLabel* MultilingualLabel::create() { return platform::createInitialised<MultilingualLabel>(); }
 
 MultilingualButton* MultilingualButton::create() { return platform::createInitialised<MultilingualButton>(); }
 
-void MultilingualButton::onTextLoaded() {
-  platform::Label* title = getTitleRenderer();
-  if (title == nullptr) return;
+void MultilingualButton::onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) {
+  MultilingualText::onNodeLoaded(node, loader);
+  // The title fits the button: 90 % of its width, shrunk when longer, centred.
   const platform::Size size = getContentSize();
-  title->setDimensions(0.9f * size.width, size.height);
-  title->setOverflow(platform::TextOverflow::Shrink);
-  title->setAlignment(platform::TextHAlignment::Center, platform::TextVAlignment::Center);
-}
-
-void registerMultilingualLoaders(platform::NodeLoaderLibrary& library) {
-  library.registerNodeLoader("MultilingualLabel", uvo::SceneLoaderFor<MultilingualLabel>::loader());
-  library.registerNodeLoader("MultilingualButton", uvo::SceneLoaderFor<MultilingualButton>::loader());
+  if (platform::Label* title = getTitleLabel()) {
+    title->setDimensions(size.width * 0.9f, size.height);
+    title->setOverflow(platform::TextOverflow::Shrink);
+    title->setHorizontalAlignment(platform::TextHAlignment::Center);
+    title->setVerticalAlignment(platform::TextVAlignment::Center);
+  }
 }
 
 }  // namespace vesko

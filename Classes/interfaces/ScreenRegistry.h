@@ -10,7 +10,8 @@ class Node;
 
 namespace vesko {
 
-// One row per scene file under resources/scenes: how the screen opens and what
+// One row per scene file under resources/ (resources/<folder>/<Name>.json, read
+// as "<folder>/<Name>"; configs/ holds no scene files): how the screen opens and what
 // the conformance suite (tests/app/ScreenConformanceTest.cpp) may expect of it.
 // A scene file without a row fails that suite, so add the row with the file.
 // Keep the rows in file-name order.

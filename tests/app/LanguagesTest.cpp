@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Classes/SceneUtils.h"
 #include "Classes/common/LanguageSwitcher.h"
 #include "Classes/common/MultilingualText.h"
 #include "platform/base/AutoreleasePool.h"
@@ -202,8 +203,7 @@ TEST_F(LanguagesTest, ChangingTheLanguageRelabelsEveryLivingWidget) {
 }
 
 TEST_F(LanguagesTest, SceneFileLabelsTakeTheirKeyAndFollowTheLanguage) {
-  auto* library = uvo::createToolkitLoaderLibrary();
-  vesko::registerMultilingualLoaders(*library);
+  auto* library = vesko::SceneUtils::sharedLoaders();
   platform::RefPtr<platform::SceneReader> reader(platform::SceneReader::create(library));
   const std::string scene = R"({"format": "vesko-scene", "root": {"class": "Node", "children": [
       {"class": "MultilingualLabel", "custom": [{"name": "multilingual_key", "value": "received_money_with_amount"}]},

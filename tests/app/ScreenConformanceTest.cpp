@@ -1,4 +1,4 @@
-// One suite over every screen: every scene file under resources/scenes has a row
+// One suite over every screen: every scene file under resources/ has a row
 // in the screen registry, and each row's screen loads with every member bound,
 // resolves every selector, reports its name, handles the back key as its row
 // says, and makes every button play the click before it reports one event.
@@ -21,12 +21,14 @@ namespace fs = std::filesystem;
 using vesko::ScreenEntry;
 using vesko::screenRegistry;
 
-fs::path scenesFolder() { return fs::path(VESKO_SOURCE_ROOT) / "resources" / "scenes"; }
+// Scene files live in resources/<screen folder>/; resources/configs holds the string tables.
+fs::path scenesFolder() { return fs::path(VESKO_SOURCE_ROOT) / "resources"; }
 
 std::set<std::string> sceneFilesOnDisk() {
   std::set<std::string> names;
   for (const auto& entry : fs::recursive_directory_iterator(scenesFolder())) {
     if (entry.path().extension() != ".json") continue;
+    if (fs::relative(entry.path(), scenesFolder()).begin()->string() == "configs") continue;
     names.insert(fs::relative(entry.path(), scenesFolder()).replace_extension().generic_string());
   }
   return names;
@@ -77,27 +79,28 @@ TEST(ScreenRegistry, EverySceneFileHasOneRowAndEveryRowAFile) {
   const std::set<std::string> files = sceneFilesOnDisk();
   EXPECT_FALSE(files.empty());
   for (const std::string& file : files) EXPECT_EQ(rows.count(file), 1u) << file << ": add its row to ScreenRegistry.cpp";
-  for (const std::string& row : rows) EXPECT_EQ(files.count(row), 1u) << row << ": no such file under resources/scenes";
+  for (const std::string& row : rows) EXPECT_EQ(files.count(row), 1u) << row << ": no such file under resources/";
 }
 
 class ScreenConformance : public vesko::test::ScreenFixture, public testing::WithParamInterface<std::size_t> {
  protected:
   const ScreenEntry& entry() const { return screenRegistry().at(GetParam()); }
 
-  // Opens the screen on a fresh stage and shows it as its kind wants.
-  platform::Node* openAndShow() {
+  // Opens the screen on a fresh stage and shows it as its kind wants. The test
+  // keeps a reference, so a screen that closes can still be looked at.
+  platform::RefPtr<platform::Node> openAndShow() {
     freshStage();
-    platform::Node* node = entry().open();
-    if (node == nullptr) return nullptr;
+    platform::RefPtr<platform::Node> node(entry().open());
+    if (node.get() == nullptr) return node;
     switch (entry().kind) {
       case ScreenEntry::Kind::Dialog:
-        static_cast<uvo::dialog::Dialog*>(node)->show();
+        static_cast<uvo::dialog::Dialog*>(node.get())->show();
         break;
       case ScreenEntry::Kind::Scene:
-        platform::Director::getInstance()->replaceScene(static_cast<platform::Scene*>(node));
+        platform::Director::getInstance()->replaceScene(static_cast<platform::Scene*>(node.get()));
         break;
       case ScreenEntry::Kind::Node:
-        scene_->addChild(node);
+        scene_->addChild(node.get());
         break;
     }
     settle();
@@ -123,8 +126,8 @@ TEST_P(ScreenConformance, ResolvesEverySelector) {
 }
 
 TEST_P(ScreenConformance, ReportsItsNameAndHandlesTheBackKey) {
-  platform::Node* node = openAndShow();
-  ASSERT_NE(node, nullptr);
+  platform::RefPtr<platform::Node> node = openAndShow();
+  ASSERT_NE(node.get(), nullptr);
   if (!entry().screenName.empty()) {
     EXPECT_GE(journal_->find("analytics.trackScreen|" + entry().screenName), 0) << testing::PrintToString(journal_->lines());
   }
@@ -146,15 +149,15 @@ TEST_P(ScreenConformance, ReportsItsNameAndHandlesTheBackKey) {
 }
 
 TEST_P(ScreenConformance, EveryButtonPlaysTheClickBeforeOneEvent) {
-  platform::Node* first = openAndShow();
-  ASSERT_NE(first, nullptr);
+  platform::RefPtr<platform::Node> first = openAndShow();
+  ASSERT_NE(first.get(), nullptr);
   std::vector<platform::ui::Widget*> buttons;
-  collectListening(first, buttons);
+  collectListening(first.get(), buttons);
   const std::size_t count = buttons.size();
   for (std::size_t index = 0; index < count; ++index) {
-    platform::Node* node = openAndShow();  // every press on a screen of its own
+    platform::RefPtr<platform::Node> node = openAndShow();  // every press on a screen of its own
     std::vector<platform::ui::Widget*> fresh;
-    collectListening(node, fresh);
+    collectListening(node.get(), fresh);
     ASSERT_EQ(fresh.size(), count);
     platform::ui::Widget* button = fresh[index];
     if (!button->getClickEventListener()) continue;  // a touch handler: its own test says what it does

@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "tests/app/PreferencesFixture.h"
 #include "uvo/dialog/DialogManager.h"
+#include "uvo/shaders/ShaderManager.h"
 
 namespace vesko::test {
 
@@ -38,6 +39,10 @@ class ScreenFixture : public PreferencesFixture {
     platform::Director::getInstance()->reset();
     platform::Director::getInstance()->setRenderer(nullptr);
     platform::AutoreleasePool::getInstance().clear();
+    // The process-wide program cache keeps what the toolkit's widgets built; each
+    // test leaves it empty, as it found it.
+    uvo::ShaderManager::destroyInstance();
+    platform::ShaderCache::getInstance().removeAll();
     ServiceLocator::reset();
     LanguageSwitcher::getInstance()->clear();
     PreferencesFixture::TearDown();

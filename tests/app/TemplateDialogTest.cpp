@@ -3,7 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Classes/SceneUtils.h"
+#include "Classes/common/AdsBackground.h"
 #include "Classes/common/MultilingualText.h"
+#include "Classes/components/SoundButtons.h"
+#include "platform/scene/Sprite.h"
 #include "Classes/interfaces/template-screen/TemplateDialog.h"
 #include "tests/app/ScreenFixture.h"
 
@@ -36,8 +40,8 @@ TEST_F(TemplateDialogTest, ShowsItsTextsInTheCurrentLanguage) {
 }
 
 TEST_F(TemplateDialogTest, TheCloseButtonClicksReportsAndCloses) {
-  TemplateDialog* dialog = TemplateDialog::openNode();
-  ASSERT_NE(dialog, nullptr);
+  platform::RefPtr<TemplateDialog> dialog(TemplateDialog::openNode());  // kept to look at it once closed
+  ASSERT_NE(dialog.get(), nullptr);
   dialog->show();
   settle();
   EXPECT_EQ(journal_->lines(), std::vector<std::string>{"analytics.trackScreen|Template dialog"});
@@ -50,8 +54,8 @@ TEST_F(TemplateDialogTest, TheCloseButtonClicksReportsAndCloses) {
 }
 
 TEST_F(TemplateDialogTest, TheBackKeyClicksAndClosesWithoutAReport) {
-  TemplateDialog* dialog = TemplateDialog::openNode();
-  ASSERT_NE(dialog, nullptr);
+  platform::RefPtr<TemplateDialog> dialog(TemplateDialog::openNode());
+  ASSERT_NE(dialog.get(), nullptr);
   dialog->show();
   settle();
   journal_->clear();
@@ -80,6 +84,32 @@ TEST_F(TemplateDialogTest, AMissingFileOrARootOfAnotherClassGivesNothing) {
   EXPECT_EQ(TemplateDialog::openNode(), nullptr);
   std::filesystem::remove_all(folder_.path() + "resources/");
   EXPECT_EQ(TemplateDialog::openNode(), nullptr);
+}
+
+TEST_F(TemplateDialogTest, TheSharedLoadersKnowTheGamesWidgets) {
+  const std::string root = folder_.path() + "resources/";
+  std::filesystem::create_directories(root + "Resources-gen/scenes/common");
+  std::ofstream(root + "Resources-gen/scenes/common/BannerArea.json") << R"({"format": "vesko-scene", "root": {
+      "class": "AdsBackground",
+      "properties": [{"name": "contentSize", "kind": "size", "value": {"width": 300, "height": 100}}],
+      "children": [
+        {"class": "Sprite", "member": {"name": "backgroundSprite", "target": "root"},
+         "properties": [{"name": "contentSize", "kind": "size", "value": {"width": 30, "height": 10}}]},
+        {"class": "Sprite", "member": {"name": "textSprite", "target": "root"},
+         "properties": [{"name": "contentSize", "kind": "size", "value": {"width": 100, "height": 20}}]},
+        {"class": "SoundButton"}, {"class": "MusicButton"}]}})";
+  vesko::useResourceFolder(root);
+  platform::LogCapture log;
+  platform::RefPtr<platform::Node> node(vesko::SceneUtils::getInstance()->openNode("common/BannerArea"));
+  auto* banner = dynamic_cast<vesko::AdsBackground*>(node.get());
+  ASSERT_NE(banner, nullptr) << testing::PrintToString(log.messages());
+  ASSERT_NE(banner->getTextSprite(), nullptr);
+  EXPECT_FLOAT_EQ(banner->getTextSprite()->getScaleX(), 2);  // laid out once loading ended
+  EXPECT_FLOAT_EQ(banner->getBackgroundSprite()->getScaleY(), 10);
+  ASSERT_EQ(banner->getChildren().size(), 4u);
+  EXPECT_NE(dynamic_cast<vesko::SoundButton*>(banner->getChildren()[2]), nullptr);
+  EXPECT_NE(dynamic_cast<vesko::MusicButton*>(banner->getChildren()[3]), nullptr);
+  EXPECT_EQ(log.count(platform::LogPriority::Error), 0u) << testing::PrintToString(log.messages());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "tools/assets/CardArt.h"
+#include "tools/assets/ShellArt.h"
 #include "tools/assets/SoundSynth.h"
 #include "tools/assets/TableArt.h"
 #include "tools/assets/TexturePacker.h"
@@ -60,6 +61,12 @@ int main(int argc, char** argv) {
     std::vector<assets::NamedPicture> pictures = assets::drawCardFrames({args["--font-latin-bold"], args["--font-cjk"]});
     for (auto& ui : assets::drawUiFrames()) pictures.push_back(std::move(ui));
     for (auto& table : assets::drawTableFrames(args["--font-latin-bold"])) pictures.push_back(std::move(table));
+    const assets::ShellFonts shellFonts{args["--font-latin"], args["--font-latin-bold"]};
+    for (auto& shell : assets::drawShellFrames(shellFonts)) pictures.push_back(std::move(shell));
+    const fs::path images = out / "Resources-main" / "images";
+    fs::create_directories(images);
+    for (const auto& image : assets::drawShellImages(shellFonts))
+      if (!image.picture.savePng((images / image.name).string())) return fail("cannot write " + image.name);
     const int sheetCount = assets::writeSheets(assets::packPictures(std::move(pictures), {}), sheets.string());
 
     int soundCount = 0;

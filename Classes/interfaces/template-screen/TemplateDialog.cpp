@@ -1,10 +1,9 @@
 #include "Classes/interfaces/template-screen/TemplateDialog.h"
 
+#include "Classes/SceneUtils.h"
 #include "Classes/common/MultilingualText.h"
 #include "Classes/services/ServiceLocator.h"
-#include "uvo/loaders/GenericLoader.h"
 #include "uvo/loaders/SceneBinding.h"
-#include "uvo/loaders/SceneOpening.h"
 
 namespace vesko {
 
@@ -15,9 +14,8 @@ TemplateDialog* TemplateDialog::create() {
 }
 
 TemplateDialog* TemplateDialog::openNode() {
-  platform::NodeLoaderLibrary* library = uvo::createToolkitLoaderLibrary();
-  registerMultilingualLoaders(*library);
-  library->registerNodeLoader("TemplateDialog", uvo::SceneLoaderFor<TemplateDialog>::loader());
+  platform::NodeLoaderLibrary* library = SceneUtils::sharedLoaders();
+  library->registerNodeLoader("TemplateDialog", SceneLoader<TemplateDialog>::loader());
   return uvo::openNode<TemplateDialog>(kSceneFile, library);
 }
 

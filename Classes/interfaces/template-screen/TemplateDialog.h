@@ -13,8 +13,8 @@ class MultilingualLabel;
 
 // The screen every new screen starts from: copy this folder, its scene file and
 // its row in ScreenRegistry.cpp, then rename.
-// - openNode() reads "template-screen/TemplateDialog" with the toolkit's loaders
-//   plus the multilingual widgets and this class; a missing file or a root of
+// - openNode() reads "template-screen/TemplateDialog" with the shared loaders
+//   (SceneUtils::sharedLoaders) plus this class; a missing file or a root of
 //   another class gives null.
 // - Members (target "root"): "titleLabel" (MultilingualLabel), "closeButton"
 //   (MultilingualButton); each one missing or of the wrong kind logs an
