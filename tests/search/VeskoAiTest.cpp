@@ -123,8 +123,10 @@ TEST(OutcomeRewardTest, WinsPayAsTheChipsMoveAndTiesStayBetweenLossAndWin) {
         }
         (end.getPlayerState(0).getRanking() == PlayerRanking::Tie ? ties : wins) += 1;
     }
+    // Both kinds of end occur among these play-outs, so both branches above were checked.
     EXPECT_GT(wins, 0);
-    EXPECT_GT(ties + wins, 0);
+    EXPECT_GT(ties, 0);
+    EXPECT_EQ(wins + ties, 60);
 }
 
 TEST(OutcomeRewardTest, ATiePrefersFewerOddCards) {

@@ -17,14 +17,6 @@ Interval wilsonInterval(std::uint64_t successes, std::uint64_t trials) {
     return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
 }
 
-double percentile(std::vector<double>& values, double p) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    const double rank = std::ceil(p / 100.0 * static_cast<double>(values.size()));
-    const std::size_t index = static_cast<std::size_t>(std::clamp(rank, 1.0, static_cast<double>(values.size()))) - 1;
-    return values[index];
-}
-
 void LatencyHistogram::add(double milliseconds) {
     const double bin = std::floor(std::max(0.0, milliseconds) / BinMilliseconds);
     ++bins_[static_cast<std::uint64_t>(std::min(bin, 1e15))];

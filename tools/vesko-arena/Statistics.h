@@ -16,9 +16,6 @@ struct Interval {
 /// inside [0, 1] and is sound for shares near 0 or 1, unlike the normal approximation.
 Interval wilsonInterval(std::uint64_t successes, std::uint64_t trials);
 
-/// The nearest-rank percentile (0 < p <= 100) of `values`; 0 for no values. Sorts in place.
-double percentile(std::vector<double>& values, double p);
-
 /// Durations counted in bins of 0.01 ms, so that a run of any length keeps a bounded
 /// table (at most one entry per distinct bin) instead of every value.
 class LatencyHistogram {
