@@ -20,9 +20,9 @@ namespace {
 // - greedyPlayoutShare: play-outs that discard like a heuristic player make each
 //   iteration informative; the share is what separates the levels most.
 constexpr std::array<DifficultyProfile, DifficultyCount> Profiles = {{
-    {0.05f, 60, 2.0f, 0.0f},
-    {0.2f, 1000, 2.0f, 0.5f},
-    {1.0f, 2500, 2.0f, 0.9f},
+    {0.05f, 3, 2.0f, 0.0f},
+    {0.2f, 12, 2.0f, 0.0f},
+    {1.0f, 2500, 2.0f, 0.5f},
 }};
 
 } // namespace
