@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/vesko/ai/Difficulty.h"
 #include "tools/vesko-arena/ArenaOptions.h"
 #include "tools/vesko-arena/Match.h"
 #include "tools/vesko-arena/Statistics.h"
@@ -90,7 +91,7 @@ TEST(ArenaOptionsTest, ParsesPoliciesAndRejectsBadArguments) {
 TEST(ArenaRunTest, IsReproducibleWhateverTheJobsAndRotatesTheFirstSeat) {
     std::string error;
     auto options = parseArenaOptions(
-        {"--seats", "mcts:0,greedy,random,random", "--games", "4", "--seed", "5", "--iterations-only", "--rate", "1"},
+        {"--seats", "mcts:0,greedy,random,random", "--games", "4", "--seed", "5", "--iterations-only", "--rate", "0.2"},
         error);
     ASSERT_TRUE(options) << error;
     options->jobs = 1;
@@ -110,8 +111,15 @@ TEST(ArenaRunTest, IsReproducibleWhateverTheJobsAndRotatesTheFirstSeat) {
     for (const auto& tally : serial) chips += tally.chips;
     EXPECT_DOUBLE_EQ(chips, 0.0);
     EXPECT_GT(serial[0].searches, 0u);
-    EXPECT_EQ(serial[0].cappedSearches, 0u) << "12 iterations never reach the 1000 cap";
-    EXPECT_EQ(serial[0].iterations, serial[0].searches * 12u) << "12 ms per search at 1 it/ms";
+    EXPECT_EQ(serial[0].cappedSearches, 0u) << "2 iterations stay under the easy cap";
+    EXPECT_EQ(serial[0].iterations, serial[0].searches * 2u) << "12 ms per search at 0.2 it/ms";
+    // At 1 it/ms the 12 iterations a search could buy are cut to the difficulty's cap.
+    options->rate = 1.0;
+    const auto capped = playRun(*options);
+    const std::uint64_t cap = engine::vesko::getDifficultyProfile(0).iterationLimit;
+    ASSERT_LT(cap, 12u);
+    EXPECT_EQ(capped[0].cappedSearches, capped[0].searches);
+    EXPECT_EQ(capped[0].iterations, capped[0].searches * cap);
 }
 
 } // namespace

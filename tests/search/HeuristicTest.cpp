@@ -3,22 +3,18 @@
 #include <thread>
 
 #include "engine/vesko/RandomActionGenerator.h"
-#include "engine/vesko/StateBuilder.h"
 #include "engine/vesko/ai/CreateAi.h"
 #include "engine/vesko/ai/Difficulty.h"
 #include "engine/vesko/ai/Heuristic.h"
 #include "engine/vesko/ai/Parameter.h"
 
+#include "tests/search/SearchTestSupport.h"
+
 namespace {
 
 using namespace engine::vesko;
 
-State freshDeal(std::uint64_t seed) {
-    StateBuilder builder(seed);
-    State state = builder.build();
-    while (state.isTerminal()) state = builder.build();
-    return state;
-}
+using search_test::freshDeal;
 
 Action play(std::uint32_t card) { return Action::createPlayAction(Card(card)); }
 

@@ -57,7 +57,7 @@ void printTextReport(std::ostream& out, const ArenaOptions& options, std::array<
                   options.jobs);
     out << line;
     out << "seat policy        wins [95% CI]           losses [95% CI]         ties [95% CI]           "
-           "chips/game  think ms med / p99 (n)     it/search  at 1000\n";
+           "chips/game  think ms med / p99 (n)     it/search  at cap\n";
     for (unsigned int seat = 0; seat < 4; ++seat) {
         const SeatFigures f = figures(tallies[seat]);
         std::snprintf(line, sizeof line,
