@@ -217,6 +217,8 @@ void AiPlayer::onDealingCardFinished() {
 void AiPlayer::think(std::chrono::milliseconds pace) {
   engine::vesko::Controller* controller = table::currentController();
   if (!controller) return;
+  // Read at every turn, so a change in the settings applies from the next move on.
+  controller->setFairOpponents(table::isFairOpponents());
   controller->think(getPlayerIndex(), thinkingBudget(table::getDifficulty()), pace);
 }
 
