@@ -29,11 +29,7 @@ class Seat : public TableFixture {
  protected:
   void SetUp() override {
     TableFixture::SetUp();
-    ASSERT_NE(openTable(), nullptr);
-    finishDeal();
-    controller()->pause();
-    runFor(2);
-    ev::ControllerManager::getInstance().getEventDispatcher()->clearEvents({});
+    openQuietTable();
   }
   void deliver(ev::EventPointer event) {
     auto& dispatcher = *ev::ControllerManager::getInstance().getEventDispatcher();
