@@ -7,12 +7,14 @@
 #include "Classes/common/PromotionButton.h"
 #include "Classes/common/SimpleDialogs.h"
 #include "Classes/common/TutorialDialog.h"
+#include "Classes/interfaces/game-scene/GameScene.h"
 #include "Classes/interfaces/home-scene/HomeScene.h"
 #include "Classes/interfaces/home-scene/layer/BettingDialog.h"
 #include "Classes/interfaces/home-scene/layer/DailyRewardDialog.h"
 #include "Classes/interfaces/home-scene/layer/MoneyDialog.h"
 #include "Classes/interfaces/settings-scene/SettingsDialog.h"
 #include "Classes/interfaces/template-screen/TemplateDialog.h"
+#include "platform/reader/SceneReader.h"
 #include "platform/scene/Scene.h"
 #include "uvo/data/SettingKeys.h"
 
@@ -23,6 +25,12 @@ namespace {
 template <class Open>
 std::function<platform::Node*()> opener(Open open) {
   return [open]() -> platform::Node* { return open(); };
+}
+
+// A part of the table read on its own with the game scene's loaders.
+platform::Node* tablePart(const char* file) {
+  platform::RefPtr<platform::SceneReader> reader = platform::SceneReader::create(GameScene::createLoaderLibrary(false));
+  return reader->readNodeGraphFromFile(file);
 }
 
 }  // namespace
@@ -60,8 +68,23 @@ const std::vector<ScreenEntry>& screenRegistry() {
        })},
       {"settings-dialog/SettingsDialog", SettingsDialog::kScreenName, Kind::Dialog, BackKey::Closes,
        opener([] { return SettingsDialog::openNode(); })},
+
+      {"game-scene/AvatarSprite", "", Kind::Node, BackKey::Ignored, [] { return tablePart("game-scene/AvatarSprite"); }},
+      {"game-scene/CardDeck", "", Kind::Node, BackKey::Ignored, [] { return tablePart("game-scene/CardDeck"); }},
+      {"game-scene/ControlPanel", "", Kind::Node, BackKey::Ignored, [] { return tablePart("game-scene/ControlPanel"); }},
+      {"game-scene/FinishingAnimation", "", Kind::Node, BackKey::Ignored,
+       [] { return tablePart("game-scene/FinishingAnimation"); }},
+      {GameScene::kSceneFile, "Game scene", Kind::Scene, BackKey::Handled,
+       [] { return static_cast<platform::Node*>(GameScene::createScene(false)); }},
+      {"game-scene/LeftPlayer", "", Kind::Node, BackKey::Ignored, [] { return tablePart("game-scene/LeftPlayer"); }},
+      {"game-scene/PlayedCollection", "", Kind::Node, BackKey::Ignored,
+       [] { return tablePart("game-scene/PlayedCollection"); }},
+      {"game-scene/RightPlayer", "", Kind::Node, BackKey::Ignored, [] { return tablePart("game-scene/RightPlayer"); }},
+      {"game-scene/Table", "", Kind::Node, BackKey::Ignored, [] { return tablePart("game-scene/Table"); }},
+      {"game-scene/TopPlayer", "", Kind::Node, BackKey::Ignored, [] { return tablePart("game-scene/TopPlayer"); }},
+      {"game-scene/UserPlayer", "", Kind::Node, BackKey::Ignored, [] { return tablePart("game-scene/UserPlayer"); }},
       {TemplateDialog::kSceneFile, TemplateDialog::kScreenName, Kind::Dialog, BackKey::Closes,
-       opener([] { return TemplateDialog::openNode(); })},
+       [] { return TemplateDialog::openNode(); }},
   };
   return rows;
 }

@@ -28,7 +28,7 @@ class WholeGame : public TableFixture, public ::testing::WithParamInterface<std:
     return runUntil(
         [&] {
           person.act(user());
-          return events.gameOvers > gameOversBefore && scene_->getEventDelay() == 0;
+          return events.gameOvers > gameOversBefore && !scene_->isHoldingBack();
         },
         400000, 1.0f / 30);
   }

@@ -118,12 +118,12 @@ void ControlPanel::updateButtonState() {
 }
 
 void ControlPanel::onDebugButtonPressed() {
-  table::playSoundEffect(table::SoundEffect::ButtonClick);
+  table::reportButtonPress("Debug button");
   if (debugButton_) debugButton_->setTitleText(debugButton_->getTitleText() == "Enable debug" ? "Disable debug" : "Enable debug");
 }
 
 void ControlPanel::onControlButtonPressed() {
-  table::playSoundEffect(table::SoundEffect::ButtonClick);
+  table::reportButtonPress("Control button");
   if (engine::vesko::Controller* controller = table::currentController()) {
     if (controller->isPaused()) controller->resume();
     else controller->pause();
@@ -150,25 +150,25 @@ void ControlPanel::step() {
 }
 
 void ControlPanel::onUndoButtonPressed() {
-  table::playSoundEffect(table::SoundEffect::ButtonClick);
+  table::reportButtonPress("Undo button");
   undo();
   updateButtonState();
 }
 
 void ControlPanel::onRedoButtonPressed() {
-  table::playSoundEffect(table::SoundEffect::ButtonClick);
+  table::reportButtonPress("Redo button");
   redo();
   updateButtonState();
 }
 
 void ControlPanel::onStepButtonPressed() {
-  table::playSoundEffect(table::SoundEffect::ButtonClick);
+  table::reportButtonPress("Step button");
   step();
   updateButtonState();
 }
 
 void ControlPanel::onDisplayButtonPressed() {
-  table::playSoundEffect(table::SoundEffect::ButtonClick);
+  table::reportButtonPress("Display button");
   if (subpanel_) subpanel_->setVisible(!subpanel_->isVisible());
   updateButtonState();
 }

@@ -237,12 +237,15 @@ void GameScene::step(float dt) {
   if (const ev::EventPointer& head = dispatcher.getNextEvent()) {
     setVisible(true);
     if (isHeldBack(head->getId())) {
-      if (eventDelay_ == 0) {
+      if (!holding_) {
         eventDelay_ = kHoldBackMs;
+        holding_ = true;
       } else {
+        // A countdown that lands exactly on 0 is still counting, not a new wait.
         eventDelay_ -= ms;
         if (eventDelay_ < 0) {
           eventDelay_ = 0;
+          holding_ = false;
           dispatcher.dispatchEvents([](const ev::EventPointer& e) { return isHeldBack(e->getId()); });
         }
       }
@@ -254,7 +257,7 @@ void GameScene::step(float dt) {
 }
 
 void GameScene::onBackButtonPressed() {
-  table::playSoundEffect(table::SoundEffect::ButtonClick);
+  table::reportButtonPress("Back button");
   engine::vesko::Controller* controller = table::currentController();
   const engine::vesko::State* state = controller ? controller->getCurrentState() : nullptr;
   auto home = [] {
@@ -268,21 +271,18 @@ void GameScene::onBackButtonPressed() {
 }
 
 void GameScene::onSettingButtonPressed() {
-  table::playSoundEffect(table::SoundEffect::ButtonClick);
-  table::trackButton(kScreen, "Settings button");
+  table::reportButtonPress("Settings button");
   if (table::screens().openSettings) table::screens().openSettings();
 }
 
 void GameScene::onBettingButtonPressed() {
-  table::playSoundEffect(table::SoundEffect::ButtonClick);
-  table::trackButton(kScreen, "Betting button");
+  table::reportButtonPress("Betting button");
   if (table::screens().openBetting) table::screens().openBetting();
 }
 
 void GameScene::onContinueButtonPressed() {
+  table::reportButtonPress("Continue button");
   if (!continueButton_ || !continueButton_->isVisible()) return;
-  table::playSoundEffect(table::SoundEffect::ButtonClick);
-  table::trackButton(kScreen, "Continue button");
   // Hidden at once, so a second press while the advertisement loads deals nothing more.
   continueButton_->setVisible(false);
   auto& s = table::screens();
@@ -297,9 +297,8 @@ void GameScene::onContinueButtonPressed() {
 }
 
 void GameScene::onGameOverButtonPressed() {
+  table::reportButtonPress("Game over button");
   if (!gameOverButton_ || !gameOverButton_->isVisible()) return;
-  table::playSoundEffect(table::SoundEffect::ButtonClick);
-  table::trackButton(kScreen, "Game over button");
   gameOverButton_->setVisible(false);
   auto& s = table::screens();
   if (s.showWaiting) s.showWaiting(true);

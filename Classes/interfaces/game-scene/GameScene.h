@@ -76,6 +76,7 @@ class GameScene : public platform::ui::Widget,
   platform::ui::Button* getBettingButton() const { return bettingButton_; }
   platform::ui::Text* getBettingLabel() const { return bettingLabel_; }
   std::int64_t getEventDelay() const { return eventDelay_; }
+  bool isHoldingBack() const { return holding_; }
   bool isContinuing() const { return continuing_; }
 
   void onEnter() override;
@@ -100,6 +101,7 @@ class GameScene : public platform::ui::Widget,
   std::unique_ptr<engine::core::StateListenerList> listeners_;
   bool continuing_ = false;
   std::int64_t eventDelay_ = 0;
+  bool holding_ = false;  // a held-back event is being counted down
   bool leaving_ = false;
   // The controller this scene installed: only that one is reset when the scene leaves.
   const engine::core::ControllerProtocol* controller_ = nullptr;

@@ -120,9 +120,7 @@ void playSoundEffect(SoundEffect effect) {
 }
 
 void trackScreen(const std::string& name) { ServiceLocator::getAnalytics()->trackScreen(name); }
-void trackButton(const std::string& screen, const std::string& action) {
-  ServiceLocator::getAnalytics()->trackEvent(screen, action, "", -1);
-}
+void reportButtonPress(const std::string& action) { vesko::reportButtonPress("Game scene", action); }
 void trackGameStart(const std::string& name, const std::string& difficulty) {
   ServiceLocator::getAnalytics()->trackGameStart(name, difficulty);
 }

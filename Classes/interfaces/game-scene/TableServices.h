@@ -80,7 +80,8 @@ std::int64_t generateInitialMoney(std::int64_t stake);
 using vesko::SoundEffect;
 void playSoundEffect(SoundEffect effect);
 void trackScreen(const std::string& name);
-void trackButton(const std::string& screen, const std::string& action);
+// What every button of the table does first: the click, then one event of the game scene.
+void reportButtonPress(const std::string& action);
 void trackGameStart(const std::string& name, const std::string& difficulty);
 void trackGameEnd(const std::string& name, const std::string& difficulty, int ranking);
 

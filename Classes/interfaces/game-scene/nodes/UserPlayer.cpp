@@ -75,7 +75,11 @@ MenuItemCallback UserPlayer::onResolveMenuItemSelector(Ref*, const std::string& 
 
 void UserPlayer::onNodeLoaded(Node* node, NodeLoader* loader) {
   CardPlayer::onNodeLoaded(node, loader);
-  if (avatarSprite_) avatarSprite_->dissableAllChildren();
+  if (avatarSprite_) {
+    avatarSprite_->dissableAllChildren();
+    // The person's own seat shows no plate: a lone border marking the leader would be all that is left.
+    avatarSprite_->setVisible(false);
+  }
   const float width = Director::getInstance()->getWinSize().width;
   if (holdingCollection_) {
     holdingCollection_->setPositionX(0);
@@ -393,8 +397,9 @@ void UserPlayer::actOnDrawTurn() {
 }
 
 void UserPlayer::onPlayButtonPressed() {
+  table::reportButtonPress("Play button");
+  // A second press, or one on a hidden button, sends nothing more.
   if (!playButton_ || !playButton_->isVisible() || !playButton_->isEnabled()) return;
-  table::playSoundEffect(table::SoundEffect::ButtonClick);
   hideButtons();
   if (!holdingCollection_) return;
   const auto& sprites = holdingCollection_->getCardSprites();
@@ -407,15 +412,15 @@ void UserPlayer::onPlayButtonPressed() {
 }
 
 void UserPlayer::onPassButtonPressed() {
+  table::reportButtonPress("Pass button");
   if (!passButton_ || !passButton_->isVisible() || !passButton_->isEnabled()) return;
-  table::playSoundEffect(table::SoundEffect::ButtonClick);
   hideButtons();
   sendCommand(cmd::Pass());
 }
 
 void UserPlayer::onSubmitButtonPressed() {
+  table::reportButtonPress("Submit button");
   if (!submitButton_ || !submitButton_->isVisible() || !submitButton_->isEnabled()) return;
-  table::playSoundEffect(table::SoundEffect::ButtonClick);
   hideButtons();
   engine::vesko::Controller* controller = table::currentController();
   const engine::vesko::State* state = controller ? controller->getCurrentState() : nullptr;
