@@ -1,5 +1,6 @@
 #include "Classes/GameApplication.h"
 
+#include "Classes/ResourcePaths.h"
 #include "Classes/RunOverrides.h"
 #include "Classes/TableScreens.h"
 #include "Classes/WallClock.h"
@@ -39,14 +40,6 @@ GameApplication* GameApplication::getInstance() { return instance(); }
 
 void GameApplication::setRunOptions(const GameOptions& options) { options_ = options; }
 
-const std::vector<const char*>& GameApplication::searchPaths() {
-  static const std::vector<const char*> paths{"Resources-gen",        "Resources-gen/fonts",
-                                              "Resources-gen/scenes", "Resources-gen/auto",
-                                              "Resources-gen/auto/resources-ipadhd", "Resources-main",
-                                              "Resources-main/sound", "Resources-main/images"};
-  return paths;
-}
-
 const std::vector<const char*>& GameApplication::preloadedEffects() {
   static const std::vector<const char*> effects{"action.mp3",       "button_click.mp3", "card_captured.mp3",
                                                 "card_drawn.mp3",   "card_played.mp3",  "card_shuffle.mp3",
@@ -57,7 +50,6 @@ const std::vector<const char*>& GameApplication::preloadedEffects() {
 int GameApplication::loadSpriteSheets() {
   platform::FileLayer& files = platform::FileLayer::getInstance();
   platform::SpriteFrameCache& frames = platform::SpriteFrameCache::getInstance();
-  frames.setPlistReader([](const std::string& path) { return platform::FileLayer::getInstance().getValueMapFromFile(path); });
   int n = 0;
   for (;; ++n) {
     const std::string sheet = "pack-" + std::to_string(n) + ".plist";
@@ -93,11 +85,8 @@ bool GameApplication::applicationDidFinishLaunching() {
   director->getView()->setDesignResolutionSize(design.width, design.height, platform::ResolutionPolicy::FixedHeight);
   director->setContentScaleFactor(4);
 
-  std::vector<std::string> paths(searchPaths().begin(), searchPaths().end());
-  files.setSearchPaths(paths);
-  // Pictures named by scene files and code are found through the same search paths.
-  platform::TextureCache::getInstance().setPathResolver(
-      [](const std::string& name) { return platform::FileLayer::getInstance().fullPathForFilename(name); });
+  files.setSearchPaths(resourceSearchPaths());
+  installResourceReaders();
 
   AudioInterface* audio = ServiceLocator::getAudio();
   for (const char* effect : preloadedEffects()) {

@@ -47,7 +47,6 @@ class GameApplication {
   void applicationDidEnterBackground();
   void applicationWillEnterForeground();
 
-  static const std::vector<const char*>& searchPaths();
   static const std::vector<const char*>& preloadedEffects();
   // Adds "pack-0.plist", "pack-1.plist", ... up to the first missing one; returns the count.
   static int loadSpriteSheets();

@@ -349,6 +349,36 @@ TEST_F(NetworkAdsTest, TheAdmobBridgeRemembersSizes) {
   EXPECT_EQ(builder.build().at("asset_headline"), "true");
 }
 
+TEST_F(NetworkAdsTest, TheBannerConvenienceCallsActOnTheCurrentBanner) {
+  using Admob = bluvarin::plugin::ads::AdmobProtocolAds;
+  auto* bridge = BluvarinPluginManager::getInstance()->loadAdmob();
+  ASSERT_NE(bridge, nullptr);
+  const auto screen = platform::SimulatedAdsPlugin::screenMetrics();
+  bridge->showBannerAd("top-banner", Admob::AdSize::Banner, AdPosition::BottomRight);
+  const auto& banner = admob()->getBanners().at("top-banner");
+  EXPECT_TRUE(banner.visible);
+  EXPECT_EQ(banner.x, screen.widthInPixels - 320);
+  EXPECT_EQ(banner.y, screen.heightInPixels - 50);
+  EXPECT_EQ(bridge->getBannerWidthInPixels(), 320);
+  EXPECT_EQ(bridge->getBannerHeightInPixels(), 50);
+  EXPECT_EQ(bridge->getAdSizeInPixels("top-banner"), std::make_pair(320, 50));
+  bridge->moveBannerAd(7, 9);
+  EXPECT_EQ(admob()->getBanners().at("top-banner").x, 7);
+  bridge->hideBannerAd();
+  EXPECT_FALSE(admob()->getBanners().at("top-banner").visible);
+  EXPECT_EQ(std::string(Admob::AdSize::Banner), "BANNER");
+}
+
+TEST_F(NetworkAdsTest, TheBuilderMakesTheAdmobProvider) {
+  auto ads = vesko::AdsBuilder(vesko::AdsBuilder::Type::Admob)
+                 .setBannerAdId("banner-x")
+                 .setInterstitialAdId("inter-x")
+                 .setRewardedVideoId("video-x")
+                 .build();
+  EXPECT_NE(dynamic_cast<vesko::GoogleAds*>(ads.get()), nullptr);
+  EXPECT_EQ(admob()->getBanners().count("banner-x"), 1u);
+}
+
 TEST_F(NetworkAdsTest, ANumberWithoutANameLoadsNothing) {
   platform::LogCapture log;
   EXPECT_EQ(BluvarinPluginManager::getInstance()->loadAdsPlugin(static_cast<bluvarin::plugin::AdsPluginType>(7)),

@@ -131,12 +131,16 @@ TEST_F(AudioTest, TheFactoryMakesCommonAudioOnlyForTypeOne) {
 }
 
 TEST_F(AudioTest, EverySoundIsBuiltByTheAssetTool) {
+#ifndef VESKO_RESOURCES_DIR
+  GTEST_SKIP() << "this build tree has no asset tool";
+#else
   const std::filesystem::path folder = std::filesystem::path(VESKO_RESOURCES_DIR) / "Resources-main" / "sound";
   for (int effect = 0; effect <= 7; ++effect) {
     const char* file = vesko::soundEffectFile(static_cast<SoundEffect>(effect));
     EXPECT_GT(std::filesystem::file_size(folder / file), 1000u) << file;
   }
   EXPECT_GT(std::filesystem::file_size(folder / "background.mp3"), 20000u);
+#endif
 }
 
 TEST_F(AudioTest, APressPlaysTheClickThenReportsIt) {

@@ -81,6 +81,8 @@ KillReport runKills(const std::string& folder, int kills, std::uint32_t seed) {
     ::close(pipeFds[0]);
 
     ++report.kills;
+    // Counted before the file is read: reading clears what an interrupted write left.
+    report.leftovers += removeLeftovers(folder);
     const long long found = countInFile(folder);
     if (found == finished) {
       ++report.oldFile;
@@ -95,7 +97,6 @@ KillReport runKills(const std::string& folder, int kills, std::uint32_t seed) {
       }
       if (found > 0) finished = found;
     }
-    report.leftovers += removeLeftovers(folder);
   }
   return report;
 }

@@ -42,13 +42,18 @@ HomeScene* showingHome = nullptr;
 
 }  // namespace
 
-platform::Scene* HomeScene::openScene() {
+platform::Scene* HomeScene::createScene() {
   ScreenLoaders loaders;
   loaders.add("HomeScene", [] { return create(); });
   loaders.add("ExpandedMenu", [] { return ExpandedMenu::create(); });
-  HomeScene* home = loaders.read<HomeScene>("home-scene/HomeScene");
+  HomeScene* home = loaders.read<HomeScene>(kSceneFile);
   platform::Scene* scene = platform::Scene::create();
   if (home != nullptr) scene->addChild(home);
+  return scene;
+}
+
+platform::Scene* HomeScene::openScene() {
+  platform::Scene* scene = createScene();
   platform::Director* director = platform::Director::getInstance();
   if (director->getRunningScene() == nullptr)
     director->runWithScene(scene);
@@ -58,7 +63,7 @@ platform::Scene* HomeScene::openScene() {
 }
 
 HomeScene* HomeScene::create() {
-  return platform::createInitialised<HomeScene>();
+  return createDialogWith<HomeScene>([](HomeScene& home) { return home.init(); });
 }
 
 bool HomeScene::isShowing() { return showingHome != nullptr; }
@@ -280,11 +285,7 @@ bool HomeScene::onAssignMember(platform::Ref* target, const std::string& name, p
   if (name == "freeChipButton") return takeMember(node, freeChipButton_, kFile, __LINE__);
   if (name == "moneyLabel") return takeMember(node, moneyLabel_, kFile, __LINE__);
   if (name == "buttonPlay") return takeMember(node, buttonPlay_, kFile, __LINE__);
-  if (name == "buttonMenu") {
-    takeMember(node, buttonMenu_, kFile, __LINE__);
-    if (buttonMenu_) buttonMenu_->addClickEventListener([this](platform::Ref*) { onMenuButtonPressed(); });
-    return true;
-  }
+  if (name == "buttonMenu") return takeMember(node, buttonMenu_, kFile, __LINE__);
   if (name == "nodeCenter") return takeMember(node, nodeCenter_, kFile, __LINE__);
   if (name == "nodeChip") return takeMember(node, nodeChip_, kFile, __LINE__);
   if (name == "nodeScore") return takeMember(node, nodeScore_, kFile, __LINE__);
@@ -304,6 +305,7 @@ platform::MenuItemCallback HomeScene::onResolveMenuItemSelector(platform::Ref* t
                                 {"onGiftBoxButtonPressed", [this] { onGiftBoxButtonPressed(); }},
                                 {"onButtonTutorialPressed", [this] { onButtonTutorialPressed(); }},
                                 {"onSettingButtonPressed", [this] { onSettingButtonPressed(); }},
+                                {"onMenuButtonPressed", [this] { onMenuButtonPressed(); }},
                                 // The fold-out menu lives in this file; its buttons reach it through us.
                                 {"onButtonSettingsPressed", [this] { if (expandedMenu_) expandedMenu_->onButtonSettingsPressed(); }},
                                 {"onButtonRatingPressed", [this] { if (expandedMenu_) expandedMenu_->onButtonRatingPressed(); }},

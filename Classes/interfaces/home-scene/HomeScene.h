@@ -53,6 +53,9 @@ class HomeScene : public platform::ui::Widget,
 
   // Reads "home-scene/HomeScene" and fades to it through black in 0.5 s.
   static platform::Scene* openScene();
+  // The scene holding a home scene read from its file, not yet shown.
+  static platform::Scene* createScene();
+  static constexpr const char* kSceneFile = "home-scene/HomeScene";
   static HomeScene* create();
   // True while a home scene is the running scene and its entry transition has ended.
   static bool isShowing();
