@@ -116,7 +116,11 @@ void UserPlayer::handleNextTurnDrawEvents() {
   CardPlayer::handleNextTurnDrawEvents();
   listeners().addListener<ev::NextTurnDrawListener>([this](unsigned seat, unsigned, const CardCollection&) {
     unselectAllCards();
-    if (isMine(seat)) onNextTurnDraw();
+    if (!isMine(seat)) return;
+    onNextTurnDraw();
+    // A continued game can stop at the user's draw, and no passed cycle is announced
+    // again: the draw (or the capture of a drawn general) is made here as well.
+    actOnDrawTurn();
   });
 }
 
@@ -368,12 +372,14 @@ void UserPlayer::actOnDrawTurn() {
   engine::vesko::Controller* controller = table::currentController();
   const engine::vesko::State* state = controller ? controller->getCurrentState() : nullptr;
   if (!state || state->isOver() || state->getNextPlayerIndex() != 0) return;
-  // The state decides: a drawn general nobody claimed is captured, otherwise the top card is drawn.
+  // The state decides: a drawn general nobody claimed is captured, otherwise the top card
+  // is drawn. A turn of any other kind is the person's to decide.
   std::optional<engine::vesko::Action> chosen;
   state->findActions([&chosen](const engine::vesko::Action& action) {
     if (!chosen) chosen = action;
   });
-  if (chosen) controller->applyAction(*chosen);
+  using Type = engine::vesko::Action::Type;
+  if (chosen && (chosen->getType() == Type::Draw || chosen->getType() == Type::Capture)) controller->applyAction(*chosen);
 }
 
 void UserPlayer::onPlayButtonPressed() {
