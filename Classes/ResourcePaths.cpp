@@ -1,6 +1,8 @@
 #include "Classes/ResourcePaths.h"
 
 #include "platform/files/FileLayer.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/SpriteFrame.h"
 
 namespace vesko {
 
@@ -16,6 +18,14 @@ void useResourceFolder(const std::string& root) {
   platform::FileLayer& files = platform::FileLayer::getInstance();
   files.setResourceRoot(root);
   files.setSearchPaths(resourceSearchPaths());
+  installResourceReaders();
+}
+
+void installResourceReaders() {
+  platform::SpriteFrameCache::getInstance().setPlistReader(
+      [](const std::string& path) { return platform::FileLayer::getInstance().getValueMapFromFile(path); });
+  platform::TextureCache::getInstance().setPathResolver(
+      [](const std::string& name) { return platform::FileLayer::getInstance().fullPathForFilename(name); });
 }
 
 }  // namespace vesko

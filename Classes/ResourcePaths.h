@@ -11,5 +11,8 @@ const std::vector<std::string>& resourceSearchPaths();
 
 // Points the file layer at a built resources folder with the game's search paths.
 void useResourceFolder(const std::string& root);
+// Sprite sheets and pictures named by scene files and code are read through the file
+// layer (its property-list reader and its search paths).
+void installResourceReaders();
 
 }  // namespace vesko

@@ -6,6 +6,7 @@
 #include "mcts/Node.h"
 #include "mcts/NodeCreator.h"
 #include "mcts/Random.h"
+#include "mcts/SearchClock.h"
 #include "mcts/StateProtocol.h"
 #include "mcts/Traits.h"
 #include "mcts/Tree.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -14,7 +15,9 @@
 namespace mcts {
 
 /// A search node: the move that led here, the state after it, and the children grown
-/// from it so far, one per expansion, in the shuffled order of the legal actions.
+/// from it so far, one per expansion, in the shuffled order of the legal actions. Each
+/// child has its own allocation, made when it is grown, so a search holds no room for
+/// children it never grows and children never move while the tree grows.
 template <class State>
 class Node : public detail::NodeBase {
 public:
@@ -27,8 +30,9 @@ public:
 
     // Children point back at their parent, so a copied or moved node adopts its
     // children; the search itself never moves a node that has any.
-    Node(const Node& other) : NodeBase(other), action_(other.action_), state_(other.state_), actions_(other.actions_),
-                              children_(other.children_) {
+    Node(const Node& other) : NodeBase(other), action_(other.action_), state_(other.state_), actions_(other.actions_) {
+        children_.reserve(other.children_.size());
+        for (const auto& child : other.children_) children_.push_back(std::make_unique<Node>(*child));
         adoptChildren();
     }
     Node(Node&& other) noexcept
@@ -65,8 +69,7 @@ public:
     bool isExpanded() const final { return !children_.empty() && children_.size() == actions_.size(); }
     bool isTerminal() const final { return state_.isTerminal(); }
 
-    /// Grows the next child. The first call lists and shuffles the legal actions and
-    /// reserves every child's place, so children never move while the tree grows.
+    /// Grows the next child. The first call lists and shuffles the legal actions.
     Node* expand() final {
         if (actions_.empty()) {
             actions_ = state_.getActions();
@@ -75,8 +78,8 @@ public:
         }
         const std::size_t k = children_.size();
         if (k >= actions_.size()) throw std::out_of_range("node_expand");
-        children_.emplace_back(this, state_.getNextPlayerIndex(), actions_[k], state_);
-        Node& child = children_.back();
+        children_.push_back(std::make_unique<Node>(this, state_.getNextPlayerIndex(), actions_[k], state_));
+        Node& child = *children_.back();
         child.state_.applyAction(child.action_);
         return &child;
     }
@@ -84,11 +87,11 @@ public:
     std::size_t getChildrenCount() const final { return children_.size(); }
     Node& getChild(std::size_t index) final {
         if (index >= children_.size()) throw std::out_of_range("node_child");
-        return children_[index];
+        return *children_[index];
     }
     const Node& getChild(std::size_t index) const final {
         if (index >= children_.size()) throw std::out_of_range("node_child");
-        return children_[index];
+        return *children_[index];
     }
 
     /// The child with the highest score, the earliest one among equals; null without children.
@@ -98,15 +101,15 @@ public:
     virtual const Node* selectBestChild(const ScoreFunction& score) const {
         const Node* best = nullptr;
         float bestScore = std::numeric_limits<float>::lowest();
-        for (const Node& child : children_) {
-            const float s = score(child);
+        for (const auto& child : children_) {
+            const float s = score(*child);
             // Only a strictly greater score replaces the best; the first child counts even
             // when its score is not above the lowest float (NaN, -inf).
             if (s > bestScore) {
-                best = &child;
+                best = child.get();
                 bestScore = s;
             } else if (best == nullptr) {
-                best = &child;
+                best = child.get();
             }
         }
         return best;
@@ -114,13 +117,13 @@ public:
 
 private:
     void adoptChildren() {
-        for (Node& child : children_) child.setParent(this);
+        for (auto& child : children_) child->setParent(this);
     }
 
     ActionType action_;
     State state_;
     std::vector<ActionType> actions_;
-    std::vector<Node> children_;
+    std::vector<std::unique_ptr<Node>> children_;
 };
 
 } // namespace mcts

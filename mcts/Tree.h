@@ -1,17 +1,27 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <stdexcept>
 #include <utility>
 
 #include "mcts/Logger.h"
+#include "mcts/SearchClock.h"
 
 namespace mcts {
 
+/// The play-out step of a search: one uniformly random legal move, the state's own.
+struct RandomPlayout {
+    template <class State>
+    void operator()(State& state) const {
+        state.applyRandomAction();
+    }
+};
+
 /// One search: grows a tree from a root, one node per iteration, until the iteration or
-/// the time limit is reached, and answers the action of the best root child.
-template <class Node, class Selection, class Backpropagation, class FinalSelection>
+/// the time limit is reached or the cancel flag is raised, and answers the action of the
+/// best root child. Both stops are checked after every iteration, so a search overruns
+/// its time limit by one iteration at most.
+template <class Node, class Selection, class Backpropagation, class FinalSelection, class Playout = RandomPlayout>
 class Tree {
 public:
     using State = typename Node::StateType;
@@ -22,22 +32,27 @@ public:
     static constexpr unsigned int MaxPlayoutLength = 100000;
 
     Tree(std::uint64_t iterationLimit, std::int64_t timeLimit, Selection selection = {},
-         Backpropagation backpropagation = {}, FinalSelection finalSelection = {})
+         Backpropagation backpropagation = {}, FinalSelection finalSelection = {}, Playout playout = {})
         : iterationLimit_(iterationLimit), timeLimit_(timeLimit), selection_(std::move(selection)),
-          backpropagation_(std::move(backpropagation)), finalSelection_(std::move(finalSelection)) {}
+          backpropagation_(std::move(backpropagation)), finalSelection_(std::move(finalSelection)),
+          playout_(std::move(playout)) {}
+
+    /// Empty: the steady clock.
+    void setClock(SearchClock clock) { clock_ = std::move(clock); }
+    /// Null: never cancelled. The flag must outlive `computeAction`.
+    void setCancelFlag(const CancelFlag* flag) { cancel_ = flag; }
 
     /// The root's state must not be over and must have a legal action.
     Action computeAction(Node root, const Logger& logger) {
         (void)logger;
-        using Clock = std::chrono::steady_clock;
-        const auto start = Clock::now();
+        const std::int64_t start = now();
         const std::int64_t limitMicroseconds = timeLimit_ * 1000;
         iterationCount_ = 0;
         while (iterationCount_ < iterationLimit_) {
             fourSteps(root);
             ++iterationCount_;
-            const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
-            if (elapsed > limitMicroseconds) break;
+            if (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) break;
+            if (now() - start > limitMicroseconds) break;
         }
         const Node* best = finalSelection_.select(root);
         if (best == nullptr) throw std::logic_error("mcts_tree_no_move");
@@ -62,7 +77,7 @@ public:
         unsigned int steps = 0;
         while (!state.isTerminal()) {
             if (++steps > MaxPlayoutLength) throw std::runtime_error("mcts_playout_endless");
-            state.applyRandomAction();
+            playout_(state);
         }
         return state;
     }
@@ -73,12 +88,17 @@ public:
     std::int64_t getTimeLimit() const { return timeLimit_; }
 
 private:
+    std::int64_t now() const { return clock_ ? clock_() : steadyMicroseconds(); }
+
     std::uint64_t iterationLimit_;
     std::int64_t timeLimit_;
     Selection selection_;
     Backpropagation backpropagation_;
     FinalSelection finalSelection_;
+    Playout playout_;
     std::uint64_t iterationCount_ = 0;
+    SearchClock clock_;
+    const CancelFlag* cancel_ = nullptr;
 };
 
 } // namespace mcts

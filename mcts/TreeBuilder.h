@@ -11,6 +11,7 @@
 
 #include "mcts/Logger.h"
 #include "mcts/Random.h"
+#include "mcts/SearchClock.h"
 #include "mcts/Tree.h"
 
 namespace mcts {
@@ -25,13 +26,14 @@ using ThreadSeeder = std::function<void(std::uint64_t seed)>;
 
 /// Runs several independent searches on worker threads, each worker a few one after the
 /// other, and lets the parallel policy pick one action from all their answers.
-template <class ParallelPolicy, class NodeCreator, class Selection, class Backpropagation, class FinalSelection>
+template <class ParallelPolicy, class NodeCreator, class Selection, class Backpropagation, class FinalSelection,
+          class Playout = RandomPlayout>
 class TreeBuilder {
 public:
     using Node = typename NodeCreator::NodeType;
     using State = typename Node::StateType;
     using Action = typename Node::ActionType;
-    using TreeType = Tree<Node, Selection, Backpropagation, FinalSelection>;
+    using TreeType = Tree<Node, Selection, Backpropagation, FinalSelection, Playout>;
 
     TreeBuilder() = default;
 
@@ -40,6 +42,7 @@ public:
     void setSelectionStrategy(const Selection& selection) { selection_ = selection; }
     void setBackpropagationStrategy(Backpropagation&& backpropagation) { backpropagation_ = std::move(backpropagation); }
     void setFinalSelectionStrategy(FinalSelection&& finalSelection) { finalSelection_ = std::move(finalSelection); }
+    void setPlayout(Playout playout) { playout_ = std::move(playout); }
 
     void setTimeLimit(std::int64_t milliseconds) { timeLimit_ = milliseconds; }
     void setIterationLimit(std::uint64_t iterations) { iterationLimit_ = iterations; }
@@ -57,6 +60,11 @@ public:
         threadSeeder_ = std::move(seeder);
     }
     void setSearchObserver(SearchObserver observer) { observer_ = std::move(observer); }
+    /// The clock of every search (empty: the steady clock).
+    void setClock(SearchClock clock) { clock_ = std::move(clock); }
+    /// Raised, every worker stops after its current iteration and `computeActions` throws
+    /// `SearchCancelled`. Null: never cancelled. The flag must outlive `computeActions`.
+    void setCancelFlag(const CancelFlag* flag) { cancel_ = flag; }
 
     /// The action chosen by the vote of tree count × searches per tree searches.
     Action computeActions(const State& state, const Logger& logger) const {
@@ -78,6 +86,7 @@ public:
         for (auto& worker : workers) {
             for (Action& action : worker.get()) votes.push_back(std::move(action));
         }
+        if (isCancelled()) throw SearchCancelled();
         return parallelPolicy_.choose(votes);
     }
 
@@ -91,19 +100,24 @@ private:
         }
         std::vector<Action> actions;
         actions.reserve(searches);
-        for (std::uint64_t s = 0; s < searches; ++s) {
-            TreeType tree(iterationLimit_, timePerSearch, selection_, backpropagation_, finalSelection_);
+        for (std::uint64_t s = 0; s < searches && !isCancelled(); ++s) {
+            TreeType tree(iterationLimit_, timePerSearch, selection_, backpropagation_, finalSelection_, playout_);
+            tree.setClock(clock_);
+            tree.setCancelFlag(cancel_);
             actions.push_back(tree.computeAction(nodeCreator_.createNode(state), logger));
             if (observer_) observer_(tree.getIterationCount(), iterationLimit_);
         }
         return actions;
     }
 
+    bool isCancelled() const { return cancel_ != nullptr && cancel_->load(std::memory_order_relaxed); }
+
     ParallelPolicy parallelPolicy_{};
     NodeCreator nodeCreator_{};
     Selection selection_{};
     Backpropagation backpropagation_{};
     FinalSelection finalSelection_{};
+    Playout playout_{};
     std::int64_t timeLimit_ = 0;
     std::uint64_t iterationLimit_ = 0;
     std::uint64_t treeCount_ = 0;
@@ -111,22 +125,26 @@ private:
     std::optional<std::uint64_t> seed_;
     ThreadSeeder threadSeeder_;
     SearchObserver observer_;
+    SearchClock clock_;
+    const CancelFlag* cancel_ = nullptr;
 };
 
 /// A builder with the given strategies; its limits and counts start at 0.
-template <class ParallelPolicy, class NodeCreator, class Selection, class Backpropagation, class FinalSelection>
+template <class ParallelPolicy, class NodeCreator, class Selection, class Backpropagation, class FinalSelection,
+          class Playout = RandomPlayout>
     requires(!std::is_lvalue_reference_v<ParallelPolicy> && !std::is_lvalue_reference_v<NodeCreator> &&
              !std::is_lvalue_reference_v<Selection> && !std::is_lvalue_reference_v<Backpropagation> &&
-             !std::is_lvalue_reference_v<FinalSelection>)
-TreeBuilder<ParallelPolicy, NodeCreator, Selection, Backpropagation, FinalSelection> make_tree_builder(
+             !std::is_lvalue_reference_v<FinalSelection> && !std::is_lvalue_reference_v<Playout>)
+TreeBuilder<ParallelPolicy, NodeCreator, Selection, Backpropagation, FinalSelection, Playout> make_tree_builder(
     ParallelPolicy&& policy, NodeCreator&& creator, Selection&& selection, Backpropagation&& backpropagation,
-    FinalSelection&& finalSelection) {
-    TreeBuilder<ParallelPolicy, NodeCreator, Selection, Backpropagation, FinalSelection> builder;
+    FinalSelection&& finalSelection, Playout&& playout = Playout{}) {
+    TreeBuilder<ParallelPolicy, NodeCreator, Selection, Backpropagation, FinalSelection, Playout> builder;
     builder.setParallelPolicy(std::move(policy));
     builder.setNodeCreator(std::move(creator));
     builder.setSelectionStrategy(selection);
     builder.setBackpropagationStrategy(std::move(backpropagation));
     builder.setFinalSelectionStrategy(std::move(finalSelection));
+    builder.setPlayout(std::move(playout));
     return builder;
 }
 

@@ -47,4 +47,38 @@ BENCHMARK(BM_ThinkToCallback)
 
 } // namespace
 
+// How long the main thread is blocked when the position moves under a running hard
+// search: an undo (the cancelled computation is dropped in the next scheduler step) and
+// the destruction of the controller. Both wait for the search to notice its cancel flag.
+void BM_UndoWhileHardSearchRuns(benchmark::State& bench) {
+    auto& manager = engine::core::ControllerManager::getInstance();
+    engine::core::Scheduler& scheduler = *manager.getScheduler();
+    const bool destroy = bench.range(0) == 1;
+    for (auto _ : bench) {
+        // Manual time: only the span measured below counts.
+        auto controller = std::make_unique<Controller>();
+        controller->newGame();
+        while (controller->getCurrentState()->isTerminal()) controller->newGame();
+        controller->applyAction(controller->getCurrentState()->getActions().front());
+        const unsigned int seat = controller->getCurrentState()->getNextPlayerIndex();
+        controller->think(seat, std::chrono::milliseconds(getDifficultyBudget(2)), std::chrono::milliseconds(1000));
+        // Let the search get going before the position moves under it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const auto start = std::chrono::steady_clock::now();
+        if (destroy) {
+            controller.reset();
+        } else {
+            controller->undo();
+            scheduler.process(0);
+        }
+        bench.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        controller.reset();
+        scheduler.process(0);
+        manager.getEventDispatcher()->clearEvents({});
+    }
+}
+BENCHMARK(BM_UndoWhileHardSearchRuns)
+    ->ArgName("destroy")->Arg(0)->Arg(1)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true);
+
 BENCHMARK_MAIN();

@@ -34,7 +34,10 @@ public:
         ErrorCallback onError;
     };
 
-    GenericAiPack() { schedule(); }
+    using Now = typename GenericAi<State>::Now;
+
+    /// `now` gives the time the minimum waits are measured in (empty: the steady clock).
+    explicit GenericAiPack(Now now = {}) : now_(now ? std::move(now) : Now(&GenericAi<State>::steadyNow)) { schedule(); }
     GenericAiPack(const GenericAiPack&) = delete;
     GenericAiPack& operator=(const GenericAiPack&) = delete;
     /// Stops polling first, then waits for the searches still running as they go.
@@ -64,9 +67,13 @@ public:
     }
     void unschedule() { ControllerManager::getInstance().getScheduler()->unschedule(ScheduleName); }
 
-    /// Marks every computation cancelled: none of them calls back any more.
+    /// Marks every computation cancelled: none of them calls back any more, and each
+    /// search is told to stop, so dropping it in the next step waits for one iteration at most.
     void cancelAll() {
-        for (Computation& computation : computations_) computation.cancelled = true;
+        for (Computation& computation : computations_) {
+            computation.cancelled = true;
+            if (computation.search) computation.search->cancel();
+        }
     }
 
     std::vector<Computation>& getComputations() { return computations_; }
@@ -74,8 +81,7 @@ public:
 
     /// One polling step, from the last computation to the first.
     void updateComputation() {
-        using namespace std::chrono;
-        const auto now = time_point_cast<microseconds>(GenericAi<State>::Clock::now());
+        const auto now = now_();
         for (std::size_t i = computations_.size(); i-- > 0;) {
             if (i >= computations_.size()) continue;  // a callback removed more than one
             Computation& computation = computations_[i];
@@ -110,6 +116,7 @@ private:
         computations_.pop_back();
     }
 
+    Now now_;
     std::vector<Computation> computations_;
 };
 

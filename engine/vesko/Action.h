@@ -38,7 +38,8 @@ public:
     Card getCard() const { return card_; }
     CardCollection getCollection() const { return collection_; }
 
-    // The search treats two actions as one move exactly when their hashes are equal.
+    // Equal for many different moves (every play of cards 61 to 111, any collection): a
+    // bucket key only, never a test of equality.
     std::uint64_t hash() const;
     // One line without a line end, e.g. "PLAY X1W".
     void dump(std::ostream& stream) const override;

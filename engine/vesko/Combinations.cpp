@@ -2,6 +2,7 @@
 
 #include "engine/core/BitPopCount.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -489,7 +490,8 @@ CardCollection relatedCards(Card card) {
 
 } // namespace
 
-CardCollection findCompletedCombination(CardCollection hand, Card card) {
+// The rule itself, by decomposition; the tables below are built from it.
+CardCollection findCompletedCombinationByDecomposition(CardCollection hand, Card card) {
     const CardCollection related = relatedCards(card);
     if (!hand.intersects(related)) {
         return {};
@@ -515,6 +517,77 @@ CardCollection findCompletedCombination(CardCollection hand, Card card) {
         return extended;
     }
     return firstContaining(rest, card, found);
+}
+
+namespace {
+
+// Every combination lies inside one chow group: the soldiers, or the three pieces of a chow
+// in one colour (a lane and its chow partners). So the combination a card completes
+// depends only on the hand's cards in the card's group, 12 bits for a horse, cannon or
+// chariot group and for an elephant, advisor or general group, and one table per group
+// shape answers the capture check without decomposing the hand.
+constexpr std::uint64_t NibbleBits = 0x111111111111ull; // bit 4k for k = 0..11
+
+// The 12 bits of one group, spaced every 4 bits from bit 0, made adjacent, and back.
+constexpr std::uint64_t packGroup(std::uint64_t spaced) {
+    std::uint64_t x = spaced & NibbleBits;
+    x = (x | (x >> 3)) & 0x0303030303030303ull;
+    x = (x | (x >> 6)) & 0x000F000F000F000Full;
+    x = (x | (x >> 12)) & 0x000000FF000000FFull;
+    return (x | (x >> 24)) & 0xFFFFull;
+}
+constexpr std::uint64_t unpackGroup(std::uint64_t packed) {
+    std::uint64_t x = packed & 0xFFFull;
+    x = (x | (x << 24)) & 0x000000FF000000FFull;
+    x = (x | (x << 12)) & 0x000F000F000F000Full;
+    x = (x | (x << 6)) & 0x0303030303030303ull;
+    return (x | (x << 3)) & NibbleBits;
+}
+static_assert(unpackGroup(packGroup(NibbleBits)) == NibbleBits && packGroup(1ull << 44) == 1u << 11);
+
+// Where a group of colour 0 starts: horses in the low word at bit 16, elephants in the high word at bit 0.
+struct GroupShape {
+    bool high;
+    unsigned shift;
+    std::uint32_t firstCard;
+};
+constexpr GroupShape Shapes[2] = {{false, 16, 16}, {true, 0, 64}};
+
+using CompletionTable = std::array<std::array<std::uint16_t, 12>, 4096>;
+
+CompletionTable buildCompletionTable(const GroupShape& shape) {
+    CompletionTable table{};
+    for (std::uint64_t group = 0; group < 4096; ++group) {
+        const std::uint64_t bits = unpackGroup(group) << shape.shift;
+        const CardCollection hand(shape.high ? absl::MakeUint128(bits, 0) : absl::MakeUint128(0, bits));
+        for (std::uint32_t k = 0; k < 12; ++k) {
+            const CardCollection found = findCompletedCombinationByDecomposition(hand, Card(shape.firstCard + 4 * k));
+            const std::uint64_t word = shape.high ? absl::Uint128High64(found.getValue()) : absl::Uint128Low64(found.getValue());
+            table[group][k] = static_cast<std::uint16_t>(packGroup(word >> shape.shift));
+        }
+    }
+    return table;
+}
+
+const CompletionTable& completionTable(unsigned shapeIndex) {
+    static const CompletionTable tables[2] = {buildCompletionTable(Shapes[0]), buildCompletionTable(Shapes[1])};
+    return tables[shapeIndex];
+}
+
+} // namespace
+
+CardCollection findCompletedCombination(CardCollection hand, Card card) {
+    const std::uint32_t number = card.getNumber();
+    if (number < 16 || number >= 112) {
+        return findCompletedCombinationByDecomposition(hand, card);
+    }
+    const unsigned shapeIndex = number >= 64 ? 1 : 0;
+    const GroupShape& shape = Shapes[shapeIndex];
+    const unsigned color = number % 4;
+    const std::uint64_t word = shape.high ? absl::Uint128High64(hand.getValue()) : absl::Uint128Low64(hand.getValue());
+    const std::uint64_t group = packGroup(word >> (shape.shift + color));
+    const std::uint64_t found = unpackGroup(completionTable(shapeIndex)[group][(number - shape.firstCard) / 4]) << (shape.shift + color);
+    return CardCollection(shape.high ? absl::MakeUint128(found, 0) : absl::MakeUint128(0, found));
 }
 
 CombinationList findAllCombinations(CardCollection hand, Card card) {

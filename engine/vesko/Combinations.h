@@ -73,6 +73,8 @@ unsigned fragmentKongCombinations(CardCollection collection, Callback&& callback
 // The combination that the card completes with the hand, or the empty set: a soldier
 // prefers the left-over cards, any other card prefers extending a combination of the hand.
 CardCollection findCompletedCombination(CardCollection hand, Card card);
+// The same, always by decomposing the hand: the reference the fast form is checked against.
+CardCollection findCompletedCombinationByDecomposition(CardCollection hand, Card card);
 
 // Calls the callback at most once, with the combination that the card completes.
 template <class Callback>

@@ -82,12 +82,19 @@ public:
 
     /// Starts the search of a computer move for the seat to act (ControllerThink.cpp):
     /// its answer is applied `pace` after the call when the search takes its whole
-    /// budget, the smaller of `thinking` and `pace`. A failed search is logged and the
-    /// first legal move is played instead, so the table never stalls.
+    /// budget, the smaller of `thinking` and `pace`. `thinking` names the difficulty
+    /// (`getDifficultyForBudget`), whose tuned search is used. A failed search is logged
+    /// and the first legal move is played instead, so the table never stalls. A new
+    /// think, an undo or a redo cancels the running search.
     void think(unsigned int playerIndex, std::chrono::milliseconds thinking,
                std::chrono::milliseconds pace) override;
     /// Replaces the search that `think` starts (`createAi` by default).
     void setAiFactory(AiFactory factory) { aiFactory_ = std::move(factory); }
+    /// Honest opponents: every later `think` searches only what the seat to act could see
+    /// (`Parameter::fair`) instead of every hand and the deck order. Off by default; the
+    /// table sets it from the "fair opponents" setting.
+    void setFairOpponents(bool fair) { fairOpponents_ = fair; }
+    bool isFairOpponents() const { return fairOpponents_; }
 
 private:
     /// Marks every running computation cancelled; called whenever the position moves
@@ -105,6 +112,7 @@ private:
     /// The running searches; declared after the tree, so destroyed before it.
     std::unique_ptr<engine::core::GenericAiPack<State>> aiPack_;
     AiFactory aiFactory_;
+    bool fairOpponents_ = false;
 };
 
 } // namespace engine::vesko

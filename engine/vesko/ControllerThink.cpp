@@ -10,6 +10,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/vesko/Controller.h"
 #include "engine/vesko/ai/CreateAi.h"
+#include "engine/vesko/ai/Difficulty.h"
 #include "engine/vesko/ai/Parameter.h"
 #include "engine/vesko/ai/SearchLog.h"
 
@@ -37,7 +38,9 @@ void Controller::think(unsigned int /*playerIndex*/, std::chrono::milliseconds t
     const std::int64_t budget = std::max<std::int64_t>(0, std::min(thinking.count(), pace.count()));
     const std::int64_t delay = std::max<std::int64_t>(0, pace.count() - budget);
 
-    auto search = std::make_unique<engine::core::GenericAi<State>>(aiFactory_(makeParameter(budget)));
+    Parameter parameter = makeParameter(budget, getDifficultyForBudget(thinking.count()));
+    parameter.fair = fairOpponents_;
+    auto search = std::make_unique<engine::core::GenericAi<State>>(aiFactory_(parameter));
     search->computeMove(state);
     aiPack_->cancelAll();
 

@@ -20,29 +20,16 @@ Card State::getTableCard() const {
     return Card::none();
 }
 
-void State::checkOver() const {
-    if (lastPlayerIndex_ != NoPlayer) {
-        return;
-    }
+void State::checkOver() {
+    dealtRounding_ = false;
+    // Seats not dealt yet (empty hands) are still being set up, not rounding.
     for (const PlayerState& player : playerStates_) {
-        if (isRoundingCollection(player.getCardCollection())) {
-            nextPlayerIndex_ = NoPlayer;
+        const CardCollection hand = player.getCardCollection();
+        if (!hand.empty() && isRoundingCollection(hand)) {
+            dealtRounding_ = true;
             return;
         }
     }
-}
-
-bool State::isOver() const {
-    checkOver();
-    if (nextPlayerIndex_ == NoPlayer) {
-        return true;
-    }
-    for (const PlayerState& player : playerStates_) {
-        if (player.isFinished()) {
-            return true;
-        }
-    }
-    return false;
 }
 
 unsigned int State::countFinishedPlayers() const {
@@ -294,6 +281,7 @@ void State::finishByRoundingCollectionImpl(EventVector* events, unsigned int win
     float stake = 0.0f;
     for (unsigned int seat = 0; seat < 4; ++seat) {
         const float base = playerStates_[seat].finish(seat == winner ? PlayerRanking::Win : PlayerRanking::Lose);
+        finishedSeat_ = true;
         if (seat == winner) {
             stake = base;
         }
@@ -314,6 +302,7 @@ void State::finishByReachedLimitCardsImpl(EventVector* events) {
     for (PlayerState& player : playerStates_) {
         player.finish(PlayerRanking::Tie);
     }
+    finishedSeat_ = true;
     pushFinishedEvents<WithEvents>(events);
     StateEventPusher<WithEvents>::template push<core::GameOverEvent>(events);
     winning_ = false;
@@ -374,7 +363,7 @@ core::EventPointer State::newGameEvent() const {
 }
 
 core::EventPointer State::nextTurnEvent() const {
-    const unsigned int seat = nextPlayerIndex_;
+    const unsigned int seat = getNextPlayerIndex();
     if (lastPlayerIndex_ == NoPlayer) {
         if (seat >= 4) {
             return nullptr;
@@ -415,7 +404,7 @@ core::EventPointer State::nextTurnEvent() const {
 
 bool operator==(const State& lhs, const State& rhs) {
     return lhs.lastAction_ == rhs.lastAction_ && lhs.capturedData_ == rhs.capturedData_ &&
-           lhs.lastPlayerIndex_ == rhs.lastPlayerIndex_ && lhs.nextPlayerIndex_ == rhs.nextPlayerIndex_ &&
+           lhs.lastPlayerIndex_ == rhs.lastPlayerIndex_ && lhs.getNextPlayerIndex() == rhs.getNextPlayerIndex() &&
            lhs.winning_ == rhs.winning_ && lhs.hostPlayerIndex_ == rhs.hostPlayerIndex_ &&
            lhs.deckCollection_ == rhs.deckCollection_ && lhs.drawnCollection_ == rhs.drawnCollection_ &&
            lhs.playedCollection_ == rhs.playedCollection_ && lhs.capturedCombination_ == rhs.capturedCombination_ &&

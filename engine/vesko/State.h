@@ -30,7 +30,8 @@ public:
 
     Action getLastAction() const override { return lastAction_; }
     unsigned int getLastPlayerIndex() const override { return lastPlayerIndex_; }
-    unsigned int getNextPlayerIndex() const override { return nextPlayerIndex_; }
+    // No one acts on a fresh deal that holds a rounding hand (checkDealtInstantWins settles it).
+    unsigned int getNextPlayerIndex() const override { return isDealtRounding() ? NoPlayer : nextPlayerIndex_; }
     unsigned int getHostPlayerIndex() const override { return hostPlayerIndex_; }
     const DeckCollection& getDeckCollection() const { return deckCollection_; }
     const TableCollection& getDrawnCollection() const { return drawnCollection_; }
@@ -46,9 +47,11 @@ public:
 
     bool isNew() const { return lastPlayerIndex_ == NoPlayer; }
     bool isNewRound() const { return hostPlayerIndex_ == NoPlayer; }
-    // On a fresh deal in which any hand is rounding, clears the next player.
-    void checkOver() const;
-    bool isOver() const;
+    // Recomputes whether a fresh deal holds a rounding hand; the set-up methods and load
+    // call it, so that isOver and getNextPlayerIndex only read (search threads share states).
+    void checkOver();
+    // Constant time: a fresh deal with a rounding hand, no seat to act, or a finished seat.
+    bool isOver() const { return nextPlayerIndex_ == NoPlayer || finishedSeat_ || isDealtRounding(); }
     bool isTerminal() const override { return isOver(); }
     unsigned int countFinishedPlayers() const;
 
@@ -110,7 +113,10 @@ public:
     bool load(const Record& record) override;
 
     // Position set-up for the dealer, tools and tests.
-    void setPlayerCards(unsigned int seat, CardCollection hand) { playerStates_.at(seat).setCardCollection(hand); }
+    void setPlayerCards(unsigned int seat, CardCollection hand) {
+        playerStates_.at(seat).setCardCollection(hand);
+        checkOver();
+    }
     void setDeckCollection(const DeckCollection& deck) { deckCollection_ = deck; }
     void setNextPlayerIndex(unsigned int seat) { nextPlayerIndex_ = seat; }
     void setHostPlayerIndex(unsigned int seat) { hostPlayerIndex_ = seat; }
@@ -131,12 +137,16 @@ private:
     template <bool WithEvents>
     void pushFinishedEvents(core::EventVector* events);
     bool isDrawnGeneralRounding(unsigned int seat) const;
+    bool isDealtRounding() const { return dealtRounding_ && lastPlayerIndex_ == NoPlayer; }
 
     Action lastAction_;
     CapturedData capturedData_{-1, CaptureType::None};
     unsigned int lastPlayerIndex_ = NoPlayer;
-    // checkOver may clear it from const code, as the save path requires.
-    mutable unsigned int nextPlayerIndex_ = NoPlayer;
+    // As set; read through getNextPlayerIndex, which hides it on a dealt rounding hand.
+    unsigned int nextPlayerIndex_ = NoPlayer;
+    // Derived, so never compared: a hand is rounding (for fresh deals), a seat has finished.
+    bool dealtRounding_ = false;
+    bool finishedSeat_ = false;
     bool winning_ = false;
     unsigned int hostPlayerIndex_ = NoPlayer;
     DeckCollection deckCollection_;
@@ -195,7 +205,7 @@ void State::findSubmitActions(Callback&& callback) const {
 template <class Callback>
 void State::findActions(Callback&& callback) const {
     if (lastPlayerIndex_ == NoPlayer) {
-        if (nextPlayerIndex_ < 4) {
+        if (getNextPlayerIndex() < 4) {
             findPlayActions(callback);
         }
         return;

@@ -59,8 +59,7 @@ Record State::save() const {
     lastAction_.save("last_action_", record);
     engine::save(record, "last_player_index", lastPlayerIndex_);
     engine::save(record, "host_player_index", hostPlayerIndex_);
-    checkOver();
-    engine::save(record, "next_player_index", nextPlayerIndex_);
+    engine::save(record, "next_player_index", getNextPlayerIndex());
     saveArray(record, "deck_collection", deckCollection_);
     saveArray(record, "drawn_collection", drawnCollection_);
     saveArray(record, "played_collection", playedCollection_);
@@ -88,6 +87,8 @@ bool State::load(const Record& record) {
     for (unsigned int seat = 0; seat < 4 && loaded; ++seat) {
         loaded = playerStates_[seat].load("player_state_" + std::to_string(seat) + "_", record);
     }
+    finishedSeat_ = countFinishedPlayers() != 0;
+    checkOver();
     if (!loaded) {
         return false;
     }

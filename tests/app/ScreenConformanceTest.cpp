@@ -41,10 +41,16 @@ nlohmann::json readScene(const std::string& name) {
   return nlohmann::json::parse(text.str());
 }
 
-// Menu-item selectors the file names ("block" properties); control selectors are never resolved.
+nlohmann::json readScene(const std::string& name);
+
+// Menu-item selectors the file names ("block" properties), with those of the files it
+// holds ("sceneFile" properties); control selectors are never resolved.
 std::size_t countSelectors(const nlohmann::json& node) {
   std::size_t count = 0;
   if (node.is_object()) {
+    if (node.value("kind", "") == "sceneFile" && node.contains("value") && node["value"].is_string()) {
+      count += countSelectors(readScene(node["value"].get<std::string>()));
+    }
     if (node.value("kind", "") == "block" && node.contains("value") &&
         !node["value"].value("selector", "").empty()) {
       ++count;

@@ -25,6 +25,7 @@ class ScreenFixture : public PreferencesFixture {
   void SetUp() override {
     PreferencesFixture::SetUp();
     useResourceFolder(VESKO_RESOURCES_DIR);
+    loadBuiltSheets();
     LanguageSwitcher::getInstance()->clear();
     LanguageSwitcher::getInstance()->initialize();
     Services services;
@@ -45,6 +46,20 @@ class ScreenFixture : public PreferencesFixture {
     ServiceLocator::reset();
     LanguageSwitcher::getInstance()->clear();
     PreferencesFixture::TearDown();
+  }
+
+  // The built sprite sheets, so scene files that name sheet frames find them.
+  static void loadBuiltSheets() {
+    platform::FileLayer& files = platform::FileLayer::getInstance();
+    platform::TextureCache::getInstance().setPathResolver(
+        [](const std::string& name) { return platform::FileLayer::getInstance().fullPathForFilename(name); });
+    platform::SpriteFrameCache& frames = platform::SpriteFrameCache::getInstance();
+    frames.setPlistReader([](const std::string& path) { return platform::FileLayer::getInstance().getValueMapFromFile(path); });
+    for (int n = 0;; ++n) {
+      const std::string sheet = "pack-" + std::to_string(n) + ".plist";
+      if (files.fullPathForFilename(sheet).empty() || frames.isSheetLoaded(sheet)) break;
+      frames.addSpriteFramesWithFile(sheet, "pack-" + std::to_string(n) + ".png");
+    }
   }
 
   // A new director state with an empty running scene.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/vesko/ai/Difficulty.h"
 #include "tools/vesko-arena/ArenaOptions.h"
 #include "tools/vesko-arena/Match.h"
 #include "tools/vesko-arena/Statistics.h"
@@ -27,15 +28,20 @@ INSTANTIATE_TEST_SUITE_P(Known, WilsonTest,
                                          WilsonCase{100, 100, 0.9630, 1.0}, WilsonCase{250, 1000, 0.2242, 0.2777},
                                          WilsonCase{0, 0, 0.0, 1.0}));
 
-TEST(PercentileTest, NearestRank) {
-    std::vector<double> values;
-    for (int i = 100; i >= 1; --i) values.push_back(i);
-    EXPECT_EQ(percentile(values, 50), 50);
-    EXPECT_EQ(percentile(values, 99), 99);
-    std::vector<double> one{7.5};
-    EXPECT_EQ(percentile(one, 99), 7.5);
-    std::vector<double> none;
-    EXPECT_EQ(percentile(none, 50), 0);
+TEST(LatencyHistogramTest, NearestRankToTheMiddleOfTheBin) {
+    LatencyHistogram histogram;
+    EXPECT_EQ(histogram.percentile(50), 0);
+    for (int i = 100; i >= 1; --i) histogram.add(i);
+    EXPECT_EQ(histogram.count(), 100u);
+    EXPECT_NEAR(histogram.percentile(50), 50.005, 1e-9);
+    EXPECT_NEAR(histogram.percentile(99), 99.005, 1e-9);
+    LatencyHistogram other;
+    other.add(7.5);
+    other.add(-1.0);  // a clock that went back counts as 0
+    EXPECT_NEAR(other.percentile(100), 7.505, 1e-9);
+    EXPECT_NEAR(other.percentile(1), 0.005, 1e-9);
+    histogram.merge(other);
+    EXPECT_EQ(histogram.count(), 102u);
 }
 
 TEST(ArenaOptionsTest, ParsesPoliciesAndRejectsBadArguments) {
@@ -62,16 +68,30 @@ TEST(ArenaOptionsTest, ParsesPoliciesAndRejectsBadArguments) {
                                                {"--games"},
                                                {"--rate", "-1"},
                                                {"--jobs", "x"},
-                                               {"--frobnicate"}}) {
-        EXPECT_FALSE(parseArenaOptions(bad, error)) << bad.front();
+                                               {"--frobnicate"},
+                                               {"--seats", "mcts:2,random,random,random,"},
+                                               {"--seats", "mcts:2,,random,random"},
+                                               {"--seats", "fair:3,random,random,random"},
+                                               {"--games", "100000001"},
+                                               {"--games", "99999999999999999999999"},
+                                               {"--rate", "5"}}) {
+        error.clear();
+        EXPECT_FALSE(parseArenaOptions(bad, error)) << bad.back();
         EXPECT_FALSE(error.empty());
     }
+    parseArenaOptions({"--rate", "5"}, error);
+    EXPECT_NE(error.find("--iterations-only"), std::string::npos) << error;
+    const auto fair = parseArenaOptions({"--seats", "fair:2,mcts:1,greedy,random", "--games", "100000000"}, error);
+    ASSERT_TRUE(fair) << error;
+    EXPECT_TRUE(fair->seats[0].fair);
+    EXPECT_EQ(fair->seats[0].difficulty, 2u);
+    EXPECT_FALSE(fair->seats[1].fair);
 }
 
 TEST(ArenaRunTest, IsReproducibleWhateverTheJobsAndRotatesTheFirstSeat) {
     std::string error;
     auto options = parseArenaOptions(
-        {"--seats", "mcts:0,greedy,random,random", "--games", "4", "--seed", "5", "--iterations-only", "--rate", "1"},
+        {"--seats", "mcts:0,greedy,random,random", "--games", "4", "--seed", "5", "--iterations-only", "--rate", "0.2"},
         error);
     ASSERT_TRUE(options) << error;
     options->jobs = 1;
@@ -91,8 +111,15 @@ TEST(ArenaRunTest, IsReproducibleWhateverTheJobsAndRotatesTheFirstSeat) {
     for (const auto& tally : serial) chips += tally.chips;
     EXPECT_DOUBLE_EQ(chips, 0.0);
     EXPECT_GT(serial[0].searches, 0u);
-    EXPECT_EQ(serial[0].cappedSearches, 0u) << "12 iterations never reach the 1000 cap";
-    EXPECT_EQ(serial[0].iterations, serial[0].searches * 12u) << "12 ms per search at 1 it/ms";
+    EXPECT_EQ(serial[0].cappedSearches, 0u) << "2 iterations stay under the easy cap";
+    EXPECT_EQ(serial[0].iterations, serial[0].searches * 2u) << "12 ms per search at 0.2 it/ms";
+    // At 1 it/ms the 12 iterations a search could buy are cut to the difficulty's cap.
+    options->rate = 1.0;
+    const auto capped = playRun(*options);
+    const std::uint64_t cap = engine::vesko::getDifficultyProfile(0).iterationLimit;
+    ASSERT_LT(cap, 12u);
+    EXPECT_EQ(capped[0].cappedSearches, capped[0].searches);
+    EXPECT_EQ(capped[0].iterations, capped[0].searches * cap);
 }
 
 } // namespace

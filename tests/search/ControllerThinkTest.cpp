@@ -16,6 +16,31 @@ using std::chrono::milliseconds;
 
 engine::core::Scheduler& scheduler() { return *engine::core::ControllerManager::getInstance().getScheduler(); }
 
+/// Stand-in searches for the table: the first one made runs until it is cancelled (ten
+/// seconds at most) and records whether the flag stopped it; later ones answer `answer`
+/// at once.
+struct StandInSearches {
+    std::atomic<int> made{0};
+    std::atomic<bool> firstStarted{false};
+    std::atomic<bool> firstStoppedByFlag{false};
+    Action answer;
+
+    AiFactory factory() {
+        return [this](const Parameter&) {
+            const bool first = made++ == 0;
+            return engine::core::GenericAi<State>(engine::core::GenericAi<State>::CancellableSearch(
+                [this, first](const State& state, const std::atomic<bool>& cancelled) {
+                    if (!first) return answer;
+                    firstStarted = true;
+                    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                    while (!cancelled && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+                    firstStoppedByFlag = cancelled.load();
+                    return state.getActions().front();
+                }));
+        };
+    }
+};
+
 class ControllerThinkTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -72,26 +97,38 @@ TEST_F(ControllerThinkTest, ABudgetAboveThePaceIsAppliedInTheNextStep) {
     EXPECT_EQ(handSize(seat), before - 1);
 }
 
-TEST_F(ControllerThinkTest, ANewThinkCancelsTheRunningOneSoOnlyOneMoveIsApplied) {
-    const unsigned int seat = controller_->getCurrentState()->getNextPlayerIndex();
+TEST_F(ControllerThinkTest, ANewThinkCancelsTheRunningSearchAndOnlyItsOwnMoveIsApplied) {
+    const State* state = controller_->getCurrentState();
+    const unsigned int seat = state->getNextPlayerIndex();
     const std::size_t before = handSize(seat);
+    StandInSearches searches;
+    searches.answer = state->getActions().back();
+    ASSERT_NE(searches.answer, state->getActions().front());
+    controller_->setAiFactory(searches.factory());
     controller_->think(seat, milliseconds(20), milliseconds(20));
+    while (!searches.firstStarted) std::this_thread::yield();
     controller_->think(seat, milliseconds(20), milliseconds(20));
     stepUntilCollected();
-    for (int i = 0; i < 60; ++i) {
-        std::this_thread::sleep_for(milliseconds(1));
-        scheduler().process(5);
-    }
+    scheduler().process(0);
+    EXPECT_TRUE(searches.firstStoppedByFlag) << "the first search was left running";
     EXPECT_EQ(handSize(seat), before - 1);
+    EXPECT_EQ(controller_->getCurrentState()->getLastAction(), searches.answer) << "the second search's move";
+    for (int i = 0; i < 5; ++i) scheduler().process(5);
+    EXPECT_EQ(handSize(seat), before - 1) << "one move only";
 }
 
-TEST_F(ControllerThinkTest, UndoCancelsTheSearch) {
+TEST_F(ControllerThinkTest, UndoStopsTheRunningSearch) {
+    StandInSearches searches;
+    controller_->setAiFactory(searches.factory());
     const State* first = controller_->getCurrentState();
     const unsigned int seat = first->getNextPlayerIndex();
     controller_->applyAction(first->getActions().front());
     const unsigned int next = controller_->getCurrentState()->getNextPlayerIndex();
     controller_->think(next, milliseconds(20), milliseconds(20));
+    while (!searches.firstStarted) std::this_thread::yield();
     ASSERT_TRUE(controller_->undo());
+    scheduler().process(0);  // drops the cancelled computation, waiting for its search
+    EXPECT_TRUE(searches.firstStoppedByFlag);
     for (int i = 0; i < 60; ++i) {
         std::this_thread::sleep_for(milliseconds(1));
         scheduler().process(5);

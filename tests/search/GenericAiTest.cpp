@@ -21,15 +21,42 @@ struct GatedSearch {
     std::shared_future<void> opened = gate.get_future().share();
     std::atomic<int> runs{0};
 
-    Ai make(int value) {
-        return Ai([this, value, opened = opened](const toy::Nim&) {
-            ++runs;
-            opened.wait();
-            if (value < 0) throw std::runtime_error("search_failed");
-            return toy::Move(value);
-        });
+    Ai make(int value, Ai::Now now = {}) {
+        return Ai(Ai::Search([this, value, opened = opened](const toy::Nim&) {
+                      ++runs;
+                      opened.wait();
+                      if (value < 0) throw std::runtime_error("search_failed");
+                      return toy::Move(value);
+                  }),
+                  std::move(now));
     }
     void open() { gate.set_value(); }
+};
+
+/// A search that runs until it is told to stop (or, should the flag never come, for ten
+/// seconds), and reports whether the flag stopped it.
+struct StoppableSearch {
+    std::atomic<bool> started{false};
+    std::atomic<bool> stoppedByFlag{false};
+
+    Ai make() {
+        return Ai(Ai::CancellableSearch([this](const toy::Nim&, const std::atomic<bool>& cancelled) {
+            started = true;
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!cancelled && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+            stoppedByFlag = cancelled.load();
+            return toy::Move(1);
+        }));
+    }
+};
+
+/// A main-thread clock the test moves by hand.
+struct ManualClock {
+    std::shared_ptr<Ai::TimePoint> now = std::make_shared<Ai::TimePoint>();
+    Ai::Now function() const {
+        return [now = now] { return *now; };
+    }
+    void advance(std::int64_t ms) { *now += std::chrono::milliseconds(ms); }
 };
 
 void waitUntilDone(const Ai& ai) {
@@ -56,6 +83,16 @@ TEST(GenericAiTest, ComputesInTheBackgroundAndHandsTheMoveOverOnce) {
     EXPECT_EQ(search.runs.load(), 1);
     EXPECT_FALSE(moved.isComputing());
     EXPECT_EQ(moved.getComputedMove(), nullptr) << "taken once";
+}
+
+TEST(GenericAiTest, DestroyingARunningComputationStopsItsSearch) {
+    StoppableSearch search;
+    {
+        Ai ai = search.make();
+        ai.computeMove(toy::Nim(6));
+        while (!search.started) std::this_thread::yield();
+    }
+    EXPECT_TRUE(search.stoppedByFlag) << "the destructor raised the flag instead of waiting for the search to end";
 }
 
 TEST(GenericAiTest, AnErrorOfTheSearchIsRethrownWhenTheMoveIsTaken) {
@@ -119,16 +156,37 @@ TEST_F(GenericAiPackTest, ACancelledComputationNeverCallsBackAndIsRemoved) {
     EXPECT_TRUE(pack.getComputations().empty());
 }
 
-TEST_F(GenericAiPackTest, WaitsForTheMinimumTime) {
+TEST_F(GenericAiPackTest, CancellingTellsTheRunningSearchToStop) {
     Pack pack;
+    StoppableSearch search;
+    auto ai = std::make_unique<Ai>(search.make());
+    ai->computeMove(toy::Nim(6));
+    bool called = false;
+    pack.compute(std::move(ai), [&](const toy::Move&) { called = true; }, 0);
+    while (!search.started) std::this_thread::yield();
+    pack.cancelAll();
+    step();  // drops the computation, which waits for its search
+    EXPECT_TRUE(search.stoppedByFlag);
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(pack.getComputations().empty());
+}
+
+TEST_F(GenericAiPackTest, WaitsForTheMinimumTimeOnItsClock) {
+    ManualClock clock;
+    Pack pack(clock.function());
     GatedSearch search;
     search.open();
     bool called = false;
-    pack.compute(started(search, 1), [&](const toy::Move&) { called = true; }, 60);
+    auto ai = std::make_unique<Ai>(search.make(1, clock.function()));
+    ai->computeMove(toy::Nim(6));
+    pack.compute(std::move(ai), [&](const toy::Move&) { called = true; }, 60);
     waitUntilDone(*pack.getComputations()[0].search);
     step();
     EXPECT_FALSE(called);
-    std::this_thread::sleep_for(std::chrono::milliseconds(70));
+    clock.advance(60);
+    step();
+    EXPECT_FALSE(called) << "60 ms is not past the minimum";
+    clock.advance(1);
     step();
     EXPECT_TRUE(called);
 }

@@ -97,19 +97,59 @@ TEST_P(TreeBuilderTest, RunsEverySearchOnTheExpectedThreads) {
 
 INSTANTIATE_TEST_SUITE_P(Workers, TreeBuilderTest, testing::Values(WorkerCase{1, 2}, WorkerCase{4, 3}));
 
-TEST(TreeBuilderTest, SplitsTheTimeLimitBetweenTheSearchesOfAWorker) {
+// A clock of the calling thread that moves on 1 ms every time it is read: each worker
+// (one thread) sees its own searches one after the other.
+std::int64_t threadMillisecondClock() {
+    thread_local std::int64_t reads = 0;
+    return ++reads * 1000;
+}
+
+struct SplitCase {
+    std::uint64_t trees;
+    std::uint64_t searches;
+    std::int64_t timeLimit;
+    std::uint64_t expectedIterations;  // per search: its share of the time, plus the one that crosses it
+};
+
+class TimeSplitTest : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(TimeSplitTest, EachSearchOfAWorkerGetsItsShareOfTheTime) {
+    const SplitCase c = GetParam();
     auto builder = makeBuilder();
-    builder.setTimeLimit(0);  // each search stops after its first iteration
-    builder.setIterationLimit(1000);
-    builder.setTreeCount(2);
-    builder.setSearchesPerTree(2);
-    std::atomic<int> searches{0};
-    builder.setSearchObserver([&](std::uint64_t iterations, std::uint64_t) {
-        EXPECT_LT(iterations, 1000u);
-        ++searches;
+    builder.setTimeLimit(c.timeLimit);
+    builder.setIterationLimit(100000);
+    builder.setTreeCount(c.trees);
+    builder.setSearchesPerTree(c.searches);
+    builder.setClock(&threadMillisecondClock);
+    std::mutex mutex;
+    std::vector<std::uint64_t> iterations;
+    builder.setSearchObserver([&](std::uint64_t ran, std::uint64_t) {
+        std::lock_guard lock(mutex);
+        iterations.push_back(ran);
     });
     builder.computeActions(toy::Nim(9), {});
-    EXPECT_EQ(searches.load(), 4);
+    EXPECT_EQ(iterations, std::vector<std::uint64_t>(c.trees * c.searches, c.expectedIterations));
+}
+
+INSTANTIATE_TEST_SUITE_P(Splits, TimeSplitTest,
+                         testing::Values(SplitCase{1, 4, 40, 11}, SplitCase{2, 4, 40, 11}, SplitCase{4, 3, 100, 34},
+                                         SplitCase{2, 2, 0, 1}));
+
+TEST(TreeBuilderTest, ACancelledSearchStopsEveryWorkerAndAnswersNothing) {
+    auto builder = makeBuilder();
+    builder.setTimeLimit(100000);
+    builder.setIterationLimit(50);
+    builder.setTreeCount(1);
+    builder.setSearchesPerTree(5);
+    mcts::CancelFlag cancelled{false};
+    builder.setCancelFlag(&cancelled);
+    int searches = 0;
+    // The flag goes up after the second search: the third never starts.
+    builder.setSearchObserver([&](std::uint64_t, std::uint64_t) {
+        if (++searches == 2) cancelled = true;
+    });
+    EXPECT_THROW(builder.computeActions(toy::Nim(9), {}), mcts::SearchCancelled);
+    EXPECT_EQ(searches, 2);
 }
 
 TEST(TreeBuilderTest, AnErrorInsideAWorkerReachesTheCaller) {

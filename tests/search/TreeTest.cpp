@@ -133,31 +133,51 @@ TEST(BackpropagationTest, UpdateCreditsEachNodeWithItsMoverUpToButExcludingTheRo
     EXPECT_FLOAT_EQ(root.getReward(), 0.0f);
 }
 
+/// A clock that moves on by `step` microseconds every time it is read: one read at the
+/// start of a search and one after each iteration.
+mcts::SearchClock steppingClock(std::int64_t step, std::shared_ptr<int> reads = std::make_shared<int>(0)) {
+    return [step, reads] { return static_cast<std::int64_t>(++*reads) * step; };
+}
+
 struct LimitCase {
     std::uint64_t iterations;
     std::int64_t milliseconds;
+    std::int64_t microsecondsPerIteration;
     std::uint64_t expectedIterations;
 };
 
 class TreeLimitTest : public testing::TestWithParam<LimitCase> {};
 
-TEST_P(TreeLimitTest, StopsAtTheFirstLimitReached) {
+TEST_P(TreeLimitTest, StopsAtTheFirstLimitReachedAndOverrunsTheClockByOneIterationAtMost) {
     const LimitCase c = GetParam();
     auto tree = FanSearch::tree(c.iterations, c.milliseconds);
+    tree.setClock(steppingClock(c.microsecondsPerIteration));
     const toy::Move move = tree.computeAction(FanSearch::root(toy::Fan(5, {0, 0, 0, 0})), {});
     EXPECT_GE(move.value(), 0);
-    if (c.expectedIterations != 0) {
-        EXPECT_EQ(tree.getIterationCount(), c.expectedIterations);
-    } else {
-        EXPECT_GE(tree.getIterationCount(), 1u);
-    }
+    EXPECT_EQ(tree.getIterationCount(), c.expectedIterations);
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, TreeLimitTest,
-                         testing::Values(LimitCase{1, 100000, 1},    // only child created
-                                         LimitCase{1, 0, 1},
-                                         LimitCase{500, 0, 0},        // time 0: first iteration (or the few within 1 us)
-                                         LimitCase{40, 100000, 40}));
+                         testing::Values(LimitCase{1, 100000, 1000, 1},   // the iteration cap first
+                                         LimitCase{40, 100000, 1000, 40},
+                                         LimitCase{500, 0, 1, 1},         // no time at all: one iteration, never none
+                                         LimitCase{500, 10, 1000, 11},    // stops in the first iteration past 10 ms
+                                         LimitCase{500, 10, 3000, 4},     // 12 ms: within one iteration of the limit
+                                         LimitCase{500, 125, 250, 500})); // both at once: the cap
+
+TEST(TreeTest, ARaisedCancelFlagStopsTheSearchWithinOneIteration) {
+    mcts::CancelFlag cancelled{false};
+    auto reads = std::make_shared<int>(0);
+    auto tree = FanSearch::tree(1000, 100000);
+    // The flag goes up at the fourth read of the clock, after the third iteration.
+    tree.setClock([&cancelled, reads] {
+        if (++*reads == 4) cancelled = true;
+        return std::int64_t{0};
+    });
+    tree.setCancelFlag(&cancelled);
+    tree.computeAction(FanSearch::root(toy::Fan(5, {0, 0, 0, 0})), {});
+    EXPECT_EQ(tree.getIterationCount(), 4u);
+}
 
 TEST(TreeTest, IterationLimitOneAnswersTheOnlyChildCreated) {
     mcts::seedThreadGenerator(3);

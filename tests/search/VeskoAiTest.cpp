@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/vesko/RandomActionGenerator.h"
-#include "engine/vesko/StateBuilder.h"
 #include "engine/vesko/ai/CreateAi.h"
 #include "engine/vesko/ai/Difficulty.h"
 #include "engine/vesko/ai/OutcomeReward.h"
@@ -11,16 +10,13 @@
 #include "engine/vesko/ai/RandomizedNodeCreator.h"
 #include "engine/vesko/ai/SearchTypes.h"
 
+#include "tests/search/SearchTestSupport.h"
+
 namespace {
 
 using namespace engine::vesko;
 
-State freshDeal(std::uint64_t seed) {
-    StateBuilder builder(seed);
-    State state = builder.build();
-    while (state.isTerminal()) state = builder.build();
-    return state;
-}
+using search_test::freshDeal;
 
 State playedOut(std::uint64_t seed) {
     State state = freshDeal(seed);
@@ -123,8 +119,10 @@ TEST(OutcomeRewardTest, WinsPayAsTheChipsMoveAndTiesStayBetweenLossAndWin) {
         }
         (end.getPlayerState(0).getRanking() == PlayerRanking::Tie ? ties : wins) += 1;
     }
+    // Both kinds of end occur among these play-outs, so both branches above were checked.
     EXPECT_GT(wins, 0);
-    EXPECT_GT(ties + wins, 0);
+    EXPECT_GT(ties, 0);
+    EXPECT_EQ(wins + ties, 60);
 }
 
 TEST(OutcomeRewardTest, ATiePrefersFewerOddCards) {

@@ -15,7 +15,9 @@
 #include <string>
 
 #include "tools/assets/CardArt.h"
+#include "tools/assets/ShellArt.h"
 #include "tools/assets/SoundSynth.h"
+#include "tools/assets/TableArt.h"
 #include "tools/assets/TexturePacker.h"
 #include "tools/assets/UiArt.h"
 
@@ -56,9 +58,19 @@ int main(int argc, char** argv) {
     copyFont(args["--font-latin-bold"], fonts);
     copyFont(args["--font-cjk"], fonts);
 
-    std::vector<assets::NamedPicture> pictures = assets::drawCardFrames({args["--font-latin-bold"], args["--font-cjk"]});
-    for (auto& ui : assets::drawUiFrames()) pictures.push_back(std::move(ui));
-    const int sheetCount = assets::writeSheets(assets::packPictures(std::move(pictures), {}), sheets.string());
+    // The cards get pack-0 to themselves: a table of cards draws from one texture.
+    const int cardSheets = assets::writeSheets(
+        assets::packPictures(assets::drawCardFrames({args["--font-latin-bold"], args["--font-cjk"]}), {}), sheets.string());
+    std::vector<assets::NamedPicture> pictures = assets::drawUiFrames();
+    for (auto& table : assets::drawTableFrames(args["--font-latin-bold"])) pictures.push_back(std::move(table));
+    const assets::ShellFonts shellFonts{args["--font-latin"], args["--font-latin-bold"]};
+    for (auto& shell : assets::drawShellFrames(shellFonts)) pictures.push_back(std::move(shell));
+    const fs::path images = out / "Resources-main" / "images";
+    fs::create_directories(images);
+    for (const auto& image : assets::drawShellImages(shellFonts))
+      if (!image.picture.savePng((images / image.name).string())) return fail("cannot write " + image.name);
+    const int sheetCount =
+        cardSheets + assets::writeSheets(assets::packPictures(std::move(pictures), {}), sheets.string(), cardSheets);
 
     int soundCount = 0;
     for (const auto& sound : assets::synthesiseGameSounds()) {

@@ -1,7 +1,7 @@
 #include "tools/vesko-arena/ArenaOptions.h"
 
+#include <algorithm>
 #include <charconv>
-#include <sstream>
 #include <thread>
 
 namespace vesko::arena {
@@ -14,12 +14,16 @@ bool parseNumber(const std::string& text, Number& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// Every part, the empty ones too: "a,b,c,d," is five parts, the last one empty.
 std::vector<std::string> splitCommas(const std::string& text) {
     std::vector<std::string> parts;
-    std::stringstream stream(text);
-    std::string part;
-    while (std::getline(stream, part, ',')) parts.push_back(part);
-    return parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) return parts;
+        start = comma + 1;
+    }
 }
 
 } // namespace
@@ -32,12 +36,13 @@ std::optional<SeatPolicy> parseSeatPolicy(const std::string& text) {
         policy.kind = SeatPolicy::Kind::Greedy;
         return policy;
     }
-    for (const char* prefix : {"mcts:", "mcts-zero:"}) {
+    for (const char* prefix : {"mcts:", "mcts-zero:", "fair:"}) {
         const std::string p(prefix);
         if (text.size() == p.size() + 1 && text.compare(0, p.size(), p) == 0 && text.back() >= '0' && text.back() <= '2') {
             policy.kind = SeatPolicy::Kind::Mcts;
             policy.difficulty = static_cast<unsigned int>(text.back() - '0');
             policy.zeroReward = p == "mcts-zero:";
+            policy.fair = p == "fair:";
             return policy;
         }
     }
@@ -48,6 +53,7 @@ std::optional<ArenaOptions> parseArenaOptions(const std::vector<std::string>& ar
     ArenaOptions options;
     options.jobs = std::max(1u, std::thread::hardware_concurrency() / 4);
     std::vector<std::string> seats = {"mcts:1", "random", "random", "random"};
+    bool rateGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
         auto value = [&](std::string& out) {
@@ -66,14 +72,14 @@ std::optional<ArenaOptions> parseArenaOptions(const std::vector<std::string>& ar
         } else if (a == "--seats") {
             if (!value(v)) return std::nullopt;
             seats = splitCommas(v);
-            if (seats.size() != 4) {
-                error = "--seats needs four policies separated by commas";
+            if (seats.size() != 4 || std::find(seats.begin(), seats.end(), std::string()) != seats.end()) {
+                error = "--seats needs exactly four policies separated by single commas, e.g. mcts:2,random,random,random";
                 return std::nullopt;
             }
         } else if (a == "--games") {
             if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, options.games) || options.games == 0) {
-                error = "--games needs a positive number";
+            if (!parseNumber(v, options.games) || options.games == 0 || options.games > MaxGames) {
+                error = "--games needs a number from 1 to " + std::to_string(MaxGames);
                 return std::nullopt;
             }
         } else if (a == "--seed") {
@@ -91,13 +97,18 @@ std::optional<ArenaOptions> parseArenaOptions(const std::vector<std::string>& ar
         } else if (a == "--rate") {
             if (!value(v)) return std::nullopt;
             if (!parseNumber(v, options.rate) || !(options.rate > 0.0) || options.rate > 1e6) {
-                error = "--rate needs a positive number of iterations per millisecond";
+                error = "--rate needs a positive number of iterations per millisecond, at most 1000000";
                 return std::nullopt;
             }
+            rateGiven = true;
         } else {
             error = "unknown argument: " + a;
             return std::nullopt;
         }
+    }
+    if (rateGiven && !options.iterationsOnly) {
+        error = "--rate sets the iterations per millisecond of --iterations-only; add --iterations-only or drop --rate";
+        return std::nullopt;
     }
     for (std::size_t s = 0; s < 4; ++s) {
         auto policy = parseSeatPolicy(seats[s]);
@@ -113,8 +124,10 @@ std::optional<ArenaOptions> parseArenaOptions(const std::vector<std::string>& ar
 const char* arenaUsage() {
     return "usage: vesko-arena [--seats P,P,P,P] [--games N] [--seed S] [--jobs J]\n"
            "                   [--iterations-only] [--rate R] [--json]\n"
-           "  P: mcts:0 | mcts:1 | mcts:2 (difficulty), mcts-zero:D (all-zero reward), random, greedy\n"
-           "  --iterations-only  bound each search by min(1000, time limit x R) iterations, not the clock\n"
+           "  P: mcts:0 | mcts:1 | mcts:2 (difficulty), fair:D (sees only its own hand and the shown cards),\n"
+           "     mcts-zero:D (all-zero reward), random, greedy (keeps combinations, discards the least useful card)\n"
+           "  --games N          1 to 100000000; results stream, memory does not grow with N\n"
+           "  --iterations-only  bound each search by min(its cap, time limit x R) iterations, not the clock\n"
            "  --rate R           iterations per millisecond for --iterations-only (default 20)\n";
 }
 

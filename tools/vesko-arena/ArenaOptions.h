@@ -14,6 +14,7 @@ struct SeatPolicy {
     Kind kind = Kind::Random;
     unsigned int difficulty = 0;  // for Mcts: the difficulty index, 0 to 2
     bool zeroReward = false;      // for Mcts: search with the state's own (all-zero) reward
+    bool fair = false;            // for Mcts: see only what the seat could see
     std::string name;             // as given on the command line
 };
 
@@ -27,7 +28,10 @@ struct ArenaOptions {
     bool json = false;
 };
 
-/// "mcts:0" to "mcts:2", "mcts-zero:0" to "mcts-zero:2", "random" or "greedy"; empty on an unknown name.
+/// The most games one run accepts: its figures stream, but a run this long takes days.
+inline constexpr std::uint64_t MaxGames = 100'000'000;
+
+/// "mcts:D", "mcts-zero:D", "fair:D" (D from 0 to 2), "random" or "greedy"; empty on an unknown name.
 std::optional<SeatPolicy> parseSeatPolicy(const std::string& text);
 
 /// Parses the command line; on a bad argument returns nothing and sets `error`.

@@ -69,29 +69,32 @@ std::array<SeatTally, 4> playGame(const ArenaOptions& options, std::uint64_t gam
 }
 
 std::array<SeatTally, 4> playRun(const ArenaOptions& options) {
-    std::vector<std::array<SeatTally, 4>> results(options.games);
+    const unsigned int jobs = static_cast<unsigned int>(std::min<std::uint64_t>(options.jobs, options.games));
+    // Each job folds its games into its own totals as they end, so memory does not grow
+    // with the number of games. Every figure is a sum of counts (the chips are whole
+    // numbers, exact in a double), so the totals do not depend on how games were spread.
+    std::vector<std::array<SeatTally, 4>> totals(jobs);
     std::atomic<std::uint64_t> next{0};
     std::exception_ptr failure;
     std::atomic<bool> failed{false};
-    auto work = [&] {
+    auto work = [&](unsigned int job) {
         for (std::uint64_t game = next++; game < options.games && !failed; game = next++) {
             try {
-                results[game] = playGame(options, game);
+                const std::array<SeatTally, 4> result = playGame(options, game);
+                for (unsigned int seat = 0; seat < 4; ++seat) totals[job][seat].merge(result[seat]);
             } catch (...) {
                 if (!failed.exchange(true)) failure = std::current_exception();
             }
         }
     };
     std::vector<std::thread> threads;
-    const unsigned int jobs = static_cast<unsigned int>(std::min<std::uint64_t>(options.jobs, options.games));
-    for (unsigned int j = 1; j < jobs; ++j) threads.emplace_back(work);
-    work();
+    for (unsigned int j = 1; j < jobs; ++j) threads.emplace_back(work, j);
+    work(0);
     for (std::thread& thread : threads) thread.join();
     if (failure) std::rethrow_exception(failure);
-    // Merged in game order, so the run's figures are the same for any number of jobs.
     std::array<SeatTally, 4> total;
-    for (const auto& game : results) {
-        for (unsigned int seat = 0; seat < 4; ++seat) total[seat].merge(game[seat]);
+    for (const auto& job : totals) {
+        for (unsigned int seat = 0; seat < 4; ++seat) total[seat].merge(job[seat]);
     }
     return total;
 }

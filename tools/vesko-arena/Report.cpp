@@ -20,7 +20,7 @@ double share(std::uint64_t part, std::uint64_t whole) {
     return whole == 0 ? 0.0 : static_cast<double>(part) / static_cast<double>(whole);
 }
 
-SeatFigures figures(SeatTally& tally) {
+SeatFigures figures(const SeatTally& tally) {
     SeatFigures f{};
     f.winShare = share(tally.wins, tally.games);
     f.lossShare = share(tally.losses, tally.games);
@@ -29,9 +29,9 @@ SeatFigures figures(SeatTally& tally) {
     f.loss = wilsonInterval(tally.losses, tally.games);
     f.tie = wilsonInterval(tally.ties, tally.games);
     f.chipsPerGame = tally.games == 0 ? 0.0 : tally.chips / static_cast<double>(tally.games);
-    f.decisions = tally.thinkMilliseconds.size();
-    f.thinkMedian = percentile(tally.thinkMilliseconds, 50.0);
-    f.thinkP99 = percentile(tally.thinkMilliseconds, 99.0);
+    f.decisions = tally.thinkMilliseconds.count();
+    f.thinkMedian = tally.thinkMilliseconds.percentile(50.0);
+    f.thinkP99 = tally.thinkMilliseconds.percentile(99.0);
     f.iterationsPerSearch = tally.searches == 0 ? 0.0 : static_cast<double>(tally.iterations) / static_cast<double>(tally.searches);
     f.cappedShare = share(tally.cappedSearches, tally.searches);
     return f;
@@ -57,7 +57,7 @@ void printTextReport(std::ostream& out, const ArenaOptions& options, std::array<
                   options.jobs);
     out << line;
     out << "seat policy        wins [95% CI]           losses [95% CI]         ties [95% CI]           "
-           "chips/game  think ms med / p99 (n)     it/search  at 1000\n";
+           "chips/game  think ms med / p99 (n)     it/search  at cap\n";
     for (unsigned int seat = 0; seat < 4; ++seat) {
         const SeatFigures f = figures(tallies[seat]);
         std::snprintf(line, sizeof line,

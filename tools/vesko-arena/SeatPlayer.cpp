@@ -10,6 +10,7 @@
 #include "engine/vesko/CaptureRules.h"
 #include "engine/vesko/ai/CreateAi.h"
 #include "engine/vesko/ai/Difficulty.h"
+#include "engine/vesko/ai/Heuristic.h"
 #include "engine/vesko/ai/Parameter.h"
 #include "mcts/Random.h"
 
@@ -17,23 +18,6 @@ namespace vesko::arena {
 
 using engine::vesko::Action;
 using engine::vesko::State;
-
-Action chooseGreedy(const State& state, const std::vector<Action>& actions) {
-    const engine::vesko::CardCollection hand = state.getPlayerState(state.getNextPlayerIndex()).getCardCollection();
-    const Action* best = nullptr;
-    unsigned int fewest = std::numeric_limits<unsigned int>::max();
-    for (const Action& action : actions) {
-        if (action.getType() != Action::Type::Play) continue;
-        engine::vesko::CardCollection rest = hand;
-        rest.erase(action.getCard());
-        const unsigned int odd = engine::vesko::getNumberOfOddCards(rest);
-        if (odd < fewest || (odd == fewest && action.getCard().getNumber() < best->getCard().getNumber())) {
-            fewest = odd;
-            best = &action;
-        }
-    }
-    return best != nullptr ? *best : actions.front();
-}
 
 SeatPlayer::SeatPlayer(const SeatPolicy& policy, const SearchBounds& bounds, std::uint64_t seed)
     : policy_(policy), bounds_(bounds), seed_(seed), generator_(mcts::mixSeed(seed, 0)) {}
@@ -46,7 +30,7 @@ Action SeatPlayer::choose(const State& state, const std::vector<Action>& actions
         return actions[pick(generator_)];
     }
     case SeatPolicy::Kind::Greedy:
-        return chooseGreedy(state, actions);
+        return engine::vesko::chooseGreedyAction(state);
     case SeatPolicy::Kind::Mcts:
         return chooseBySearch(state, actions, tally);
     }
@@ -59,22 +43,24 @@ Action SeatPlayer::chooseBySearch(const State& state, const std::vector<Action>&
     if (kind == engine::vesko::TurnKind::Capture) return actions.front();
     const std::int64_t budget = std::min(engine::vesko::getDifficultyBudget(policy_.difficulty),
                                          engine::vesko::getTurnPace(kind));
-    engine::vesko::Parameter parameter = engine::vesko::makeParameter(budget);
+    engine::vesko::Parameter parameter = engine::vesko::makeParameter(budget, policy_.difficulty);
+    const std::uint64_t cap = parameter.iterationLimit;
     if (bounds_.iterationsOnly) {
-        // Each search gets the iterations its time limit would buy at the reference rate,
-        // and a clock it never reaches.
+        // Each search gets the iterations its time limit would buy at the reference rate
+        // (within the difficulty's cap), and a clock it never reaches.
         const double perSearch = static_cast<double>(parameter.timeLimit / static_cast<std::int64_t>(parameter.searchesPerTree));
-        parameter.iterationLimit = std::clamp<std::uint64_t>(
-            static_cast<std::uint64_t>(std::floor(perSearch * bounds_.rate)), 1, engine::vesko::DefaultIterationLimit);
+        parameter.iterationLimit =
+            std::clamp<std::uint64_t>(static_cast<std::uint64_t>(std::floor(perSearch * bounds_.rate)), 1, cap);
         parameter.timeLimit = 1'000'000'000LL * static_cast<std::int64_t>(parameter.searchesPerTree);
     }
     if (policy_.zeroReward) parameter.rewardModel = engine::vesko::RewardModel::StatePoints;
+    parameter.fair = policy_.fair;
     parameter.seed = mcts::mixSeed(seed_, decisions_);
     std::atomic<std::uint64_t> searches{0}, iterations{0}, capped{0};
     parameter.observer = [&](std::uint64_t ran, std::uint64_t) {
         ++searches;
         iterations += ran;
-        if (ran >= engine::vesko::DefaultIterationLimit) ++capped;
+        if (ran >= cap) ++capped;
     };
 
     auto ai = engine::vesko::createAi(parameter);
@@ -85,7 +71,7 @@ Action SeatPlayer::chooseBySearch(const State& state, const std::vector<Action>&
     const double milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
-    tally.thinkMilliseconds.push_back(milliseconds);
+    tally.thinkMilliseconds.add(milliseconds);
     tally.searches += searches.load();
     tally.iterations += iterations.load();
     tally.cappedSearches += capped.load();

@@ -37,8 +37,4 @@ private:
     std::mt19937_64 generator_;
 };
 
-/// The greedy move: the play whose card leaves the fewest odd cards in the hand, the
-/// lowest card among equals; the first action when there is no play.
-engine::vesko::Action chooseGreedy(const engine::vesko::State& state, const std::vector<engine::vesko::Action>& actions);
-
 } // namespace vesko::arena

@@ -17,12 +17,27 @@ Interval wilsonInterval(std::uint64_t successes, std::uint64_t trials) {
     return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
 }
 
-double percentile(std::vector<double>& values, double p) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    const double rank = std::ceil(p / 100.0 * static_cast<double>(values.size()));
-    const std::size_t index = static_cast<std::size_t>(std::clamp(rank, 1.0, static_cast<double>(values.size()))) - 1;
-    return values[index];
+void LatencyHistogram::add(double milliseconds) {
+    const double bin = std::floor(std::max(0.0, milliseconds) / BinMilliseconds);
+    ++bins_[static_cast<std::uint64_t>(std::min(bin, 1e15))];
+    ++count_;
+}
+
+void LatencyHistogram::merge(const LatencyHistogram& other) {
+    for (const auto& [bin, n] : other.bins_) bins_[bin] += n;
+    count_ += other.count_;
+}
+
+double LatencyHistogram::percentile(double p) const {
+    if (count_ == 0) return 0.0;
+    const double rank = std::ceil(p / 100.0 * static_cast<double>(count_));
+    const std::uint64_t wanted = static_cast<std::uint64_t>(std::clamp(rank, 1.0, static_cast<double>(count_)));
+    std::uint64_t seen = 0;
+    for (const auto& [bin, n] : bins_) {
+        seen += n;
+        if (seen >= wanted) return (static_cast<double>(bin) + 0.5) * BinMilliseconds;
+    }
+    return (static_cast<double>(bins_.rbegin()->first) + 0.5) * BinMilliseconds;
 }
 
 void SeatTally::merge(const SeatTally& other) {
@@ -31,7 +46,7 @@ void SeatTally::merge(const SeatTally& other) {
     losses += other.losses;
     ties += other.ties;
     chips += other.chips;
-    thinkMilliseconds.insert(thinkMilliseconds.end(), other.thinkMilliseconds.begin(), other.thinkMilliseconds.end());
+    thinkMilliseconds.merge(other.thinkMilliseconds);
     searches += other.searches;
     iterations += other.iterations;
     cappedSearches += other.cappedSearches;

@@ -1,5 +1,7 @@
 #include "engine/vesko/ai/Parameter.h"
 
+#include "engine/vesko/ai/Difficulty.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +15,19 @@ Parameter makeParameter(std::int64_t budget) {
     parameter.searchesPerTree =
         std::max<std::uint64_t>(1, static_cast<std::uint64_t>(std::pow(static_cast<double>(parameter.timeLimit), 0.25)));
     parameter.iterationLimit = DefaultIterationLimit;
+    return parameter;
+}
+
+} // namespace engine::vesko
+
+namespace engine::vesko {
+
+Parameter makeParameter(std::int64_t budget, std::size_t difficulty) {
+    const DifficultyProfile& profile = getDifficultyProfile(difficulty);
+    Parameter parameter = makeParameter(budget);
+    parameter.iterationLimit = profile.iterationLimit;
+    parameter.explorationConstant = profile.explorationConstant;
+    parameter.greedyPlayoutShare = profile.greedyPlayoutShare;
     return parameter;
 }
 

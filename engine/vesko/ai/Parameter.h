@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "mcts/Logger.h"
+#include "mcts/SearchClock.h"
 #include "mcts/TreeBuilder.h"
 
 namespace engine::vesko {
@@ -28,11 +29,26 @@ struct Parameter {
     std::optional<std::uint64_t> seed;
     /// Told the iterations of every single search, on the worker threads.
     mcts::SearchObserver observer;
+
+    float explorationConstant = 2.0f;
+    /// Share of play-out discards chosen by the heuristic (0: uniform play-outs).
+    float greedyPlayoutShare = 0.0f;
+    /// An honest opponent: each search sees only what the seat to act could see (its
+    /// own hand and every card shown so far) and guesses the rest afresh. False: every
+    /// search sees all hands and the deck order. The table sets it from the "fair
+    /// opponents" setting.
+    bool fair = false;
+    /// The clock of every search (empty: the steady clock).
+    mcts::SearchClock clock;
 };
 
 /// The search of a move with `budget` milliseconds: that time limit, 4 parallel trees,
 /// the budget's fourth root searches per tree (at least 1), at most 1000 iterations each.
 Parameter makeParameter(std::int64_t budget);
+
+/// The same with the tuned constants of `difficulty` (`getDifficultyProfile`): its
+/// iteration cap, exploration constant and play-out policy.
+Parameter makeParameter(std::int64_t budget, std::size_t difficulty);
 
 inline constexpr std::uint64_t DefaultTreeCount = 4;
 inline constexpr std::uint64_t DefaultIterationLimit = 1000;

@@ -1,0 +1,130 @@
+#include "Classes/GameApplication.h"
+
+#include "Classes/ResourcePaths.h"
+#include "Classes/RunOverrides.h"
+#include "Classes/TableScreens.h"
+#include "Classes/WallClock.h"
+#include "Classes/ads/AdsManager.h"
+#include "Classes/common/AppRateManager.h"
+#include "Classes/common/LanguageSwitcher.h"
+#include "Classes/components/Preferences.h"
+#include "Classes/interfaces/launch-scene/LaunchScene.h"
+#include "Classes/services/Config.h"
+#include "Classes/services/ServiceLocator.h"
+#include "platform/base/Log.h"
+#include "platform/director/Director.h"
+#include "platform/director/View.h"
+#include "platform/files/BuildSettings.h"
+#include "platform/files/FileLayer.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/SpriteFrame.h"
+#include "uvo/data/SettingKeys.h"
+
+namespace vesko {
+namespace {
+
+GameApplication*& instance() {
+  static GameApplication* application = nullptr;
+  return application;
+}
+
+}  // namespace
+
+GameApplication::GameApplication() { instance() = this; }
+
+GameApplication::~GameApplication() {
+  if (instance() == this) instance() = nullptr;
+}
+
+GameApplication* GameApplication::getInstance() { return instance(); }
+
+void GameApplication::setRunOptions(const GameOptions& options) { options_ = options; }
+
+const std::vector<const char*>& GameApplication::preloadedEffects() {
+  static const std::vector<const char*> effects{"action.mp3",       "button_click.mp3", "card_captured.mp3",
+                                                "card_drawn.mp3",   "card_played.mp3",  "card_shuffle.mp3",
+                                                "chia_bai.mp3",     "lose.mp3",         "win.mp3"};
+  return effects;
+}
+
+int GameApplication::loadSpriteSheets() {
+  platform::FileLayer& files = platform::FileLayer::getInstance();
+  platform::SpriteFrameCache& frames = platform::SpriteFrameCache::getInstance();
+  int n = 0;
+  for (;; ++n) {
+    const std::string sheet = "pack-" + std::to_string(n) + ".plist";
+    if (files.fullPathForFilename(sheet).empty()) break;
+    frames.addSpriteFramesWithFile(sheet, "pack-" + std::to_string(n) + ".png");
+  }
+  return n;
+}
+
+bool GameApplication::applicationDidFinishLaunching() {
+  platform::FileLayer& files = platform::FileLayer::getInstance();
+  files.setResourceKey(platform::build::resourceKey());
+  files.setSaveKey(platform::build::saveKey());
+
+  platform::Director* director = platform::Director::getInstance();
+  const platform::Size design = Config::getInstance().getDesignResolution();
+  if (director->getView() == nullptr) {
+    // Headless runs: a window-sized view of twice the design size stands in for the window.
+    director->setView(platform::View::create(platform::Size(design.width * 2, design.height * 2)));
+  }
+  director->setAnimationInterval(1.0 / 60.0);
+
+  Preferences& preferences = preferences_ ? *preferences_ : Preferences::getInstance();
+  // The "now" defaults (rating and daily-reward dates) read the same clock as the screens.
+  preferences.setClock([] { return static_cast<long long>(nowInSeconds()); });
+  preferences.initialize();
+  uvo::set<uvo::setting::LaunchCount>(uvo::get<uvo::setting::LaunchCount>() + 1);
+  AppRateManager::getInstance().initialize();
+  ServiceLocator::registerAudio(AudioFactory::create(AudioFactory::Type::Common));
+  AdsManager::getInstance().init();
+  ServiceLocator::registerAnalytics(AnalyticsFactory::create());
+
+  director->getView()->setDesignResolutionSize(design.width, design.height, platform::ResolutionPolicy::FixedHeight);
+  director->setContentScaleFactor(4);
+
+  files.setSearchPaths(resourceSearchPaths());
+  installResourceReaders();
+
+  AudioInterface* audio = ServiceLocator::getAudio();
+  for (const char* effect : preloadedEffects()) {
+    platform::logPrint(platform::LogPriority::Info, platform::kLogTag, ">>> Preloading %s", effect);
+    if (audio) audio->preloadSoundEffect(effect);
+  }
+  platform::logPrint(platform::LogPriority::Info, platform::kLogTag, ">>> Preloading %s", "background.mp3");
+  if (audio) audio->preloadBackgroundMusic("background.mp3");
+
+  LanguageSwitcher::getInstance()->initialize();
+  loadSpriteSheets();
+
+  uvo::set<uvo::setting::Duration22>(0.2f);
+  uvo::set<uvo::setting::Duration23>(0.1f);
+  uvo::set<uvo::setting::CardDrawDuration>(0.2f);
+  uvo::set<uvo::setting::FlyingCollectionDuration>(0.25f);
+  uvo::set<uvo::setting::CaptureStartDuration>(0.25f);
+  uvo::set<uvo::setting::GatheringDuration>(0.3f);
+  uvo::set<uvo::setting::Duration21>(0.5f);
+  uvo::set<uvo::setting::Duration24>(0.3f);
+  uvo::set<uvo::setting::MusicEnabled>(false);
+
+  // The command line's choices last for this run and are never written.
+  overrides_ = std::make_unique<RunOverrides>(options_.debug, options_.language);
+
+  installTableScreens();
+  LaunchScene::openScene();
+  return true;
+}
+
+void GameApplication::applicationDidEnterBackground() {
+  platform::Director::getInstance()->stopAnimation();
+  if (AudioInterface* audio = ServiceLocator::getAudio()) audio->pause();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+  platform::Director::getInstance()->startAnimation();
+  if (AudioInterface* audio = ServiceLocator::getAudio()) audio->resume();
+}
+
+}  // namespace vesko

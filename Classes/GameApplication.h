@@ -1,0 +1,60 @@
+#pragma once
+// The application object: what the host calls when the process has finished launching
+// and when it goes to the background and comes back. It keeps no game state.
+//
+// Start-up, in this order (each step needs the ones before it): the file layer's two
+// keys; the window view (made here only when the host has none: headless runs); the
+// 60 Hz frame interval; the preferences (the saved-data file); the launch count (key
+// 8); the rating prompt's version bookkeeping; audio; ads; analytics; the design
+// resolution (480 x 320, fixed height, content scale 4); the resource search paths;
+// the sounds; the string tables; the sprite sheets "pack-N"; the fixed settings
+// (animation durations, music off); the run's own overrides (--debug, --lang); and
+// last the launch scene.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Classes/GameOptions.h"
+
+namespace vesko {
+
+class Preferences;
+class RunOverrides;
+
+struct GLContextAttrs {
+  int red = 5, green = 6, blue = 5, alpha = 0, depth = 24, stencil = 8;
+};
+
+class GameApplication {
+ public:
+  GameApplication();
+  ~GameApplication();
+  GameApplication(const GameApplication&) = delete;
+  GameApplication& operator=(const GameApplication&) = delete;
+
+  // The one living application, or null.
+  static GameApplication* getInstance();
+  static GLContextAttrs getGLContextAttrs() { return {}; }
+
+  // --debug and --lang for this run only; call before applicationDidFinishLaunching.
+  void setRunOptions(const GameOptions& options);
+  // The preferences start-up brings up (not owned; default: the process's own). Tests
+  // give each simulated start of the program a fresh one over the same folder.
+  void setPreferences(Preferences* preferences) { preferences_ = preferences; }
+
+  bool applicationDidFinishLaunching();
+  void applicationDidEnterBackground();
+  void applicationWillEnterForeground();
+
+  static const std::vector<const char*>& preloadedEffects();
+  // Adds "pack-0.plist", "pack-1.plist", ... up to the first missing one; returns the count.
+  static int loadSpriteSheets();
+
+ private:
+  GameOptions options_;
+  Preferences* preferences_ = nullptr;
+  std::unique_ptr<RunOverrides> overrides_;
+};
+
+}  // namespace vesko

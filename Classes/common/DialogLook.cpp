@@ -1,0 +1,27 @@
+#include "Classes/common/DialogLook.h"
+
+#include "Classes/ads/AdsManager.h"
+#include "platform/director/Director.h"
+#include "platform/scene/LayerColor.h"
+#include "uvo/dialog/Dialog.h"
+
+namespace vesko {
+
+void dimAndCentre(uvo::dialog::Dialog* dialog) {
+  platform::Node* container = dialog->getContainer();
+  if (container == nullptr) return;
+  container->addChild(platform::LayerColor::create(platform::Color4B(0, 0, 0, 100)), -1);
+  const platform::Size window = platform::Director::getInstance()->getWinSize();
+  dialog->setPosition(platform::Vec2(window.width / 2, window.height / 2));
+}
+
+void addCommonLook(uvo::dialog::Dialog* dialog) {
+  dialog->addDialogWillShowCallback([](uvo::dialog::Dialog* d) { dimAndCentre(d); }, 0);
+}
+
+void hideBannerWhileShown(uvo::dialog::Dialog* dialog) {
+  dialog->addDialogDidShowCallback([](uvo::dialog::Dialog*) { AdsManager::getInstance().hideBannerAd(); }, 0);
+  dialog->addDialogDidHideCallback([](uvo::dialog::Dialog*) { AdsManager::getInstance().showBannerAd(); }, 0);
+}
+
+}  // namespace vesko

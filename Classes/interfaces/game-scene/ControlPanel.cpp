@@ -1,0 +1,176 @@
+#include "Classes/interfaces/game-scene/ControlPanel.h"
+
+#include "Classes/interfaces/game-scene/SceneBinding.h"
+#include "Classes/interfaces/game-scene/TableServices.h"
+#include "engine/vesko/Controller.h"
+#include "engine/vesko/StateEvents.h"
+
+namespace vesko {
+
+using namespace platform;
+namespace ev = engine::core;
+using engine::vesko::Card;
+using engine::vesko::CardCollection;
+
+namespace {
+constexpr const char* kSource = "Classes/interfaces/game-scene/ControlPanel";
+}
+
+ControlPanel* ControlPanel::create() { return createInitialised<ControlPanel>(); }
+
+bool ControlPanel::init() {
+  if (!Node::init()) return false;
+  listeners_ = std::make_unique<ev::StateListenerList>();
+  return true;
+}
+
+bool ControlPanel::onAssignMember(Ref*, const std::string& name, Node* node) {
+  return bindMember(name, "panel", node, panel_, kSource, __LINE__) ||
+         bindMember(name, "subpanel", node, subpanel_, kSource, __LINE__) ||
+         bindMember(name, "debugButton", node, debugButton_, kSource, __LINE__) ||
+         bindMember(name, "undoButton", node, undoButton_, kSource, __LINE__) ||
+         bindMember(name, "controlButton", node, controlButton_, kSource, __LINE__) ||
+         bindMember(name, "redoButton", node, redoButton_, kSource, __LINE__) ||
+         bindMember(name, "stepButton", node, stepButton_, kSource, __LINE__) ||
+         bindMember(name, "displayButton", node, displayButton_, kSource, __LINE__);
+}
+
+MenuItemCallback ControlPanel::onResolveMenuItemSelector(Ref*, const std::string& name) {
+  if (name == "onDebugButtonPressed") return [this](Ref*) { onDebugButtonPressed(); };
+  if (name == "onControlButtonPressed") return [this](Ref*) { onControlButtonPressed(); };
+  if (name == "onUndoButtonPressed") return [this](Ref*) { onUndoButtonPressed(); };
+  if (name == "onRedoButtonPressed") return [this](Ref*) { onRedoButtonPressed(); };
+  if (name == "onStepButtonPressed") return [this](Ref*) { onStepButtonPressed(); };
+  if (name == "onDisplayButtonPressed") return [this](Ref*) { onDisplayButtonPressed(); };
+  return {};
+}
+
+void ControlPanel::onNodeLoaded(Node*, NodeLoader*) {
+  if (subpanel_) subpanel_->setVisible(false);
+}
+
+void ControlPanel::onEnter() {
+  Node::onEnter();
+  handleEvents();
+}
+
+void ControlPanel::onExit() {
+  listeners_->clear();
+  Node::onExit();
+}
+
+void ControlPanel::resume() {
+  Node::resume();
+  setVisible(table::isDebugMode());
+}
+
+void ControlPanel::save() {
+  engine::vesko::Controller* controller = table::currentController();
+  const engine::vesko::State* state = controller ? controller->getCurrentState() : nullptr;
+  if (!state) return;
+  table::saveGame(*state);
+  table::setGameInProgress(!state->isTerminal());
+}
+
+void ControlPanel::handleEvents() {
+  listeners_->addListener<ev::NewGameListener>([this](unsigned, unsigned, ev::HandArray, const ev::DeckVector&) {
+    updateButtonState();
+    if (panel_) panel_->setVisible(true);
+    save();
+    table::trackGameStart("StartGame", std::to_string(table::getDifficulty()));
+  });
+  listeners_->addListener<ev::CardPassedListener>([this](unsigned, unsigned, const CardCollection&) { updateButtonState(); });
+  listeners_->addListener<ev::NextTurnPlayListener>([this](unsigned, unsigned, const CardCollection&) { updateButtonState(); });
+  listeners_->addListener<ev::CardPlayedListener>([this](unsigned, unsigned, const Card&, const CardCollection&) {
+    table::playSoundEffect(table::SoundEffect::CardPlayed);
+    updateButtonState();
+    save();
+  });
+  listeners_->addListener<ev::CardDrawnListener>([this](unsigned, unsigned, const Card&, const ev::DeckVector&) {
+    table::playSoundEffect(table::SoundEffect::CardDrawn);
+    updateButtonState();
+    save();
+  });
+  listeners_->addListener<ev::CardCapturedListener>(
+      [this](unsigned, unsigned, const Card&, const CardCollection&, const CardCollection&) {
+        table::playSoundEffect(table::SoundEffect::CardCaptured);
+        updateButtonState();
+        save();
+      });
+  listeners_->addListener<ev::GameOverListener>([this] {
+    updateButtonState();
+    save();
+  });
+  listeners_->addListener<ev::RefreshListener>([this](const engine::vesko::State&) {
+    updateButtonState();
+    save();
+  });
+}
+
+void ControlPanel::updateButtonState() {
+  engine::vesko::Controller* controller = table::currentController();
+  const bool paused = controller && controller->isPaused();
+  if (undoButton_) undoButton_->setEnabled(paused && controller->canUndo());
+  if (redoButton_) redoButton_->setEnabled(paused && controller->canRedo());
+  if (stepButton_) stepButton_->setEnabled(paused && controller->canStep());
+  if (controlButton_) controlButton_->setTitleText(paused ? "Resume" : "Pause");
+  if (displayButton_) displayButton_->setTitleText(subpanel_ && subpanel_->isVisible() ? "Hide" : "Show");
+}
+
+void ControlPanel::onDebugButtonPressed() {
+  table::reportButtonPress("Debug button");
+  if (debugButton_) debugButton_->setTitleText(debugButton_->getTitleText() == "Enable debug" ? "Disable debug" : "Enable debug");
+}
+
+void ControlPanel::onControlButtonPressed() {
+  table::reportButtonPress("Control button");
+  if (engine::vesko::Controller* controller = table::currentController()) {
+    if (controller->isPaused()) controller->resume();
+    else controller->pause();
+  }
+  updateButtonState();
+}
+
+void ControlPanel::undo() {
+  if (engine::vesko::Controller* controller = table::currentController()) {
+    controller->undo();
+    controller->refresh();
+  }
+}
+
+void ControlPanel::redo() {
+  if (engine::vesko::Controller* controller = table::currentController()) {
+    controller->redo();
+    controller->refresh();
+  }
+}
+
+void ControlPanel::step() {
+  if (engine::vesko::Controller* controller = table::currentController()) controller->step();
+}
+
+void ControlPanel::onUndoButtonPressed() {
+  table::reportButtonPress("Undo button");
+  undo();
+  updateButtonState();
+}
+
+void ControlPanel::onRedoButtonPressed() {
+  table::reportButtonPress("Redo button");
+  redo();
+  updateButtonState();
+}
+
+void ControlPanel::onStepButtonPressed() {
+  table::reportButtonPress("Step button");
+  step();
+  updateButtonState();
+}
+
+void ControlPanel::onDisplayButtonPressed() {
+  table::reportButtonPress("Display button");
+  if (subpanel_) subpanel_->setVisible(!subpanel_->isVisible());
+  updateButtonState();
+}
+
+}  // namespace vesko

@@ -1,0 +1,320 @@
+#include "Classes/interfaces/game-scene/GameScene.h"
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <vector>
+
+#include "Classes/interfaces/game-scene/SceneBinding.h"
+#include "Classes/interfaces/game-scene/TableServices.h"
+#include "Classes/interfaces/game-scene/nodes/CardDeck.h"
+#include "Classes/interfaces/game-scene/nodes/PlayerProfiles.h"
+#include "Classes/interfaces/game-scene/nodes/Table.h"
+#include "engine/core/ControllerManager.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Scheduler.h"
+#include "engine/vesko/Controller.h"
+#include "engine/vesko/StateEvents.h"
+#include "engine/vesko/command/Commands.h"
+#include "platform/director/Director.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/reader/SceneReader.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TransitionScene.h"
+
+namespace vesko {
+
+using namespace platform;
+namespace ev = engine::core;
+
+namespace {
+constexpr const char* kSource = "Classes/interfaces/game-scene/GameScene";
+constexpr const char* kScreen = "Game scene";
+
+bool isHeldBack(unsigned id) {
+  return id == ev::event_id::Finished || id == ev::event_id::CardDrawn || id == ev::event_id::NextTurnPlay;
+}
+
+// One generator per process, seeded once from the system's random device.
+std::mt19937& opponentShuffler() {
+  static std::random_device device("/dev/urandom");
+  static std::mt19937 engine(device());
+  return engine;
+}
+}  // namespace
+
+GameScene* GameScene::create(bool continuing) {
+  return createInitialisedBy<GameScene>([continuing](GameScene& s) { return s.initWithParams(continuing); });
+}
+
+bool GameScene::initWithParams(bool continuing) {
+  if (!Widget::init()) return false;
+  auto controller = std::make_unique<engine::vesko::Controller>();
+  controller_ = controller.get();
+  getControllerManager().setController(std::move(controller));
+  continuing_ = continuing;
+  listeners_ = std::make_unique<ev::StateListenerList>();
+  eventDelay_ = 0;
+  if (!continuing) givePlayersNewOpponents();
+  backKey_ = EventListenerKeyboard::create();
+  backKey_->onKeyReleased = [this](KeyCode key, Event* event) {
+    if (key != KeyCode::Back) return;
+    event->stopPropagation();
+    onBackButtonPressed();
+  };
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(backKey_.get(), this);
+  return true;
+}
+
+GameScene::~GameScene() = default;
+
+void GameScene::givePlayersNewOpponents() {
+  std::vector<std::uint64_t> profiles(get_built_in_player_count());
+  std::iota(profiles.begin(), profiles.end(), 0);
+  std::shuffle(profiles.begin(), profiles.end(), opponentShuffler());
+  const std::int64_t stake = table::getStake();
+  for (unsigned seat = 1; seat <= 3; ++seat) {
+    table::setOpponentProfile(seat, profiles[seat]);
+    table::setBalance(seat, table::generateInitialMoney(stake));
+  }
+}
+
+bool GameScene::onAssignMember(Ref*, const std::string& name, Node* node) {
+  if (name == "gameOverSprite") {
+    auto* sprite = unwrapSceneNode<Sprite>(node);
+    if (!sprite) reportAssertion(kSource, "onAssignMember", __LINE__);
+    gameOverSprite = sprite;
+    return true;
+  }
+  return bindMember(name, "continueButton", node, continueButton_, kSource, __LINE__) ||
+         bindMember(name, "gameOverButton", node, gameOverButton_, kSource, __LINE__) ||
+         bindMember(name, "bettingButton", node, bettingButton_, kSource, __LINE__) ||
+         bindMember(name, "bettingLabel", node, bettingLabel_, kSource, __LINE__) ||
+         bindMember(name, "topRIghtNode", node, topRIghtNode_, kSource, __LINE__) ||
+         bindMember(name, "table", node, table_, kSource, __LINE__);
+}
+
+MenuItemCallback GameScene::onResolveMenuItemSelector(Ref*, const std::string& name) {
+  if (name == "onBackButtonPressed") return [this](Ref*) { onBackButtonPressed(); };
+  if (name == "onSettingButtonPressed") return [this](Ref*) { onSettingButtonPressed(); };
+  if (name == "onContinueButtonPressed") return [this](Ref*) { onContinueButtonPressed(); };
+  if (name == "onGameOverButtonPressed") return [this](Ref*) { onGameOverButtonPressed(); };
+  if (name == "onBettingButtonPressed") return [this](Ref*) { onBettingButtonPressed(); };
+  return {};
+}
+
+void GameScene::onNodeLoaded(Node*, NodeLoader*) {
+  const char* required[] = {"continueButton", "gameOverButton", "bettingButton", "bettingLabel", "table"};
+  const bool present[] = {continueButton_ != nullptr, gameOverButton_ != nullptr, bettingButton_ != nullptr,
+                          bettingLabel_ != nullptr, table_ != nullptr};
+  for (std::size_t i = 0; i < std::size(required); ++i)
+    if (!present[i]) reportAssertion(kSource, "onAssignMember", __LINE__);
+  if (continueButton_) continueButton_->setVisible(false);
+  if (gameOverButton_) gameOverButton_->setVisible(false);
+  if (gameOverSprite) gameOverSprite->setVisible(false);
+}
+
+void GameScene::onEnter() {
+  Widget::onEnter();
+  setVisible(false);
+  scheduleUpdate();
+  handleNewGameEvents();
+  handleGameOverEvents();
+  handleRefreshEvents();
+  table::trackScreen(kScreen);
+}
+
+void GameScene::onEnterTransitionDidFinish() {
+  Widget::onEnterTransitionDidFinish();
+  if (!continuing_) {
+    start();
+  } else {
+    load();
+  }
+}
+
+void GameScene::onExit() {
+  leaving_ = true;
+  unscheduleUpdate();
+  // Only our own controller: the scene that replaces this one installed its own first.
+  auto& manager = getControllerManager();
+  if (manager.getController().get() == controller_) manager.resetController();
+  controller_ = nullptr;
+  listeners_->clear();
+  Widget::onExit();
+}
+
+void GameScene::handleNewGameEvents() {
+  listeners_->addListener<ev::NewGameListener>([this](unsigned, unsigned, ev::HandArray, const ev::DeckVector&) { onNewGame(); });
+}
+
+void GameScene::handleGameOverEvents() {
+  listeners_->addListener<ev::GameOverListener>([this] { onGameOver(); }, ev::ListenerPriority::Normal + 2147483647);
+}
+
+void GameScene::handleRefreshEvents() {
+  listeners_->addListener<ev::RefreshListener>([this](const engine::vesko::State& state) {
+    onNewGame();
+    if (state.isOver()) onGameOver();
+  });
+}
+
+void GameScene::deal(unsigned firstSeat) {
+  if (!table_) return;
+  if (table_->getCardDeck()) table_->getCardDeck()->setVisible(false);
+  table_->ChiaBai(
+      [this] {
+        if (engine::vesko::Controller* controller = table::currentController()) controller->resume();
+      },
+      firstSeat);
+}
+
+void GameScene::start() {
+  engine::vesko::Controller* controller = table::currentController();
+  if (!controller) return;
+  const auto seed = table::dealSeedSource() ? table::dealSeedSource()() : std::nullopt;
+  if (seed) controller->processCommand(engine::vesko::command::NewGame(*seed));
+  else controller->newGame();
+  deal(0);
+}
+
+void GameScene::restart() {
+  if (continueButton_) continueButton_->setVisible(false);
+  engine::vesko::Controller* controller = table::currentController();
+  if (!controller) return;
+  const auto seed = table::dealSeedSource() ? table::dealSeedSource()() : std::nullopt;
+  if (seed && controller->getCurrentState())
+    controller->processCommand(engine::vesko::command::ContinueGame(*controller->getCurrentState(), *seed));
+  else controller->continueGame();
+  const engine::vesko::State* state = controller->getCurrentState();
+  deal(state ? state->getNextPlayerIndex() : 0);
+}
+
+void GameScene::load() {
+  engine::vesko::Controller* controller = table::currentController();
+  if (!controller) return;
+  engine::vesko::State saved;
+  if (!table::loadSavedGame(saved)) {
+    logPrint(LogPriority::Warn, kLogTag, "The saved game cannot be read; dealing a new game at the same stake");
+    continuing_ = false;
+    start();
+    return;
+  }
+  controller->loadGame(saved);
+  controller->resume();
+}
+
+void GameScene::onNewGame() {
+  if (gameOverButton_) gameOverButton_->setVisible(false);
+  if (continueButton_) continueButton_->setVisible(false);
+  if (gameOverSprite) gameOverSprite->setVisible(false);
+}
+
+void GameScene::onGameOver() {
+  std::int64_t balance = table::getBalance(0);
+  if (balance < 0) balance = 0;
+  table::setBalance(0, balance);
+  if (balance >= table::getStake()) {
+    if (continueButton_) continueButton_->setVisible(true);
+  } else {
+    RefPtr<GameScene> self(this);
+    auto decide = [self](bool mayGoOn) {
+      if (self->leaving_) return;
+      if (mayGoOn && self->continueButton_) self->continueButton_->setVisible(true);
+      if (!mayGoOn && self->gameOverButton_) self->gameOverButton_->setVisible(true);
+    };
+    if (table::screens().openMoneyAds) table::screens().openMoneyAds(decide);
+    else decide(false);
+  }
+  if (engine::vesko::Controller* controller = table::currentController()) controller->pause();
+  if (table::screens().tryShowRating) table::screens().tryShowRating();
+}
+
+void GameScene::step(float dt) {
+  const auto ms = static_cast<std::int64_t>(dt * 1000.0f);
+  auto& manager = getControllerManager();
+  ev::EventDispatcher& dispatcher = *manager.getEventDispatcher();
+  if (const ev::EventPointer& head = dispatcher.getNextEvent()) {
+    setVisible(true);
+    if (isHeldBack(head->getId())) {
+      if (!holding_) {
+        eventDelay_ = kHoldBackMs;
+        holding_ = true;
+      } else {
+        // A countdown that lands exactly on 0 is still counting, not a new wait.
+        eventDelay_ -= ms;
+        if (eventDelay_ < 0) {
+          eventDelay_ = 0;
+          holding_ = false;
+          dispatcher.dispatchEvents([](const ev::EventPointer& e) { return isHeldBack(e->getId()); });
+        }
+      }
+    } else {
+      dispatcher.dispatchEvents([](const ev::EventPointer& e) { return !isHeldBack(e->getId()); });
+    }
+  }
+  if (!leaving_) manager.getScheduler()->process(ms);
+}
+
+void GameScene::onBackButtonPressed() {
+  table::reportButtonPress("Back button");
+  engine::vesko::Controller* controller = table::currentController();
+  const engine::vesko::State* state = controller ? controller->getCurrentState() : nullptr;
+  auto home = [] {
+    if (table::screens().openHome) table::screens().openHome();
+  };
+  if (!state || state->isTerminal() || state->getPlayerState(0).isFinished()) {
+    home();
+    return;
+  }
+  if (table::screens().askQuit) table::screens().askQuit(home);
+}
+
+void GameScene::onSettingButtonPressed() {
+  table::reportButtonPress("Settings button");
+  if (table::screens().openSettings) table::screens().openSettings();
+}
+
+void GameScene::onBettingButtonPressed() {
+  table::reportButtonPress("Betting button");
+  if (table::screens().openBetting) table::screens().openBetting();
+}
+
+void GameScene::onContinueButtonPressed() {
+  table::reportButtonPress("Continue button");
+  if (!continueButton_ || !continueButton_->isVisible()) return;
+  // Hidden at once, so a second press while the advertisement loads deals nothing more.
+  continueButton_->setVisible(false);
+  auto& s = table::screens();
+  if (s.showWaiting) s.showWaiting(true);
+  RefPtr<GameScene> self(this);
+  auto next = [self] {
+    if (table::screens().showWaiting) table::screens().showWaiting(false);
+    if (!self->leaving_) self->restart();
+  };
+  if (s.showInterstitial) s.showInterstitial(next);
+  else next();
+}
+
+void GameScene::onGameOverButtonPressed() {
+  table::reportButtonPress("Game over button");
+  if (!gameOverButton_ || !gameOverButton_->isVisible()) return;
+  gameOverButton_->setVisible(false);
+  auto& s = table::screens();
+  if (s.showWaiting) s.showWaiting(true);
+  auto home = [] {
+    if (table::screens().showWaiting) table::screens().showWaiting(false);
+    if (table::screens().openHome) table::screens().openHome();
+  };
+  if (s.showInterstitial) s.showInterstitial(home);
+  else home();
+}
+
+void GameScene::resume() {
+  Widget::resume();
+  if (bettingLabel_) bettingLabel_->setString(table::formatMoney(table::getStake(), false));
+}
+
+void GameScene::pause() { Widget::pause(); }
+
+}  // namespace vesko

@@ -1,0 +1,111 @@
+#pragma once
+// The scene a game is played in: loads the table from "game-scene/GameScene", installs
+// a new controller, and paces the delivery of the state's events to the table frame by
+// frame, holding back draws, play turns and results so a person can follow them. Owns
+// the settings and betting buttons and the two end-of-game buttons, and answers the
+// back key.
+
+#include <memory>
+
+#include "engine/core/StateListenerList.h"
+#include "engine/vesko/ControllerListener.h"
+#include "platform/base/RefPtr.h"
+#include "platform/events/EventListener.h"
+#include "platform/reader/ReaderProtocols.h"
+#include "platform/scene/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Widget.h"
+
+namespace engine::core {
+class ControllerProtocol;
+}
+namespace platform {
+class NodeLoaderLibrary;
+class Scene;
+}
+
+namespace vesko {
+
+class Table;
+
+class GameScene : public platform::ui::Widget,
+                  public engine::vesko::ControllerListener,
+                  public platform::NodeLoadedListenerProtocol,
+                  public platform::SelectorResolverProtocol,
+                  public platform::MemberAssignerProtocol {
+ public:
+  // Events whose delivery waits for the hold-back.
+  static constexpr std::int64_t kHoldBackMs = 1250;
+  static constexpr const char* kSceneFile = "game-scene/GameScene";
+
+  // Builds the scene and replaces the running one through a fade from black.
+  static void openScene(bool continuing);
+  // The scene without showing it: the table read from its file (null when it failed).
+  static platform::Scene* createScene(bool continuing);
+  // Every class name the game scene's files use.
+  static platform::NodeLoaderLibrary* createLoaderLibrary(bool continuing);
+
+  static GameScene* create(bool continuing);
+  bool initWithParams(bool continuing);
+
+  void start();
+  void restart();
+  void load();
+  void onNewGame();
+  void onGameOver();
+  // The event pump; then the scheduler advances by the frame's milliseconds.
+  void step(float dt);
+  void update(float dt) override { step(dt); }
+
+  void onBackButtonPressed();
+  void onSettingButtonPressed();
+  void onContinueButtonPressed();
+  void onGameOverButtonPressed();
+  void onBettingButtonPressed();
+
+  void resume() override;
+  void pause() override;
+  void handleNewGameEvents();
+  void handleGameOverEvents();
+  void handleRefreshEvents();
+
+  Table* getTable() const { return table_; }
+  platform::ui::Button* getContinueButton() const { return continueButton_; }
+  platform::ui::Button* getGameOverButton() const { return gameOverButton_; }
+  platform::ui::Button* getBettingButton() const { return bettingButton_; }
+  platform::ui::Text* getBettingLabel() const { return bettingLabel_; }
+  std::int64_t getEventDelay() const { return eventDelay_; }
+  bool isHoldingBack() const { return holding_; }
+  bool isContinuing() const { return continuing_; }
+
+  void onEnter() override;
+  void onEnterTransitionDidFinish() override;
+  void onExit() override;
+  bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
+  platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref* target, const std::string& name) override;
+  void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
+  ~GameScene() override;
+
+ private:
+  void deal(unsigned firstSeat);
+  void givePlayersNewOpponents();
+
+  platform::ui::Button* continueButton_ = nullptr;
+  platform::ui::Button* gameOverButton_ = nullptr;
+  platform::ui::Button* bettingButton_ = nullptr;
+  platform::ui::Text* bettingLabel_ = nullptr;
+  platform::Node* topRIghtNode_ = nullptr;
+  Table* table_ = nullptr;
+  platform::RefPtr<platform::Sprite> gameOverSprite;
+  std::unique_ptr<engine::core::StateListenerList> listeners_;
+  bool continuing_ = false;
+  std::int64_t eventDelay_ = 0;
+  bool holding_ = false;  // a held-back event is being counted down
+  bool leaving_ = false;
+  // The controller this scene installed: only that one is reset when the scene leaves.
+  const engine::core::ControllerProtocol* controller_ = nullptr;
+  platform::RefPtr<platform::EventListenerKeyboard> backKey_;
+};
+
+}  // namespace vesko

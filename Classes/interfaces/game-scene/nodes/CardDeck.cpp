@@ -1,0 +1,114 @@
+#include "Classes/interfaces/game-scene/nodes/CardDeck.h"
+
+#include "Classes/GameUtility.h"
+#include "Classes/interfaces/game-scene/SceneBinding.h"
+#include "engine/vesko/StateEvents.h"
+#include "platform/actions/InstantActions.h"
+#include "platform/actions/IntervalActions.h"
+
+namespace vesko {
+
+using namespace platform;
+namespace ev = engine::core;
+
+namespace {
+constexpr const char* kSource = "Classes/interfaces/game-scene/nodes/CardDeck";
+}
+
+CardDeck* CardDeck::create() { return createInitialised<CardDeck>(); }
+
+bool CardDeck::init() {
+  if (!Widget::init()) return false;
+  listeners_ = std::make_unique<ev::StateListenerList>();
+  settingsWatch_ = table::watchSettings([](std::uint64_t) {});
+  return true;
+}
+
+bool CardDeck::onAssignMember(Ref*, const std::string& name, Node* node) {
+  if (name == "cardBackground") {
+    auto* sprite = unwrapSceneNode<CardSprite>(node);
+    if (!sprite) reportAssertion(kSource, "onAssignMember", 71);
+    cardBackground_ = sprite;
+    return true;
+  }
+  return bindMember(name, "deckCollection", node, deckCollection_, kSource, __LINE__) ||
+         bindMember(name, "counterLabel", node, counterLabel_, kSource, __LINE__);
+}
+
+void CardDeck::onNodeLoaded(Node*, NodeLoader*) {
+  if (cardBackground_) cardBackground_->setNormalizedPosition(Vec2(0.5f, 0.5f));
+  if (deckCollection_) {
+    deckCollection_->setInternalRotation(90);
+    deckCollection_->setMaxWidthDelta(0.5f);
+  }
+}
+
+void CardDeck::onEnter() {
+  Widget::onEnter();
+  handleNewGameEvents();
+  handleGameOverEvents();
+  handleRefreshEvents();
+}
+
+void CardDeck::onExit() {
+  listeners_->clear();
+  Widget::onExit();
+}
+
+void CardDeck::handleNewGameEvents() {
+  listeners_->addListener<ev::NewGameListener>(
+      [this](unsigned, unsigned, ev::HandArray, const ev::DeckVector& deck) { onNewGame(deck); });
+}
+
+void CardDeck::handleGameOverEvents() {
+  listeners_->addListener<ev::GameOverListener>([this] { onGameOver(); });
+}
+
+void CardDeck::handleRefreshEvents() {
+  listeners_->addListener<ev::RefreshListener>([this](const engine::vesko::State& state) {
+    if (!state.isOver()) onNewGame(state.getDeckCollection());
+  });
+}
+
+void CardDeck::setDeck(const DeckList& deck) {
+  engine::vesko::CardCollection cards;
+  for (const auto& card : deck) cards.insert(card);
+  // Off the pile before the pile changes: the sprite it sits on may be the one that goes.
+  if (cardBackground_) cardBackground_->removeFromParentAndCleanup(false);
+  if (deckCollection_) {
+    deckCollection_->setCardCollection(cards);
+    deckCollection_->rearrange(0, CardSpriteCollection::getDefaultCardComparator());
+    for (CardSprite* sprite : deckCollection_->getCardSprites()) sprite->setState(CardFace::FaceDown);
+  }
+  if (cardBackground_) {
+    if (deckCollection_ && !deckCollection_->getCardSprites().empty()) {
+      deckCollection_->getCardSprites().back()->addChild(cardBackground_.get(), 1);
+      cardBackground_->setNormalizedPosition(Vec2(0.5f, 0.5f));
+    }
+  }
+  if (counterLabel_) counterLabel_->setString(std::to_string(deck.size()));
+}
+
+void CardDeck::onNewGame(const DeckList& deck) {
+  if (cardBackground_) cardBackground_->removeFromParentAndCleanup(false);
+  if (deckCollection_) deckCollection_->removeAllCards();
+  setDeck(deck);
+}
+
+void CardDeck::drawCard(unsigned, const engine::vesko::Card& card, const DeckList& deckAfter,
+                        const engine::core::Transformation& target) {
+  engine::core::Transformation start;
+  if (cardBackground_ && cardBackground_->getParent()) start = cardBackground_->getTransformation();
+  setDeck(deckAfter);
+
+  CardSprite* flying = CardSprite::create(card, true);
+  addChild(flying, 100);
+  const float t = table::getDrawDuration();
+  transformNode(flying, {start.getWorldRotation() - 90, start.getWorldScale(), start.getWorldPositionX(),
+                         start.getWorldPositionY()},
+                0);
+  transformNode(flying, target, t);
+  flying->runAction(Sequence::create({DelayTime::create(0.8f * t), FadeOut::create(0.2f * t), RemoveSelf::create()}));
+}
+
+}  // namespace vesko

@@ -1,0 +1,230 @@
+#include "Classes/interfaces/game-scene/nodes/CardPlayer.h"
+
+#include <cmath>
+
+#include "Classes/interfaces/game-scene/SceneBinding.h"
+#include "Classes/interfaces/game-scene/TableServices.h"
+#include "engine/core/ControllerManager.h"
+#include "engine/vesko/Combinations.h"
+#include "engine/vesko/State.h"
+#include "platform/actions/InstantActions.h"
+#include "platform/actions/IntervalActions.h"
+
+namespace vesko {
+
+using namespace platform;
+namespace ev = engine::core;
+using engine::vesko::CardCollection;
+
+namespace {
+constexpr const char* kSource = "Classes/interfaces/game-scene/nodes/CardPlayer";
+constexpr const char* kPointsLabelName = "pointsLabel";
+}  // namespace
+
+bool CardPlayer::initWithParams(unsigned seat) {
+  if (!Widget::init()) return false;
+  setPlayerIndex(seat);
+  listeners_ = std::make_unique<ev::StateListenerList>();
+  setCascadeColorEnabled(false);
+  return true;
+}
+
+bool CardPlayer::onAssignMember(Ref*, const std::string& name, Node* node) {
+  return bindMember(name, "avatarSprite", node, avatarSprite_, kSource, __LINE__) ||
+         bindMember(name, "pointsLabel", node, pointsLabel_, kSource, __LINE__) ||
+         bindMember(name, "finishingAnimation", node, finishingAnimation_, kSource, __LINE__) ||
+         bindMember(name, "cardBackground", node, cardBackground_, kSource, __LINE__) ||
+         bindMember(name, "widgetShowCard", node, widgetShowCard_, kSource, __LINE__) ||
+         bindMember(name, "sprCombineType", node, sprCombineType_, kSource, __LINE__);
+}
+
+MenuItemCallback CardPlayer::onResolveMenuItemSelector(Ref*, const std::string&) { return {}; }
+
+void CardPlayer::onNodeLoaded(Node*, NodeLoader*) {
+  if (pointsLabel_) pointsLabel_->setVisible(false);
+  if (sprCombineType_) sprCombineType_->setVisible(false);
+  if (cardBackground_) cardBackground_->updateSpriteFrame("card-back-" + std::to_string(table::getCardBackStyle()) + ".png");
+}
+
+void CardPlayer::onEnter() {
+  Widget::onEnter();
+  getControllerManager().setPlayer(getPlayerIndex(), this);
+  handleNewGameEvents();
+  handleNextTurnPlayEvents();
+  handleNextTurnDrawEvents();
+  handleNextTurnCapturedEvents();
+  handleNextTurnSubmitOrPassEvents();
+  handleCardPlayedEvents();
+  handleCardDrawnEvents();
+  handleCardCapturedEvents();
+  handlePointsChangedEvents();
+  handleFinishedEvents();
+  handleGameOverEvents();
+  handleRefreshEvents();
+  handleCardSubmitEvents();
+  handleCardPassedEvents();
+  handleNewRoundEvents();
+}
+
+void CardPlayer::onExit() {
+  // A table that replaced this one has registered its own seat here already.
+  if (getControllerManager().getPlayer(getPlayerIndex()) == this) getControllerManager().resetPlayer(getPlayerIndex(), this);
+  listeners_->clear();
+  Widget::onExit();
+}
+
+Vec2 CardPlayer::getCardDealPosition() const {
+  Vec2 p = cardBackground_ ? cardBackground_->getPosition() : Vec2();
+  switch (getPlayerIndex()) {
+    case 1: return p + Vec2(20, 0);
+    case 2: return p + Vec2(-30, 10);
+    case 3: return p + Vec2(-20, 0);
+    default: return p;
+  }
+}
+
+void CardPlayer::handleNewGameEvents() {
+  listeners_->addListener<ev::NewGameListener>(
+      [this](unsigned, unsigned, ev::HandArray, const ev::DeckVector&) { onNewGame(0); });
+}
+
+void CardPlayer::handleNextTurnPlayEvents() {
+  listeners_->addListener<ev::NextTurnPlayListener>(
+      [this](unsigned next, unsigned host, const CardCollection&) { onNextTurn(next, host); });
+}
+void CardPlayer::handleNextTurnDrawEvents() {
+  listeners_->addListener<ev::NextTurnDrawListener>(
+      [this](unsigned next, unsigned host, const CardCollection&) { onNextTurn(next, host); });
+}
+void CardPlayer::handleNextTurnSubmitOrPassEvents() {
+  listeners_->addListener<ev::NextTurnSubmitOrPassListener>(
+      [this](unsigned next, unsigned host, const engine::vesko::Card&, const CardCollection&, const CardCollection&) {
+        onNextTurn(next, host);
+      });
+}
+void CardPlayer::handleNextTurnCapturedEvents() {
+  listeners_->addListener<ev::NextTurnCapturedListener>(
+      [this](unsigned next, unsigned host, const engine::vesko::Card&, const CardCollection&, const CardCollection&) {
+        onNextTurn(next, host);
+      });
+}
+
+void CardPlayer::handleCardSubmitEvents() {
+  listeners_->addListener<ev::CardSubmitListener>([this](unsigned seat, unsigned, const CardCollection& collection) {
+    if (isMine(seat)) showCombineType(collection);
+  });
+}
+
+void CardPlayer::handleCardPassedEvents() {
+  listeners_->addListener<ev::CardPassedListener>([this](unsigned seat, unsigned, const CardCollection&) {
+    if (isMine(seat)) showCombineType(CardCollection());
+  });
+}
+
+void CardPlayer::handleNewRoundEvents() {
+  listeners_->addListener<ev::NewRoundListener>([this] {
+    runAction(Sequence::create({DelayTime::create(1), CallFunc::create([this] { hideCombineType(); })}));
+  });
+}
+
+void CardPlayer::handlePointsChangedEvents() {
+  listeners_->addListener<ev::PointsChangedListener>([this](unsigned seat, unsigned, float points) {
+    if (!isMine(seat) || points == 0) return;
+    const float stake = static_cast<float>(table::getStake());
+    onMoneyChanged(static_cast<std::int64_t>(std::trunc(points * stake)));
+  });
+}
+
+void CardPlayer::handleFinishedEvents() {
+  listeners_->addListener<ev::FinishedListener>(
+      [this](unsigned seat, unsigned, engine::vesko::PlayerRanking ranking, unsigned, const CardCollection&,
+             const engine::vesko::CombinationList&) {
+        if (isMine(seat)) onFinished(ranking);
+      });
+}
+
+void CardPlayer::handleGameOverEvents() {
+  listeners_->addListener<ev::GameOverListener>([this] { onGameOver(); });
+}
+
+void CardPlayer::handleRefreshEvents() {
+  listeners_->addListener<ev::RefreshListener>([this](const engine::vesko::State& state) {
+    onNewGame(0);
+    if (avatarSprite_) {
+      if (state.getHostPlayerIndex() == getPlayerIndex()) avatarSprite_->showBorder();
+      else avatarSprite_->hideBorder();
+    }
+    const auto& mine = state.getPlayerState(getPlayerIndex());
+    if (mine.isFinished()) onFinished(mine.getRanking());
+    if (state.isOver()) hideCombineType();
+  });
+}
+
+void CardPlayer::onNewGame(unsigned) {
+  removeChildByName(kPointsLabelName, true);
+  if (finishingAnimation_) finishingAnimation_->setVisible(false);
+  if (avatarSprite_) {
+    avatarSprite_->hideBorder();
+    avatarSprite_->setMoney(table::getBalance(getPlayerIndex()));
+  }
+}
+
+void CardPlayer::onNextTurn(unsigned, unsigned host) {
+  if (!avatarSprite_) return;
+  if (host == getPlayerIndex()) avatarSprite_->showBorder();
+  else avatarSprite_->hideBorder();
+}
+
+void CardPlayer::onGameOver() { hideCombineType(); }
+
+void CardPlayer::onFinished(engine::vesko::PlayerRanking ranking) {
+  if (avatarSprite_) avatarSprite_->hideBorder();
+  if (finishingAnimation_) {
+    finishingAnimation_->setRanking(ranking);
+    finishingAnimation_->setVisible(true);
+  }
+}
+
+void CardPlayer::onMoneyChanged(std::int64_t change) {
+  removeChildByName(kPointsLabelName, true);
+  if (pointsLabel_) {
+    PointsLabel* label = pointsLabel_->cloneLabel();
+    label->setVisible(true);
+    label->setPoints(change);
+    label->runAnimation(3, 15, false);
+    label->setName(kPointsLabelName);
+    addChild(label, 20);
+  }
+  const std::int64_t balance = table::getBalance(getPlayerIndex()) + change;
+  table::setBalance(getPlayerIndex(), balance);
+  if (avatarSprite_) avatarSprite_->setMoney(balance);
+}
+
+PointsLabel* CardPlayer::getFloatingPointsLabel() const { return getChildByName<PointsLabel>(kPointsLabelName); }
+
+void CardPlayer::showCombineType(const CardCollection& c) {
+  using namespace engine::vesko;
+  const char* frame = nullptr;
+  if (c.size() == 0) frame = "Bo.png";
+  else if (isKongCombination(c)) frame = "GhepQuan.png";
+  else if (isPongCombination(c)) frame = "GhepKhap.png";
+  else if (isChowTSTCombination(c) || isChowXPMCombination(c)) frame = "GhepLe.png";
+  else if (isChowChotCombination(c)) frame = "GhepBo3Tot.png";
+  else if (isQuadChotCombination(c)) frame = "GhepBo4Tot.png";
+  else if (isPairCombination(c)) frame = "GhepDoi.png";
+  if (!sprCombineType_) return;
+  if (!frame) {
+    combineTypeFrame_.clear();
+    sprCombineType_->setVisible(false);
+    return;
+  }
+  combineTypeFrame_ = frame;
+  sprCombineType_->setVisible(true);
+  sprCombineType_->setSpriteFrame(frame);
+}
+
+void CardPlayer::hideCombineType() {
+  if (sprCombineType_) sprCombineType_->setVisible(false);
+}
+
+}  // namespace vesko

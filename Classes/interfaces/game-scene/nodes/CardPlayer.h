@@ -1,0 +1,88 @@
+#pragma once
+// A seat of the table: registers with the controller manager, listens to what every
+// seat shows (avatar and balance, the border of the seat leading the cycle, the picture
+// of the last combination, the badge at the end, the floating chips label) and settles
+// its chips at the stake when the points change. UserPlayer and AiPlayer add the hand.
+
+#include <memory>
+
+#include "Classes/interfaces/game-scene/nodes/CardSprite.h"
+#include "Classes/interfaces/game-scene/nodes/SeatParts.h"
+#include "engine/core/StateListenerList.h"
+#include "engine/vesko/CardPlayerProtocol.h"
+#include "engine/vesko/ControllerListener.h"
+#include "engine/vesko/StateEvents.h"
+#include "platform/reader/ReaderProtocols.h"
+#include "platform/ui/Widget.h"
+
+namespace vesko {
+
+class CardPlayer : public engine::vesko::CardPlayerProtocol,
+                   public engine::vesko::ControllerListener,
+                   public platform::ui::Widget,
+                   public platform::NodeLoadedListenerProtocol,
+                   public platform::SelectorResolverProtocol,
+                   public platform::MemberAssignerProtocol {
+ public:
+  void onDealingCardStarted() override {}
+  void onDealingCardFinished() override {}
+  void onCardDealt(unsigned int, const engine::vesko::Card&) override {}
+  virtual void onReceivedCardDeal() {}
+  virtual platform::Vec2 getCardDealPosition() const;
+  virtual bool initWithParams(unsigned seat);
+
+  void onEnter() override;
+  void onExit() override;
+  bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
+  platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref* target, const std::string& name) override;
+  void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
+
+  virtual void handleNewGameEvents();
+  virtual void handleNextTurnPlayEvents();
+  virtual void handleNextTurnDrawEvents();
+  virtual void handleNextTurnSubmitOrPassEvents();
+  virtual void handleNextTurnCapturedEvents();
+  virtual void handleCardSubmitEvents();
+  virtual void handleCardPassedEvents();
+  virtual void handleNewRoundEvents();
+  virtual void handleCardPlayedEvents() {}
+  virtual void handleCardDrawnEvents() {}
+  virtual void handleCardCapturedEvents() {}
+  virtual void handlePointsChangedEvents();
+  virtual void handleFinishedEvents();
+  virtual void handleGameOverEvents();
+  virtual void handleRefreshEvents();
+  virtual void onMoneyChanged(std::int64_t change);
+
+  void onNewGame(unsigned ignored);
+  void onNextTurn(unsigned nextPlayer, unsigned host);
+  void onGameOver();
+  void showCombineType(const engine::vesko::CardCollection& collection);
+  void hideCombineType();
+  void onFinished(engine::vesko::PlayerRanking ranking);
+  void showEmoji(std::int64_t) {}
+
+  AvatarSprite* getAvatarSprite() const { return avatarSprite_; }
+  FinishingAnimation* getFinishingAnimation() const { return finishingAnimation_; }
+  CardSprite* getCardBackground() const { return cardBackground_; }
+  platform::Sprite* getCombineTypeSprite() const { return sprCombineType_; }
+  const std::string& getCombineTypeFrame() const { return combineTypeFrame_; }
+  PointsLabel* getFloatingPointsLabel() const;
+
+ protected:
+  engine::core::StateListenerList& listeners() { return *listeners_; }
+  bool isMine(unsigned seat) const { return seat == getPlayerIndex(); }
+
+  AvatarSprite* avatarSprite_ = nullptr;
+  PointsLabel* pointsLabel_ = nullptr;
+  FinishingAnimation* finishingAnimation_ = nullptr;
+  CardSprite* cardBackground_ = nullptr;
+  platform::ui::Widget* widgetShowCard_ = nullptr;
+  platform::Sprite* sprCombineType_ = nullptr;
+
+ private:
+  std::unique_ptr<engine::core::StateListenerList> listeners_;
+  std::string combineTypeFrame_;
+};
+
+}  // namespace vesko

@@ -1,0 +1,66 @@
+#pragma once
+// The middle of the table: the card just played or drawn, the previous one shifted
+// aside, and the gathering of a capture's cards towards the seat that takes them.
+
+#include <memory>
+
+#include "Classes/interfaces/game-scene/nodes/CardSpriteCollection.h"
+#include "engine/core/StateListenerList.h"
+#include "engine/vesko/ControllerListener.h"
+#include "engine/vesko/State.h"
+#include "platform/reader/ReaderProtocols.h"
+#include "platform/ui/Widget.h"
+
+namespace vesko {
+
+class Table;
+
+class PlayedCollection : public engine::vesko::ControllerListener,
+                         public platform::ui::Widget,
+                         public platform::NodeLoadedListenerProtocol,
+                         public platform::SelectorResolverProtocol,
+                         public platform::MemberAssignerProtocol {
+ public:
+  static constexpr float kLargestStep = 35;
+
+  static PlayedCollection* create();
+  bool init() override;
+
+  void clear();
+  void createNewCollection(const engine::vesko::CardCollection& cards, float delay);
+  void playFlyingCollection(unsigned seat, const engine::vesko::CardCollection& cards, float unused);
+  void drawCard(unsigned seat, const engine::vesko::Card& card, const engine::vesko::DeckCollection& deck);
+  void grabCards(unsigned seat);
+  void showAllPassed();
+  void onNewGame() { clear(); }
+  void onGameOver() {}
+  Table* getTable() const { return table_; }
+  void setTable(Table* table) { table_ = table; }
+
+  CardSpriteCollection* getCurrentCollection() const { return currentCollection_; }
+  CardSpriteCollection* getLastCollection() const { return lastCollection_; }
+
+  void handleNewGameEvents();
+  void handleAllPassedEvents();
+  void handleCardPlayedEvents();
+  void handleCardCapturedEvents();
+  void handleCardDrawnEvents();
+  void handleGameOverEvents();
+  void handleRefreshEvents();
+
+  void onEnter() override;
+  void onExit() override;
+  bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
+  platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref*, const std::string&) override { return {}; }
+  void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
+
+ private:
+  void gather(CardSpriteCollection* collection, const platform::Vec2& target);
+
+  CardSpriteCollection* currentCollection_ = nullptr;
+  CardSpriteCollection* lastCollection_ = nullptr;
+  Table* table_ = nullptr;
+  std::unique_ptr<engine::core::StateListenerList> listeners_;
+};
+
+}  // namespace vesko

@@ -1,0 +1,509 @@
+#include "Classes/interfaces/game-scene/nodes/UserPlayer.h"
+
+#include <algorithm>
+
+#include "Classes/GameUtility.h"
+#include "Classes/interfaces/game-scene/SceneBinding.h"
+#include "Classes/interfaces/game-scene/TableServices.h"
+#include "engine/vesko/CaptureRules.h"
+#include "engine/vesko/Combinations.h"
+#include "engine/vesko/Controller.h"
+#include "engine/vesko/command/Commands.h"
+#include "platform/actions/InstantActions.h"
+#include "platform/actions/IntervalActions.h"
+#include "platform/director/Director.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/events/Touch.h"
+
+namespace vesko {
+
+using namespace platform;
+namespace ev = engine::core;
+namespace cmd = engine::vesko::command;
+using engine::vesko::Card;
+using engine::vesko::CardCollection;
+
+namespace {
+constexpr const char* kSource = "Classes/interfaces/game-scene/nodes/UserPlayer";
+const Color3B kGreyedOut{150, 150, 150};
+const Color3B kCapturedTint{200, 200, 200};
+
+bool contains(const Node* sprite, const Vec2& world) {
+  const Vec2 local = sprite->convertToNodeSpace(world);
+  const Size size = sprite->getContentSize();
+  return Rect(0, 0, size.width, size.height).containsPoint(local);
+}
+
+Rect worldBox(const Node* node) {
+  const Size size = node->getContentSize();
+  return node->getNodeToWorldTransform().apply(Rect(0, 0, size.width, size.height));
+}
+}  // namespace
+
+UserPlayer* UserPlayer::create() { return createInitialised<UserPlayer>(); }
+
+bool UserPlayer::init() { return initWithParams(0); }
+
+bool UserPlayer::initWithParams(unsigned) {
+  if (!CardPlayer::initWithParams(0)) return false;
+  touchListener_ = EventListenerTouchOneByOne::create();
+  touchListener_->onTouchBegan = [this](Touch* t, Event* e) { return onCardTouchBegan(t, e); };
+  touchListener_->onTouchMoved = [this](Touch* t, Event* e) { onCardTouchMoved(t, e); };
+  touchListener_->onTouchEnded = [this](Touch* t, Event* e) { onCardTouchEnded(t, e); };
+  touchListener_->onTouchCancelled = [this](Touch* t, Event* e) { onCardTouchEnded(t, e); };
+  touchListener_->setEnabled(false);
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
+  return true;
+}
+
+bool UserPlayer::onAssignMember(Ref* target, const std::string& name, Node* node) {
+  return bindMember(name, "playButton", node, playButton_, kSource, __LINE__) ||
+         bindMember(name, "passButton", node, passButton_, kSource, __LINE__) ||
+         bindMember(name, "submitButton", node, submitButton_, kSource, __LINE__) ||
+         bindMember(name, "holdingCollection", node, holdingCollection_, kSource, __LINE__) ||
+         bindMember(name, "capturedCollection", node, capturedCollection_, kSource, __LINE__) ||
+         bindMember(name, "moneyText", node, moneyText_, kSource, __LINE__) ||
+         CardPlayer::onAssignMember(target, name, node);
+}
+
+MenuItemCallback UserPlayer::onResolveMenuItemSelector(Ref*, const std::string& name) {
+  if (name == "onPlayButtonPressed") return [this](Ref*) { onPlayButtonPressed(); };
+  if (name == "onPassButtonPressed") return [this](Ref*) { onPassButtonPressed(); };
+  if (name == "onSubmitButtonPressed") return [this](Ref*) { onSubmitButtonPressed(); };
+  return {};
+}
+
+void UserPlayer::onNodeLoaded(Node* node, NodeLoader* loader) {
+  CardPlayer::onNodeLoaded(node, loader);
+  if (avatarSprite_) {
+    avatarSprite_->dissableAllChildren();
+    // The person's own seat shows no plate: a lone border marking the leader would be all that is left.
+    avatarSprite_->setVisible(false);
+  }
+  const float width = Director::getInstance()->getWinSize().width;
+  if (holdingCollection_) {
+    holdingCollection_->setPositionX(0);
+    holdingCollection_->setAnchorPoint(Vec2(0.5f, 0.5f));
+    holdingCollection_->setMaxWidth(1.05f * width);
+    holdingCollection_->setMaxWidthDelta(35);
+  }
+  if (capturedCollection_) {
+    capturedCollection_->setMaxWidthDelta(30);
+    capturedCollection_->setColor(kCapturedTint);
+  }
+  if (cardBackground_) cardBackground_->setVisible(false);
+  hideButtons();
+}
+
+// ---- events ----
+
+void UserPlayer::handleNewGameEvents() {
+  CardPlayer::handleNewGameEvents();
+  listeners().addListener<ev::NewGameListener>([this](unsigned, unsigned, ev::HandArray hands, const ev::DeckVector&) {
+    hideCombineType();
+    onNewGame(hands[0]);
+  });
+}
+
+void UserPlayer::handleNextTurnPlayEvents() {
+  CardPlayer::handleNextTurnPlayEvents();
+  listeners().addListener<ev::NextTurnPlayListener>([this](unsigned seat, unsigned, const CardCollection&) {
+    if (isMine(seat)) onNextTurnPlay();
+  });
+}
+
+void UserPlayer::handleNextTurnDrawEvents() {
+  CardPlayer::handleNextTurnDrawEvents();
+  listeners().addListener<ev::NextTurnDrawListener>([this](unsigned seat, unsigned, const CardCollection&) {
+    unselectAllCards();
+    if (!isMine(seat)) return;
+    onNextTurnDraw();
+    // A continued game can stop at the user's draw, and no passed cycle is announced
+    // again: the draw (or the capture of a drawn general) is made here as well.
+    actOnDrawTurn();
+  });
+}
+
+void UserPlayer::handleNextTurnSubmitOrPassEvents() {
+  CardPlayer::handleNextTurnSubmitOrPassEvents();
+  listeners().addListener<ev::NextTurnSubmitOrPassListener>(
+      [this](unsigned seat, unsigned, const Card& card, const CardCollection&, const CardCollection&) {
+        if (isMine(seat)) onNextTurnPassOrCapture(card);
+      });
+}
+
+void UserPlayer::handleNextTurnCapturedEvents() {
+  CardPlayer::handleNextTurnCapturedEvents();
+  listeners().addListener<ev::NextTurnCapturedListener>(
+      [this](unsigned seat, unsigned, const Card& card, const CardCollection&, const CardCollection& recorded) {
+        if (!isMine(seat)) return;
+        logPrint(LogPriority::Debug, kLogTag, "### Combination: %s", engine::getDescription(recorded).c_str());
+        sendCommand(cmd::Capture(card, recorded));
+      });
+  // After a cycle in which everyone passed, the user's seat draws (or takes an unclaimed
+  // general) without a button.
+  listeners().addListener<ev::AllPassedListener>([this](unsigned seat, unsigned, const CardCollection&) {
+    if (isMine(seat)) actOnDrawTurn();
+  });
+}
+
+void UserPlayer::handleCardPlayedEvents() {
+  CardPlayer::handleCardPlayedEvents();
+  listeners().addListener<ev::CardPlayedListener>([this](unsigned seat, unsigned, const Card& card, const CardCollection&) {
+    unselectAllCards();
+    if (!isMine(seat)) return;
+    if (playButton_) playButton_->setVisible(false);
+    removeFromHand(CardCollection::ofCard(card));
+  });
+}
+
+void UserPlayer::handleCardDrawnEvents() { CardPlayer::handleCardDrawnEvents(); }
+
+void UserPlayer::handleCardCapturedEvents() {
+  CardPlayer::handleCardCapturedEvents();
+  listeners().addListener<ev::CardCapturedListener>(
+      [this](unsigned seat, unsigned, const Card&, const CardCollection& collection, const CardCollection&) {
+        if (!isMine(seat)) return;
+        removeFromHand(collection);
+        runAction(Sequence::create({DelayTime::create(2), CallFunc::create([this, collection] {
+                                      for (const Card& c : toCardOrder(collection)) capturedOrder_.push_back(c);
+                                      if (capturedCollection_) capturedCollection_->setCardOrder(capturedOrder_, 0);
+                                    })}));
+      },
+      ev::ListenerPriority::Normal - 2147483647 - 1);
+}
+
+void UserPlayer::handleFinishedEvents() {
+  CardPlayer::handleFinishedEvents();
+  listeners().addListener<ev::FinishedListener>(
+      [this](unsigned seat, unsigned, engine::vesko::PlayerRanking ranking, unsigned, const CardCollection&,
+             const engine::vesko::CombinationList&) {
+        table::trackGameEnd("Score", std::to_string(table::getDifficulty()), static_cast<int>(ranking));
+        if (isMine(seat))
+          table::playSoundEffect(ranking == engine::vesko::PlayerRanking::Win ? table::SoundEffect::Win
+                                                                               : table::SoundEffect::Lose);
+      });
+}
+
+void UserPlayer::handleGameOverEvents() {
+  CardPlayer::handleGameOverEvents();
+  listeners().addListener<ev::GameOverListener>([this] { onGameOver(); });
+}
+
+void UserPlayer::handleRefreshEvents() {
+  CardPlayer::handleRefreshEvents();
+  listeners().addListener<ev::RefreshListener>([this](const engine::vesko::State& state) {
+    onNewGame(state.getPlayerState(0).getCardCollection());
+    capturedOrder_ = toCardOrder(state.getPlayerState(0).getVeskoCollection());
+    if (capturedCollection_) capturedCollection_->setCardOrder(capturedOrder_, 0);
+    runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create([this] {
+                                  updateCardSpriteCollection();
+                                  sortCollection();
+                                })}));
+    if (state.isOver()) onGameOver();
+  });
+}
+
+void UserPlayer::onGameOver() {
+  if (touchListener_) touchListener_->setEnabled(false);
+  hideButtons();
+  tintHand(kGreyedOut);
+}
+
+// ---- hand ----
+
+void UserPlayer::onNewGame(const CardCollection& hand) {
+  if (touchListener_) touchListener_->setEnabled(true);
+  multiSelection_ = false;
+  handOrder_ = toCardOrder(hand);
+  updateCardSpriteCollection();
+  tintHand(Color3B::WHITE);
+  if (capturedCollection_) {
+    capturedCollection_->setVisible(true);
+    capturedCollection_->removeAllCards();
+  }
+  capturedOrder_.clear();
+  hideButtons();
+  updateMoney();
+}
+
+void UserPlayer::tintHand(const Color3B& colour) {
+  if (holdingCollection_) holdingCollection_->setColor(colour);
+}
+
+void UserPlayer::updateCardSpriteCollection(const CardOrder& order) {
+  if (!holdingCollection_) return;
+  holdingCollection_->setCardOrder(order, 1);
+  for (CardSprite* sprite : holdingCollection_->getCardSprites())
+    if (sprite->getTag() != kSelectedTag) sprite->setTag(kUnselectedTag);
+}
+
+void UserPlayer::removeFromHand(const CardCollection& cards) {
+  handOrder_.erase(std::remove_if(handOrder_.begin(), handOrder_.end(), [&cards](const Card& c) { return cards.contain(c); }),
+                   handOrder_.end());
+  if (!holdingCollection_) return;
+  CardCollection rest;
+  for (const Card& c : handOrder_) rest.insert(c);
+  holdingCollection_->setCardCollection(rest);
+  holdingCollection_->rearrange(1, {});
+}
+
+void UserPlayer::sortCollection() {
+  table::playSoundEffect(table::SoundEffect::CardShuffle);
+  CardCollection hand;
+  for (const Card& c : handOrder_) hand.insert(c);
+  sortHandOrder(handOrder_, hand);
+  updateCardSpriteCollection();
+}
+
+void UserPlayer::updateMoney() {
+  if (moneyText_) moneyText_->setString(table::formatMoney(table::getBalance(0), false));
+}
+
+void UserPlayer::onMoneyChanged(std::int64_t change) {
+  CardPlayer::onMoneyChanged(change);
+  updateMoney();
+}
+
+engine::core::Transformation UserPlayer::getCardTransformation(const Card& card) const {
+  if (holdingCollection_) {
+    const auto& sprites = holdingCollection_->getCardSprites();
+    for (auto it = sprites.rbegin(); it != sprites.rend(); ++it)
+      if ((*it)->getCard() && *(*it)->getCard() == card) return (*it)->getTransformation();
+  }
+  return {0, 1, 0, 0};
+}
+
+// ---- dealing ----
+
+void UserPlayer::onDealingCardStarted() {
+  if (holdingCollection_) holdingCollection_->setVisible(false);
+}
+
+void UserPlayer::onReceivedCardDeal() {
+  if (cardBackground_ && !cardBackground_->isVisible()) cardBackground_->setVisible(true);
+}
+
+void UserPlayer::onDealingCardFinished() {
+  if (cardBackground_) cardBackground_->setVisible(false);
+  if (holdingCollection_) holdingCollection_->setVisible(true);
+  updateCardSpriteCollection();
+  sortCollection();
+}
+
+// ---- turns and buttons ----
+
+void UserPlayer::hideButtons() {
+  for (ui::Button* b : {playButton_, passButton_, submitButton_})
+    if (b) b->setVisible(false);
+}
+
+void UserPlayer::onNextTurnPlay() {
+  multiSelection_ = false;
+  if (playButton_) playButton_->setVisible(true);
+  if (passButton_) passButton_->setVisible(false);
+  if (submitButton_) submitButton_->setVisible(false);
+  checkLegal();
+}
+
+void UserPlayer::onNextTurnDraw() {
+  multiSelection_ = true;
+  checkLegal();
+}
+
+void UserPlayer::onNextTurnPassOrCapture(const Card&) {
+  multiSelection_ = true;
+  if (playButton_) playButton_->setVisible(false);
+  if (submitButton_) submitButton_->setVisible(true);
+  if (passButton_) passButton_->setVisible(true);
+  checkLegal();
+}
+
+std::optional<Card> UserPlayer::tableCard(const engine::vesko::State& state) {
+  if (!state.getDrawnCollection().empty()) return state.getDrawnCollection().back();
+  if (!state.getPlayedCollection().empty()) return state.getPlayedCollection().back();
+  return std::nullopt;
+}
+
+std::vector<Card> UserPlayer::getSelectedCards() const {
+  std::vector<Card> selected;
+  if (!holdingCollection_) return selected;
+  for (CardSprite* sprite : holdingCollection_->getCardSprites())
+    if (sprite->getTag() == kSelectedTag && sprite->getCard()) selected.push_back(*sprite->getCard());
+  return selected;
+}
+
+void UserPlayer::checkLegal() {
+  engine::vesko::Controller* controller = table::currentController();
+  const engine::vesko::State* state = controller ? controller->getCurrentState() : nullptr;
+  const std::vector<Card> selected = getSelectedCards();
+  if (playButton_ && playButton_->isVisible()) {
+    playButton_->setEnabled(state && selected.size() == 1 && controller->canProcessCommand(cmd::Play(selected[0])));
+    return;
+  }
+  if (!submitButton_ || !submitButton_->isVisible()) return;
+  const std::optional<Card> card = state ? tableCard(*state) : std::nullopt;
+  if (selected.empty() || !card) {
+    submitButton_->setEnabled(false);
+    return;
+  }
+  CardCollection c = CardCollection::ofCard(*card);
+  for (const Card& s : selected) c.insert(s);
+  if (!controller->canProcessCommand(cmd::Submit(*card, c))) {
+    submitButton_->setEnabled(false);
+    return;
+  }
+  submitButton_->setEnabled(true);
+  using namespace engine::vesko;
+  if (isChowChotCombination(c) || isChowTSTCombination(c) || isChowXPMCombination(c) || isQuadChotCombination(c) ||
+      isPairCombination(c)) {
+    const unsigned host = state->getHostPlayerIndex();
+    if (host == 1 || host == 2) submitButton_->setEnabled(false);
+    if (isRoundingCollection(state->getPlayerState(0).getCardCollection() - c)) submitButton_->setEnabled(true);
+  }
+}
+
+void UserPlayer::sendCommand(const cmd::StateCommand& command) {
+  engine::vesko::Controller* controller = table::currentController();
+  if (controller && controller->canProcessCommand(command)) controller->processCommand(command);
+}
+
+void UserPlayer::actOnDrawTurn() {
+  engine::vesko::Controller* controller = table::currentController();
+  const engine::vesko::State* state = controller ? controller->getCurrentState() : nullptr;
+  if (!state || state->isOver() || state->getNextPlayerIndex() != 0) return;
+  // The state decides: a drawn general nobody claimed is captured, otherwise the top card
+  // is drawn. A turn of any other kind is the person's to decide.
+  std::optional<engine::vesko::Action> chosen;
+  state->findActions([&chosen](const engine::vesko::Action& action) {
+    if (!chosen) chosen = action;
+  });
+  using Type = engine::vesko::Action::Type;
+  if (chosen && (chosen->getType() == Type::Draw || chosen->getType() == Type::Capture)) controller->applyAction(*chosen);
+}
+
+void UserPlayer::onPlayButtonPressed() {
+  table::reportButtonPress("Play button");
+  // A second press, or one on a hidden button, sends nothing more.
+  if (!playButton_ || !playButton_->isVisible() || !playButton_->isEnabled()) return;
+  hideButtons();
+  if (!holdingCollection_) return;
+  const auto& sprites = holdingCollection_->getCardSprites();
+  for (auto it = sprites.rbegin(); it != sprites.rend(); ++it) {
+    if ((*it)->getTag() == kSelectedTag && (*it)->getCard()) {
+      sendCommand(cmd::Play(*(*it)->getCard()));
+      return;
+    }
+  }
+}
+
+void UserPlayer::onPassButtonPressed() {
+  table::reportButtonPress("Pass button");
+  if (!passButton_ || !passButton_->isVisible() || !passButton_->isEnabled()) return;
+  hideButtons();
+  sendCommand(cmd::Pass());
+}
+
+void UserPlayer::onSubmitButtonPressed() {
+  table::reportButtonPress("Submit button");
+  if (!submitButton_ || !submitButton_->isVisible() || !submitButton_->isEnabled()) return;
+  hideButtons();
+  engine::vesko::Controller* controller = table::currentController();
+  const engine::vesko::State* state = controller ? controller->getCurrentState() : nullptr;
+  const std::optional<Card> card = state ? tableCard(*state) : std::nullopt;
+  if (!card) return;
+  CardCollection c = CardCollection::ofCard(*card);
+  for (const Card& s : getSelectedCards()) c.insert(s);
+  sendCommand(cmd::Submit(*card, c));
+}
+
+// ---- touches ----
+
+void UserPlayer::select(CardSprite* sprite, bool selected) {
+  sprite->stopAllActions();
+  if (selected) {
+    sprite->highlight(false);
+    sprite->runAction(MoveTo::create(0.15f, Vec2(0, kRaise)));
+    sprite->setTag(kSelectedTag);
+  } else {
+    sprite->unHighlight();
+    sprite->runAction(MoveTo::create(0.15f, Vec2(0, 0)));
+    sprite->setTag(kUnselectedTag);
+  }
+}
+
+void UserPlayer::unselectAllCards() {
+  if (!holdingCollection_) return;
+  for (CardSprite* sprite : holdingCollection_->getCardSprites())
+    if (sprite->getTag() == kSelectedTag) select(sprite, false);
+}
+
+bool UserPlayer::onCardTouchBegan(Touch* touch, Event*) {
+  if (!isVisible() || !holdingCollection_ || !holdingCollection_->isVisible()) return false;
+  const auto& sprites = holdingCollection_->getCardSprites();
+  underFinger_.assign(sprites.size(), false);
+  CardSprite* touched = nullptr;
+  for (auto it = sprites.rbegin(); it != sprites.rend() && !touched; ++it)
+    if (contains(*it, touch->getLocation())) touched = *it;
+  if (!touched) return false;
+  table::playSoundEffect(table::SoundEffect::ButtonClick);
+  if (!multiSelection_)
+    for (CardSprite* sprite : sprites)
+      if (sprite != touched && sprite->getTag() == kSelectedTag) select(sprite, false);
+  select(touched, touched->getTag() != kSelectedTag);
+  checkLegal();
+  return true;
+}
+
+void UserPlayer::onCardTouchMoved(Touch* touch, Event*) {
+  if (!isVisible() || !holdingCollection_) return;
+  const Vec2 delta = touch->getDelta();
+  if (std::fabs(delta.x) < 1.1920929e-7f && std::fabs(delta.y) < 1.1920929e-7f) return;
+  const auto& sprites = holdingCollection_->getCardSprites();
+  underFinger_.assign(sprites.size(), false);
+  bool marked = false;
+  for (std::size_t i = sprites.size(); i-- > 0;) {
+    if (!marked && contains(sprites[i], touch->getLocation())) {
+      underFinger_[i] = true;
+      marked = true;
+      if (!dragCopy_) {
+        CardSprite* copy = sprites[i]->clone();
+        copy->setPosition(convertToNodeSpace(sprites[i]->convertToWorldSpace(sprites[i]->getAnchorPointInPoints())));
+        copy->setRotation(convertToNodeRotation(this, convertToWorldRotation(sprites[i], 0.0f)));
+        copy->setScale(convertToNodeScale(this, convertToWorldScale(sprites[i], 1.0f)));
+        addChild(copy, 100);
+        dragCopy_ = copy;
+        dragged_ = sprites[i];
+        dragged_->setOpacity(0);
+        return;
+      }
+    }
+  }
+  if (!dragCopy_) return;
+  dragCopy_->runAction(MoveBy::create(0.01f, delta));
+  dragCopy_->setPosition(dragCopy_->getPosition() + delta);  // the drop test below sees where the finger is
+  dragCopy_->stopAllActions();
+  CardSprite* target = nullptr;
+  const Rect copyBox = worldBox(dragCopy_.get());
+  for (std::size_t i = sprites.size(); i-- > 0;) {
+    Rect strip = worldBox(sprites[i]);
+    strip.origin.x -= strip.size.width / 2;
+    strip.size.width /= 2;
+    if (copyBox.intersectsRect(strip) && sprites[i]->getCard() != dragCopy_->getCard()) target = sprites[i];
+  }
+  if (target && dragged_ && target != dragged_) {
+    holdingCollection_->arrangeCard(dragged_, target);
+    handOrder_.clear();
+    for (CardSprite* s : holdingCollection_->getCardSprites()) handOrder_.push_back(*s->getCard());
+  }
+}
+
+void UserPlayer::onCardTouchEnded(Touch*, Event*) {
+  if (!isVisible() || !dragCopy_) return;
+  dragCopy_->removeFromParent();
+  if (dragged_) dragged_->setOpacity(255);
+  dragCopy_ = nullptr;
+  dragged_ = nullptr;
+}
+
+}  // namespace vesko

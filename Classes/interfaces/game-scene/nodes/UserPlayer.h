@@ -1,0 +1,111 @@
+#pragma once
+// Seat 0, the person at the bottom: the hand face up, the captured cards, selection by
+// touch, reordering by drag, and the play, pass and submit buttons, each enabled only
+// while the selection makes a command the controller accepts. Draws after a passed
+// cycle and recorded captures are sent for the user, from the state's legal actions.
+
+#include <optional>
+#include <vector>
+
+#include "Classes/interfaces/game-scene/nodes/CardPlayer.h"
+#include "Classes/interfaces/game-scene/nodes/CardSpriteCollection.h"
+#include "Classes/interfaces/game-scene/nodes/HandSorting.h"
+#include "engine/vesko/command/StateCommand.h"
+#include "platform/events/EventListener.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace vesko {
+
+class UserPlayer : public CardPlayer {
+ public:
+  static constexpr int kSelectedTag = 11;
+  static constexpr int kUnselectedTag = 12;
+  static constexpr float kRaise = 10;
+
+  static UserPlayer* create();
+  bool init() override;
+  bool initWithParams(unsigned seat) override;
+
+  void onPlayButtonPressed();
+  void onPassButtonPressed();
+  void onSubmitButtonPressed();
+  void checkLegal();
+  void unselectAllCards();
+  void sortCollection();
+  void updateCardSpriteCollection(const CardOrder& order);
+  void updateCardSpriteCollection() { updateCardSpriteCollection(handOrder_); }
+  void updateMoney();
+  void onNewGame(const engine::vesko::CardCollection& hand);
+  void onNextTurnPlay();
+  void onNextTurnDraw();
+  void onNextTurnPassOrCapture(const engine::vesko::Card& card);
+  engine::core::Transformation getCardTransformation(const engine::vesko::Card& card) const override;
+  void onMoneyChanged(std::int64_t change) override;
+  bool onCardTouchBegan(platform::Touch* touch, platform::Event* event);
+  void onCardTouchMoved(platform::Touch* touch, platform::Event* event);
+  void onCardTouchEnded(platform::Touch* touch, platform::Event* event);
+  void updateActionIndicator() {}
+  void showActionIndicator() {}
+  void hideActionIndicator() {}
+
+  void onDealingCardStarted() override;
+  void onDealingCardFinished() override;
+  void onReceivedCardDeal() override;
+
+  void handleNewGameEvents() override;
+  void handleNextTurnPlayEvents() override;
+  void handleNextTurnDrawEvents() override;
+  void handleNextTurnSubmitOrPassEvents() override;
+  void handleNextTurnCapturedEvents() override;
+  void handleCardPlayedEvents() override;
+  void handleCardDrawnEvents() override;
+  void handleCardCapturedEvents() override;
+  void handleFinishedEvents() override;
+  void handleGameOverEvents() override;
+  void handleRefreshEvents() override;
+
+  bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
+  platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref* target, const std::string& name) override;
+  void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
+
+  // For tests and the scripted player.
+  platform::ui::Button* getPlayButton() const { return playButton_; }
+  platform::ui::Button* getPassButton() const { return passButton_; }
+  platform::ui::Button* getSubmitButton() const { return submitButton_; }
+  CardSpriteCollection* getHoldingCollection() const { return holdingCollection_; }
+  CardSpriteCollection* getCapturedCollection() const { return capturedCollection_; }
+  platform::ui::Text* getMoneyText() const { return moneyText_; }
+  const CardOrder& getHandOrder() const { return handOrder_; }
+  bool isMultiSelection() const { return multiSelection_; }
+  bool isTouchEnabled() const { return touchListener_ && touchListener_->isEnabled(); }
+  std::vector<engine::vesko::Card> getSelectedCards() const;
+
+ private:
+  // The card on the table: the drawn card if any, else the played card.
+  static std::optional<engine::vesko::Card> tableCard(const engine::vesko::State& state);
+  void select(CardSprite* sprite, bool selected);
+  void hideButtons();
+  // The draw or capture that the state allows the user after a passed cycle.
+  void actOnDrawTurn();
+  void removeFromHand(const engine::vesko::CardCollection& cards);
+  void tintHand(const platform::Color3B& colour);
+  void onGameOver();
+  void sendCommand(const engine::vesko::command::StateCommand& command);
+
+  platform::ui::Button* playButton_ = nullptr;
+  platform::ui::Button* passButton_ = nullptr;
+  platform::ui::Button* submitButton_ = nullptr;
+  CardSpriteCollection* holdingCollection_ = nullptr;
+  CardSpriteCollection* capturedCollection_ = nullptr;
+  platform::ui::Text* moneyText_ = nullptr;
+  CardOrder handOrder_;
+  CardOrder capturedOrder_;
+  bool multiSelection_ = false;
+  platform::RefPtr<CardSprite> dragCopy_;
+  CardSprite* dragged_ = nullptr;
+  std::vector<bool> underFinger_;
+  platform::RefPtr<platform::EventListenerTouchOneByOne> touchListener_;
+};
+
+}  // namespace vesko

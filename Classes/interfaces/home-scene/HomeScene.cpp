@@ -1,0 +1,315 @@
+#include "Classes/interfaces/home-scene/HomeScene.h"
+
+#include <algorithm>
+
+#include "Classes/Money.h"
+#include "Classes/StoreAddresses.h"
+#include "Classes/ads/AdsManager.h"
+#include "Classes/common/AppRateManager.h"
+#include "Classes/common/DialogLook.h"
+#include "Classes/common/ExpandedMenu.h"
+#include "Classes/common/InfoDialog.h"
+#include "Classes/common/ScreenLoaders.h"
+#include "Classes/common/SimpleDialogs.h"
+#include "Classes/common/TutorialDialog.h"
+#include "Classes/interfaces/game-scene/GameScene.h"
+#include "Classes/interfaces/game-scene/TableServices.h"
+#include "Classes/interfaces/home-scene/layer/BettingDialog.h"
+#include "Classes/interfaces/home-scene/layer/DailyRewardDialog.h"
+#include "Classes/interfaces/home-scene/layer/MoneyDialog.h"
+#include "Classes/interfaces/settings-scene/BackgroundSprite.h"
+#include "Classes/interfaces/settings-scene/SettingsDialog.h"
+#include "Classes/services/ServiceLocator.h"
+#include "platform/actions/InstantActions.h"
+#include "platform/actions/IntervalActions.h"
+#include "platform/director/Director.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
+#include "platform/scene/SpriteFrame.h"
+#include "platform/scene/TransitionScene.h"
+#include "platform/scene/Scale9Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "uvo/data/DataHandler.h"
+#include "uvo/dialog/BackButtonListener.h"
+
+namespace vesko {
+namespace {
+
+namespace setting = uvo::setting;
+constexpr const char* kFile = "Classes/interfaces/home-scene/HomeScene";
+HomeScene* showingHome = nullptr;
+
+}  // namespace
+
+platform::Scene* HomeScene::createScene() {
+  ScreenLoaders loaders;
+  loaders.add("HomeScene", [] { return create(); });
+  loaders.add("ExpandedMenu", [] { return ExpandedMenu::create(); });
+  HomeScene* home = loaders.read<HomeScene>(kSceneFile);
+  platform::Scene* scene = platform::Scene::create();
+  if (home != nullptr) scene->addChild(home);
+  return scene;
+}
+
+platform::Scene* HomeScene::openScene() {
+  platform::Scene* scene = createScene();
+  platform::Director* director = platform::Director::getInstance();
+  if (director->getRunningScene() == nullptr)
+    director->runWithScene(scene);
+  else
+    director->replaceScene(platform::TransitionFade::create(0.5f, scene));
+  return scene;
+}
+
+HomeScene* HomeScene::create() {
+  return createDialogWith<HomeScene>([](HomeScene& home) { return home.init(); });
+}
+
+bool HomeScene::isShowing() { return showingHome != nullptr; }
+
+HomeScene::~HomeScene() {
+  if (showingHome == this) showingHome = nullptr;
+}
+
+bool HomeScene::init() {
+  if (!Widget::init()) return false;
+  setName(kNodeName);
+  addComponent(uvo::dialog::BackButtonComponent::create([this] { onBackButtonPressed(); }));
+  settingsListener_ = std::make_unique<uvo::DataHandler>(uvo::DataHandler::LowestPriority);
+  settingsListener_->setSaveCallback([this](std::uint64_t id, const std::string& key, const std::string& text) {
+    try {
+      if (id == setting::Balance::id && key == "___0") updateMoneyLabel(std::stoll(text));
+      if (id == setting::CurrentLanguage::id) updateButtonPlay(static_cast<uvo::Language>(std::stoi(text)));
+      if (id == setting::AvatarIndex::id) updateAvatar();
+    } catch (const std::exception&) {
+      // A malformed write changes nothing on screen.
+    }
+  });
+  waitingDialog_ = WaitingDialog::create();
+  return true;
+}
+
+void HomeScene::onNodeLoaded(platform::Node*, platform::NodeLoader*) {
+  updateSizeBackground();
+  if (_lblFreeChip) _lblFreeChip->setString(formatMoney(100000, true) + " CHIP");
+}
+
+void HomeScene::updateSizeBackground() {
+  if (backgroundSprite_ == nullptr) return;
+  const platform::Size window = platform::Director::getInstance()->getWinSize();
+  const platform::Size size = backgroundSprite_->getContentSize();
+  if (size.width <= 0 || size.height <= 0) return;
+  backgroundSprite_->setScale(std::max(window.width / size.width, window.height / size.height));
+}
+
+void HomeScene::onEnter() {
+  Widget::onEnter();
+  ServiceLocator::getAnalytics()->trackScreen(kScreenName);
+  if (AudioInterface* audio = ServiceLocator::getAudio()) audio->playBackgroundMusic(BackgroundMusic::Main);
+  updateMoneyLabel();
+  updateButtonPlay(uvo::get<setting::CurrentLanguage>());
+  updateAvatar();
+  updateSizeBackground();
+}
+
+void HomeScene::onEnterTransitionDidFinish() {
+  Widget::onEnterTransitionDidFinish();
+  showingHome = this;
+  runAction(platform::Sequence::create({platform::CallFunc::create([] { showUpdateNoticeIfNeeded(); }),
+                                        platform::CallFunc::create([] { DailyRewardManager::getInstance().tryShow(); }),
+                                        platform::CallFunc::create([] { AppRateManager::getInstance().tryShow(); })}));
+  AdsManager::getInstance().showBannerAd();
+}
+
+void HomeScene::onExit() {
+  if (showingHome == this) showingHome = nullptr;
+  waitingDialog_ = nullptr;
+  AdsManager::getInstance().hideBannerAd();
+  Widget::onExit();
+}
+
+void HomeScene::resume() {
+  Widget::resume();
+  if (entered_) updateMoneyLabel();
+  entered_ = true;
+}
+
+void HomeScene::updateMoneyLabel() { updateMoneyLabel(uvo::get<setting::Balance>(std::uint64_t{0})); }
+
+void HomeScene::updateMoneyLabel(std::int64_t amount) {
+  if (moneyLabel_) moneyLabel_->setString(formatMoney(amount, false));
+}
+
+platform::ui::Button* HomeScene::findButton(const std::string& name) const {
+  std::vector<const platform::Node*> open{this};
+  while (!open.empty()) {
+    const platform::Node* node = open.back();
+    open.pop_back();
+    if (node->getName() == name) return dynamic_cast<platform::ui::Button*>(const_cast<platform::Node*>(node));
+    for (const platform::Node* child : node->getChildren()) open.push_back(child);
+  }
+  return nullptr;
+}
+
+void HomeScene::updateButtonPlay(uvo::Language language) {
+  const bool vietnamese = language == uvo::Language::Vietnamese;
+  playButtonFrame_ = vietnamese ? "btn-playnow-vi.png" : "btn-playnow-en.png";
+  if (buttonPlay_) buttonPlay_->loadTextures(playButtonFrame_, "", "", platform::ui::Widget::TextureResType::Plist);
+  if (freeChipButton_)
+    freeChipButton_->loadTextures(vietnamese ? "btn-freechip-vi.png" : "btn-freechip-en.png", "", "",
+                                  platform::ui::Widget::TextureResType::Plist);
+}
+
+void HomeScene::updateAvatar() {
+  if (avatarSprite_ == nullptr) return;
+  const std::string frame = "user-avatar-" + std::to_string(uvo::get<setting::AvatarIndex>() % 4) + ".png";
+  if (platform::SpriteFrame* picture = platform::SpriteFrameCache::getInstance().getSpriteFrameByName(frame))
+    avatarSprite_->setSpriteFrame(picture);
+}
+
+bool HomeScene::openDialog(uvo::dialog::Dialog* dialog) {
+  if (dialog == nullptr) return false;
+  if (openedDialog_) return false;  // the first tap's dialog has not closed yet
+  openedDialog_ = dialog;
+  hideBannerWhileShown(dialog);
+  dialog->addDialogDidHideCallback(
+      [this](uvo::dialog::Dialog* closed) {
+        if (openedDialog_.get() == closed) openedDialog_ = nullptr;
+      },
+      1);
+  dialog->show(uvo::dialog::Dialog::TopLevel);
+  return true;
+}
+
+void HomeScene::openBettingOrMoney() {
+  if (uvo::get<setting::Balance>(std::uint64_t{0}) >= kMinimumStake)
+    openDialog(BettingDialog::openNode(false));
+  else
+    openDialog(MoneyDialog::openNode());
+}
+
+void HomeScene::askToContinue() {
+  InfoDialog* question = InfoDialog::openNode();
+  if (question == nullptr) {
+    openBettingOrMoney();
+    return;
+  }
+  question->setContent("home_continue_question");
+  question->addButton("home_continue_button", [question] {
+    question->hide();
+    GameScene::openScene(true);
+  });
+  platform::RefPtr<HomeScene> self(this);
+  question->addButton("home_new_game_button", [question, self] {
+    question->hide();
+    // The question's own did-hide frees the slot first; betting then opens above home.
+    self->runAction(platform::CallFunc::create([self] { self->openBettingOrMoney(); }));
+  });
+  openDialog(question);
+}
+
+void HomeScene::onPlayButtonPressed() {
+  reportButtonPress(kScreenName, "Play button");
+  if (openedDialog_) return;
+  if (uvo::get<setting::GameInProgress>()) {
+    engine::vesko::State saved;
+    if (table::loadSavedGame(saved)) {
+      askToContinue();
+      return;
+    }
+    platform::logPrint(platform::LogPriority::Warn, platform::kLogTag,
+                       "home: the saved game cannot be read; it is forgotten and a new game starts");
+    uvo::set<setting::GameInProgress>(false);
+  }
+  openBettingOrMoney();
+}
+
+void HomeScene::onFreeChipButtonPressed() {
+  reportButtonPress(kScreenName, "Free chip button");
+  if (openedDialog_ || !waitingDialog_) return;
+  if (waitingDialog_->getParent() == nullptr) waitingDialog_->show(uvo::dialog::Dialog::TopLevel);
+  platform::RefPtr<HomeScene> self(this);
+  platform::RefPtr<WaitingDialog> waiting = waitingDialog_;
+  AdsManager::getInstance().showRewardVideoAd([self, waiting](bool watched) {
+    if (waiting->getParent() != nullptr) waiting->hide();
+    if (watched) {
+      uvo::set<setting::Balance>(uvo::get<setting::Balance>(std::uint64_t{0}) + 100000, std::uint64_t{0});
+      showNotice("received_money_with_amount", {formatMoney(100000, false)}, uvo::dialog::Dialog::TopLevel, true);
+    } else {
+      showNotice("info_dialog_no_ads", {}, uvo::dialog::Dialog::TopLevel, true);
+    }
+  });
+}
+
+void HomeScene::onMoreGamesButtonPressed() {
+  reportButtonPress(kScreenName, "More games button");
+  openStorePage(storePublisherUrl());
+}
+
+void HomeScene::onGiftBoxButtonPressed() {
+  reportButtonPress(kScreenName, "Gift box button");
+  openDialog(DailyRewardDialog::openNode());
+}
+
+void HomeScene::onButtonTutorialPressed() {
+  reportButtonPress(kScreenName, "Tutorial button");
+  openDialog(TutorialDialog::openNode());
+}
+
+void HomeScene::onSettingButtonPressed() {
+  reportButtonPress(kScreenName, "Setting button");
+  openDialog(SettingsDialog::openNode());
+}
+
+void HomeScene::onMenuButtonPressed() {
+  reportButtonPress(kScreenName, "Menu button");
+  if (expandedMenu_ == nullptr) return;
+  if (expandedMenu_->isShowed())
+    expandedMenu_->hideMenu();
+  else
+    expandedMenu_->showMenu();
+}
+
+void HomeScene::onBackButtonPressed() {
+  reportButtonPress(kScreenName, "Back button");
+  if (expandedMenu_ && expandedMenu_->isShowed()) {
+    expandedMenu_->hideMenu();
+    return;
+  }
+  openDialog(ExitDialog::openNode());
+}
+
+bool HomeScene::onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) {
+  if (target != this) return false;
+  if (name == "freeChipButton") return takeMember(node, freeChipButton_, kFile, __LINE__);
+  if (name == "moneyLabel") return takeMember(node, moneyLabel_, kFile, __LINE__);
+  if (name == "buttonPlay") return takeMember(node, buttonPlay_, kFile, __LINE__);
+  if (name == "buttonMenu") return takeMember(node, buttonMenu_, kFile, __LINE__);
+  if (name == "nodeCenter") return takeMember(node, nodeCenter_, kFile, __LINE__);
+  if (name == "nodeChip") return takeMember(node, nodeChip_, kFile, __LINE__);
+  if (name == "nodeScore") return takeMember(node, nodeScore_, kFile, __LINE__);
+  if (name == "layerChip") return takeMember(node, layerChip_, kFile, __LINE__);
+  if (name == "backgroundSprite") return takeMember(node, backgroundSprite_, kFile, __LINE__);
+  if (name == "lblFreeChip") return takeMember(node, _lblFreeChip, kFile, __LINE__);
+  if (name == "avatarSprite") return takeMember(node, avatarSprite_, kFile, __LINE__);
+  if (name == "expandedMenu") return takeMember(node, expandedMenu_, kFile, __LINE__);
+  return false;
+}
+
+platform::MenuItemCallback HomeScene::onResolveMenuItemSelector(platform::Ref* target, const std::string& name) {
+  if (target != this) return {};
+  return resolveSelector(name, {{"onPlayButtonPressed", [this] { onPlayButtonPressed(); }},
+                                {"onFreeChipButtonPressed", [this] { onFreeChipButtonPressed(); }},
+                                {"onMoreGamesButtonPressed", [this] { onMoreGamesButtonPressed(); }},
+                                {"onGiftBoxButtonPressed", [this] { onGiftBoxButtonPressed(); }},
+                                {"onButtonTutorialPressed", [this] { onButtonTutorialPressed(); }},
+                                {"onSettingButtonPressed", [this] { onSettingButtonPressed(); }},
+                                {"onMenuButtonPressed", [this] { onMenuButtonPressed(); }},
+                                // The fold-out menu lives in this file; its buttons reach it through us.
+                                {"onButtonSettingsPressed", [this] { if (expandedMenu_) expandedMenu_->onButtonSettingsPressed(); }},
+                                {"onButtonRatingPressed", [this] { if (expandedMenu_) expandedMenu_->onButtonRatingPressed(); }},
+                                {"onButtonMoreGamesPressed", [this] { if (expandedMenu_) expandedMenu_->onButtonMoreGamesPressed(); }}});
+}
+
+}  // namespace vesko

@@ -1,0 +1,68 @@
+#pragma once
+// Picks the stake before a game. Each time it enters the scene it reads the balance
+// afresh: levels the balance does not cover are greyed and disabled, the selection
+// moves to the stored level lowered to the highest affordable one (written back to key
+// 10), and with no affordable level the selection hides and play is disabled. Play
+// opens the table; the new scene replaces this one with the dialog still shown.
+
+#include <array>
+
+#include "Classes/Money.h"
+#include "Classes/common/SceneBinding.h"
+#include "uvo/dialog/BackButtonListener.h"
+#include "uvo/dialog/Dialog.h"
+
+namespace platform {
+class Sprite;
+namespace ui {
+class Button;
+class Text;
+class Widget;
+}  // namespace ui
+}  // namespace platform
+
+namespace vesko {
+
+class BettingDialog : public uvo::dialog::Dialog,
+                      public uvo::dialog::BackButtonListener<BettingDialog>,
+                      public platform::MemberAssignerProtocol,
+                      public platform::SelectorResolverProtocol,
+                      public platform::NodeLoadedListenerProtocol {
+ public:
+  static constexpr const char* kScreenName = "Betting dialog";
+  // `fromTable`: opened by the table's betting button (kept; it behaves the same).
+  static BettingDialog* openNode(bool fromTable);
+  static BettingDialog* create(bool fromTable);
+  ~BettingDialog() override;
+  bool initWithParams(bool fromTable);
+  void onEnter() override;
+
+  // Moves the selection under level's button and stores it; above 7: std::out_of_range.
+  void select(std::size_t level);
+  void onLevelButtonPressed(std::size_t level);
+  void onPlayButtonPressed();
+  void onBackButtonPressed() override;
+  void refresh();
+
+  bool isFromTable() const { return fromTable_; }
+  platform::ui::Widget* getLevelButton(std::size_t level) const { return levelButtons_.at(level); }
+  platform::ui::Text* getLevelLabel(std::size_t level) const { return levelLabels_.at(level); }
+  platform::Sprite* getSelectedLevelSprite() const { return selectedLevelSprite_; }
+  platform::ui::Button* getPlayButton() const { return playButton_; }
+
+  bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
+  platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref* target, const std::string& name) override;
+  void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
+
+ private:
+  bool fromTable_ = false;
+  std::array<platform::ui::Widget*, kBettingLevelCount> levelButtons_{};
+  std::array<platform::ui::Text*, kBettingLevelCount> levelLabels_{};
+  platform::Sprite* selectedLevelSprite_ = nullptr;
+  platform::ui::Text* moneyLabel_ = nullptr;
+  platform::ui::Button* playButton_ = nullptr;
+  platform::Node* adsSpace_ = nullptr;
+  platform::Node* reservedForAds_ = nullptr;
+};
+
+}  // namespace vesko

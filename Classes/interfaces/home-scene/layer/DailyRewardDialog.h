@@ -1,0 +1,93 @@
+#pragma once
+// The gift box. Two views: reward (a due reward, turning light, the amount pulsing;
+// only "take it" works, the close button is disabled) and countdown (the time left,
+// ticking every second; only close works). The ticker switches to the reward view the
+// second the wait is over; taking the reward switches back. All lasting state is in
+// keys 28, 30, 31 (the dates, read through the wall-clock hook) and 32 (the automatic
+// prompt). A clock found set back re-anchors the dates to now (DailyRewardRules.h).
+// The back key does nothing. A video for 100000 chips is offered in both views.
+
+#include "Classes/common/SceneBinding.h"
+#include "Classes/interfaces/home-scene/layer/DailyRewardRules.h"
+#include "uvo/dialog/BackButtonListener.h"
+#include "uvo/dialog/Dialog.h"
+
+namespace platform {
+class Sprite;
+namespace ui {
+class Button;
+class Text;
+class Widget;
+}  // namespace ui
+}  // namespace platform
+
+namespace vesko {
+
+class MultilingualLabel;
+
+class DailyRewardManager {
+ public:
+  static DailyRewardManager& getInstance();
+  // Opens the dialog at the top level when the automatic prompt is pending (key 32),
+  // then clears it. True when it opened.
+  bool tryShow();
+  bool canShow() const;
+
+ private:
+  DailyRewardManager() = default;
+};
+
+class DailyRewardDialog : public uvo::dialog::Dialog,
+                          public uvo::dialog::BackButtonListener<DailyRewardDialog>,
+                          public platform::MemberAssignerProtocol,
+                          public platform::SelectorResolverProtocol,
+                          public platform::NodeLoadedListenerProtocol {
+ public:
+  static constexpr const char* kScreenName = "Daily reward dialog";
+  static constexpr const char* kTickerKey = "daily_reward_countdown";
+
+  static DailyRewardDialog* openNode();
+  static DailyRewardDialog* create();
+  ~DailyRewardDialog() override;
+  bool initWithParams();
+  void onEnter() override;
+
+  std::string getTimeText() const;
+  void updateTime(float dt);
+  void showRewardMoney();
+  void showTimeCountdown();
+  // The amount due now; starts a new streak (key 30) when the last claim is 48 h old.
+  std::int32_t calculateRewardMoney() const;
+  bool canShowReward() const;
+  bool isCountingDown() const { return countingDown_; }
+
+  void onButtonClosePressed();
+  void onButtonFreeChipPressed();
+  void onButtonGetRewardPressed();
+  void onBackButtonPressed() override;
+
+  bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
+  platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref* target, const std::string& name) override;
+  void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
+
+  platform::ui::Text* getTimeLeftText() const { return txtTimeLeft_; }
+  platform::ui::Text* getMoneyRewardText() const { return txtMoneyReward_; }
+  platform::ui::Button* getRewardButton() const { return btnGetReward_; }
+  platform::ui::Button* getCloseButton() const { return btnClose_; }
+
+ private:
+  // The stored dates after a backwards clock has been mended.
+  static daily::RewardTimes readTimes();
+
+  platform::ui::Text* txtTimeLeft_ = nullptr;
+  platform::ui::Text* txtMoneyReward_ = nullptr;
+  platform::ui::Widget* widgetMoney_ = nullptr;
+  platform::ui::Text* txtFreeMoney_ = nullptr;
+  platform::Sprite* lightEffect_ = nullptr;
+  platform::ui::Button* btnClose_ = nullptr;
+  platform::ui::Button* btnGetReward_ = nullptr;
+  MultilingualLabel* txtInfo_ = nullptr;
+  bool countingDown_ = false;
+};
+
+}  // namespace vesko

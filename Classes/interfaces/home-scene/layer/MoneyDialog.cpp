@@ -1,0 +1,89 @@
+#include "Classes/interfaces/home-scene/layer/MoneyDialog.h"
+
+#include "Classes/ads/AdsManager.h"
+#include "Classes/common/DialogLook.h"
+#include "Classes/common/InfoDialog.h"
+#include "Classes/common/ScreenLoaders.h"
+#include "Classes/interfaces/home-scene/layer/BettingDialog.h"
+#include "Classes/services/ServiceLocator.h"
+#include "platform/base/RefPtr.h"
+#include "platform/ui/Text.h"
+#include "uvo/data/SettingKeys.h"
+
+namespace vesko {
+
+MoneyDialog* MoneyDialog::openNode() {
+  ScreenLoaders loaders;
+  loaders.add("MoneyDialog", [] { return create(); });
+  return loaders.read<MoneyDialog>("common/MoneyDialog");
+}
+
+MoneyDialog* MoneyDialog::create() { return createDialog<MoneyDialog>(); }
+MoneyDialog::~MoneyDialog() = default;
+
+bool MoneyDialog::init() {
+  if (!Dialog::init()) return false;
+  addCommonLook(this);
+  return true;
+}
+
+void MoneyDialog::onNodeLoaded(platform::Node*, platform::NodeLoader*) {
+  if (freeLabel_) freeLabel_->setString("+" + std::to_string(kFreeChips) + " chips");
+  if (rewardLabel_) rewardLabel_->setString("+" + std::to_string(kVideoChips) + " chips");
+}
+
+void MoneyDialog::onEnter() {
+  Dialog::onEnter();
+  ServiceLocator::getAnalytics()->trackScreen(kScreenName);
+}
+
+void MoneyDialog::resume() {
+  Dialog::resume();
+  ServiceLocator::getAnalytics()->trackScreen(kScreenName);
+}
+
+void MoneyDialog::onPlayButtonPressed() {
+  reportButtonPress(kScreenName, "Play button");
+  const unsigned level = getDialogLevel();
+  hide();
+  uvo::set<uvo::setting::Balance>(kFreeChips, std::uint64_t{0});
+  if (BettingDialog* betting = BettingDialog::openNode(false)) betting->show(level);
+}
+
+void MoneyDialog::onWatchAdsButtonPressed() {
+  reportButtonPress(kScreenName, "Watch ad button");
+  // The stack holds this dialog until the callback hides it; the reference covers a
+  // callback that comes after the scene dropped its tree.
+  platform::RefPtr<MoneyDialog> self(this);
+  AdsManager::getInstance().showRewardVideoAd([self](bool watched) {
+    const unsigned level = self->getDialogLevel();
+    if (watched) {
+      uvo::set<uvo::setting::Balance>(kVideoChips, std::uint64_t{0});
+      showNotice("received_money_with_amount", {std::to_string(kVideoChips)}, level);
+      if (BettingDialog* betting = BettingDialog::openNode(false)) betting->show(level);
+    }
+    self->hide();
+  });
+}
+
+void MoneyDialog::onBackButtonPressed() {
+  reportButtonPress(kScreenName, "Back button");
+  hide();
+}
+
+bool MoneyDialog::onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) {
+  if (target != this) return false;
+  constexpr const char* kFile = "Classes/interfaces/home-scene/layer/MoneyDialog";
+  if (name == "freeLabel") return takeMember(node, freeLabel_, kFile, __LINE__);
+  if (name == "rewardLabel") return takeMember(node, rewardLabel_, kFile, __LINE__);
+  return false;
+}
+
+platform::MenuItemCallback MoneyDialog::onResolveMenuItemSelector(platform::Ref* target, const std::string& name) {
+  if (target != this) return {};
+  return resolveSelector(name, {{"onWatchAdsButtonPressed", [this] { onWatchAdsButtonPressed(); }},
+                                {"onPlayButtonPressed", [this] { onPlayButtonPressed(); }},
+                                {"onBackButtonPressed", [this] { onBackButtonPressed(); }}});
+}
+
+}  // namespace vesko

@@ -1,0 +1,46 @@
+#pragma once
+// Offered by the home scene's play button when the balance is below the smallest stake:
+// take 1000000 free chips (the balance becomes that), or watch a video for 100000 (the
+// balance becomes that). Either way the betting dialog follows at this dialog's level.
+
+#include "Classes/common/SceneBinding.h"
+#include "uvo/dialog/BackButtonListener.h"
+#include "uvo/dialog/Dialog.h"
+
+namespace platform::ui {
+class Text;
+}
+
+namespace vesko {
+
+class MoneyDialog : public uvo::dialog::Dialog,
+                    public uvo::dialog::BackButtonListener<MoneyDialog>,
+                    public platform::MemberAssignerProtocol,
+                    public platform::SelectorResolverProtocol,
+                    public platform::NodeLoadedListenerProtocol {
+ public:
+  static constexpr const char* kScreenName = "Money dialog";
+  static constexpr std::int64_t kFreeChips = 1000000;
+  static constexpr std::int64_t kVideoChips = 100000;
+
+  static MoneyDialog* openNode();
+  static MoneyDialog* create();
+  ~MoneyDialog() override;
+  bool init() override;
+  void onEnter() override;
+  void resume() override;
+
+  void onWatchAdsButtonPressed();
+  void onPlayButtonPressed();
+  void onBackButtonPressed() override;
+
+  bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
+  platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref* target, const std::string& name) override;
+  void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
+
+ private:
+  platform::ui::Text* freeLabel_ = nullptr;
+  platform::ui::Text* rewardLabel_ = nullptr;
+};
+
+}  // namespace vesko

@@ -1,0 +1,133 @@
+#include "game/DesktopGame.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "Classes/GameApplication.h"
+#include "Classes/interfaces/home-scene/HomeScene.h"
+#include "platform/desktop/DesktopHost.h"
+#include "platform/director/Director.h"
+#include "platform/files/FileLayer.h"
+
+namespace fs = std::filesystem;
+
+namespace game {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Frames of a hidden window on a virtual clock, then the picture.
+int runForScreenshot(platform::desktop::DesktopHost& host, const vesko::GameOptions& options,
+                     const std::shared_ptr<platform::VirtualClock>& clock, Clock::time_point processStart,
+                     double startUpMs) {
+  int frame = 0;
+  bool homeSeen = false;
+  double homeMs = 0;
+  for (; frame < 100000 && host.runFrame(); ++frame) {
+    clock->advance(1.0 / 60.0);
+    if (!homeSeen && vesko::HomeScene::isShowing()) {
+      homeSeen = true;
+      homeMs = millisecondsSince(processStart);
+      if (options.frames == 0) break;
+    }
+    if (options.frames > 0 && frame + 1 >= options.frames) break;
+  }
+  if (!host.saveScreenshot(options.screenshot)) {
+    std::fprintf(stderr, "vesko: cannot write %s\n", options.screenshot.c_str());
+    return 1;
+  }
+  std::printf("vesko: start-up %.1f ms; home scene first drawn %s%.1f ms after process start; %d frames; %s\n",
+              startUpMs, homeSeen ? "" : "(not reached) ", homeMs, frame + 1, options.screenshot.c_str());
+  return 0;
+}
+
+// The window's own loop, with a picture of it every two seconds.
+int runRecording(platform::desktop::DesktopHost& host, const std::string& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  int shot = 0;
+  Clock::time_point next = Clock::now();
+  while (host.runFrame()) {
+    if (Clock::now() >= next) {
+      char name[32];
+      std::snprintf(name, sizeof name, "frame-%04d.png", shot++);
+      host.saveScreenshot((fs::path(folder) / name).string());
+      next += std::chrono::seconds(2);
+    }
+    SDL_Delay(15);
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string findResourceRoot(const char* argv0) {
+  if (const char* root = std::getenv("VESKO_RESOURCES_DIR"); root && *root) return root;
+  std::error_code error;
+  fs::path executable = fs::read_symlink("/proc/self/exe", error);
+  if (error) executable = fs::absolute(argv0, error);
+  const fs::path installed = executable.parent_path() / ".." / "share" / "vesko" / "resources";
+  if (fs::is_directory(installed, error)) return fs::weakly_canonical(installed, error).string();
+  return VESKO_BUILT_RESOURCES_DIR;
+}
+
+int runDesktopGame(const vesko::GameOptions& options, const std::string& resourceRoot) {
+  const Clock::time_point processStart = Clock::now();
+  if (!fs::is_directory(resourceRoot)) {
+    std::fprintf(stderr, "vesko: no resources at %s (build them: scripts/build release vesko)\n", resourceRoot.c_str());
+    return 1;
+  }
+  platform::FileLayer::getInstance().setResourceRoot(resourceRoot);
+
+  const bool screenshot = !options.screenshot.empty();
+  platform::desktop::HostOptions hostOptions;
+  hostOptions.window.title = "Vesko";
+  hostOptions.window.width = 960;
+  hostOptions.window.height = 640;
+  hostOptions.window.hidden = screenshot;
+  hostOptions.audio = !screenshot;
+  std::string error;
+  auto host = platform::desktop::DesktopHost::create(hostOptions, &error);
+  if (!host) {
+    std::fprintf(stderr, "vesko: cannot open a window: %s (no display? run it under xvfb-run, or with "
+                         "SDL_VIDEODRIVER=offscreen)\n", error.c_str());
+    return 1;
+  }
+  std::shared_ptr<platform::VirtualClock> clock;
+  if (screenshot) {
+    clock = std::make_shared<platform::VirtualClock>();
+    platform::Director::getInstance()->setClock(clock);
+  }
+
+  int status = 0;
+  {
+    vesko::GameApplication application;
+    application.setRunOptions(options);
+    host->setBackgroundHandlers([&application] { application.applicationDidEnterBackground(); },
+                                [&application] { application.applicationWillEnterForeground(); });
+    const Clock::time_point startUp = Clock::now();
+    application.applicationDidFinishLaunching();
+    const double startUpMs = millisecondsSince(startUp);
+    if (screenshot)
+      status = runForScreenshot(*host, options, clock, processStart, startUpMs);
+    else if (!options.record.empty())
+      status = runRecording(*host, options.record);
+    else
+      status = host->run();
+    host->setBackgroundHandlers({}, {});
+    platform::Director::getInstance()->reset();
+  }
+  return status;
+}
+
+}  // namespace game

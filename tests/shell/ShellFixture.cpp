@@ -1,0 +1,159 @@
+#include "tests/shell/ShellFixture.h"
+
+#include <filesystem>
+
+#include "Classes/WallClock.h"
+#include "Classes/interfaces/game-scene/TableServices.h"
+#include "Classes/ads/AdsManager.h"
+#include "Classes/common/AppRateManager.h"
+#include "Classes/interfaces/home-scene/HomeScene.h"
+#include "Classes/services/Config.h"
+#include "Classes/services/PlatformAgent.h"
+#include "Classes/services/ServiceLocator.h"
+#include "engine/core/ControllerManager.h"
+#include "platform/director/Director.h"
+#include "platform/director/View.h"
+#include "platform/files/FileLayer.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/SpriteFrame.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "uvo/data/SettingKeys.h"
+#include "uvo/dialog/DialogManager.h"
+
+namespace shell_test {
+
+namespace fs = std::filesystem;
+
+void ShellFixture::SetUp() {
+  const char* folder = std::getenv("VESKO_DATA_DIR");
+  ASSERT_NE(folder, nullptr);
+  dataFolder_ = std::string(folder) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+  fs::remove_all(dataFolder_);
+  fs::create_directories(dataFolder_);
+  vesko::setWallClock([this] { return now_; });
+}
+
+void ShellFixture::TearDown() {
+  stop();
+  vesko::setWallClock({});
+  vesko::table::dealSeedSource() = {};
+}
+
+void ShellFixture::start(const vesko::GameOptions& options) {
+  stop();
+  platform::Director* director = platform::Director::getInstance();
+  director->reset();
+  beforeStartUp();
+  director->setClock(std::make_shared<platform::VirtualClock>());
+  platform::FileLayer::getInstance().setResourceRoot(VESKO_RESOURCES_DIR);
+  vesko::ServiceLocator::reset();
+  vesko::Config::getInstance().resetForTesting();
+  vesko::AppRateManager::getInstance().resetForTesting();
+  preferences_ = std::make_unique<vesko::Preferences>(dataFolder_);
+  application_ = std::make_unique<vesko::GameApplication>();
+  application_->setRunOptions(options);
+  application_->setPreferences(preferences_.get());
+  ASSERT_TRUE(application_->applicationDidFinishLaunching());
+  // Videos are answered by the test; analytics and sounds go to the journal too.
+  auto ads = std::make_unique<vesko::RecordingAds>("video", journal_);
+  ads->rewardedReady = true;
+  ads_ = ads.get();
+  vesko::AdsManager::getInstance().setProviders(std::move(ads), nullptr);
+  running_ = true;
+}
+
+void ShellFixture::stop() {
+  if (!running_) return;
+  running_ = false;
+  platform::Director::getInstance()->reset();
+  uvo::dialog::DialogManager::destroyInstance();
+  engine::core::ControllerManager::getInstance().resetController();
+  vesko::AdsManager::getInstance().setProviders(nullptr, nullptr);
+  ads_ = nullptr;
+  application_.reset();
+  preferences_.reset();
+  // The next run loads its pictures afresh, while the backend that made them is alive
+  // (a window host takes its GL context with it).
+  platform::SpriteFrameCache::getInstance().removeAll();
+  platform::TextureCache::getInstance().removeAllTextures();
+  afterStop();
+}
+
+bool ShellFixture::startToHome(const vesko::GameOptions& options) {
+  start(options);
+  return runUntil([] { return vesko::HomeScene::isShowing(); }, 600);
+}
+
+void ShellFixture::step(float dt) { platform::Director::getInstance()->mainLoopStep(dt); }
+
+void ShellFixture::runFor(float seconds, float dt) {
+  for (float t = 0; t < seconds; t += dt) step(dt);
+}
+
+bool ShellFixture::runUntil(const std::function<bool()>& condition, int maxFrames, float dt) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (condition()) return true;
+    step(dt);
+  }
+  return condition();
+}
+
+void ShellFixture::tap(platform::Vec2 world) {
+  platform::View* view = platform::Director::getInstance()->getView();
+  const platform::Vec2 frame = view->designToFrame(world);
+  view->handleTouchBegan(0, frame.x, frame.y);
+  view->handleTouchEnded(0, frame.x, frame.y);
+}
+
+bool ShellFixture::press(const platform::Node* node) {
+  if (node == nullptr) return false;
+  for (const platform::Node* n = node; n; n = n->getParent())
+    if (!n->isVisible()) return false;
+  const platform::Size size = node->getContentSize();
+  tap(node->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2)));
+  return true;
+}
+
+bool ShellFixture::pressAndSettle(const platform::Node* node) {
+  const bool pressed = press(node);
+  runFor(0.2f);
+  return pressed;
+}
+
+void ShellFixture::backKey() {
+  platform::View* view = platform::Director::getInstance()->getView();
+  view->handleKeyDown(platform::KeyCode::Back);
+  view->handleKeyUp(platform::KeyCode::Back);
+  runFor(0.2f);
+}
+
+uvo::dialog::Dialog* ShellFixture::topDialog() const { return uvo::dialog::DialogManager::getInstance()->getTopDialog(); }
+
+std::int64_t ShellFixture::balance() const { return uvo::get<uvo::setting::Balance>(std::uint64_t{0}); }
+
+namespace {
+
+void collectTexts(const platform::Node* node, std::vector<std::string>& out) {
+  if (!node->isVisible()) return;
+  if (auto* text = dynamic_cast<const platform::ui::Text*>(node)) {
+    if (!text->getString().empty()) out.push_back(text->getString());
+  } else if (auto* button = dynamic_cast<const platform::ui::Button*>(node)) {
+    if (!button->getTitleText().empty()) out.push_back(button->getTitleText());
+  } else if (auto* label = dynamic_cast<const platform::Label*>(node)) {
+    if (!label->getString().empty()) out.push_back(label->getString());
+  }
+  for (const platform::Node* child : node->getChildren()) collectTexts(child, out);
+}
+
+}  // namespace
+
+std::vector<std::string> visibleTexts(const platform::Node* node) {
+  std::vector<std::string> texts;
+  if (node) collectTexts(node, texts);
+  return texts;
+}
+
+}  // namespace shell_test

@@ -1,0 +1,81 @@
+#pragma once
+// The game started as the program starts it, headless: the built resources, a null
+// renderer, the director on frames of chosen lengths, the wall clock in the test's
+// hand, rewarded videos answered by the test, and taps through the view. Each start()
+// is one run of the program over the suite's data folder; stop() ends it, so a second
+// start() reads what the first one stored, as after a restart.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Classes/GameApplication.h"
+#include "Classes/ads/RecordingAds.h"
+#include "Classes/components/Preferences.h"
+#include "Classes/services/ServiceJournal.h"
+#include "platform/base/Geometry.h"
+
+namespace platform {
+class Node;
+namespace ui {
+class Widget;
+}
+}  // namespace platform
+
+namespace uvo::dialog {
+class Dialog;
+}
+
+namespace shell_test {
+
+class ShellFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // One run of the program: start-up, then (when asked) frames until home shows.
+  void start(const vesko::GameOptions& options = {});
+  void stop();
+  // Hooks around one run: after the engine was reset and before start-up (a window
+  // host installs itself here), and after the run has ended.
+  virtual void beforeStartUp() {}
+  virtual void afterStop() {}
+  bool startToHome(const vesko::GameOptions& options = {});
+
+  void step(float dt = 1.0f / 60);
+  void runFor(float seconds, float dt = 1.0f / 60);
+  bool runUntil(const std::function<bool()>& condition, int maxFrames = 3000, float dt = 1.0f / 60);
+
+  // A touch that begins and ends at a world point, through the view's entry points.
+  void tap(platform::Vec2 world);
+  // Taps the centre of a node (a button); false when it is missing or hidden.
+  bool press(const platform::Node* node);
+  // Presses and lets the dialog stack settle (its transitions take no time).
+  bool pressAndSettle(const platform::Node* node);
+  void backKey();
+
+  uvo::dialog::Dialog* topDialog() const;
+  template <class T>
+  T* top() const {
+    return dynamic_cast<T*>(topDialog());
+  }
+  std::int64_t balance() const;
+
+  // Whole seconds of the wall clock the screens see.
+  std::int64_t now_ = 1'800'000'000;
+  std::shared_ptr<vesko::ServiceJournal> journal_ = std::make_shared<vesko::ServiceJournal>();
+  vesko::RecordingAds* ads_ = nullptr;  // owned by the ads manager
+  std::string dataFolder_;
+
+ private:
+  std::unique_ptr<vesko::Preferences> preferences_;
+  std::unique_ptr<vesko::GameApplication> application_;
+  bool running_ = false;
+};
+
+// Every visible text under `node` (texts, labels, button titles), in tree order.
+std::vector<std::string> visibleTexts(const platform::Node* node);
+
+}  // namespace shell_test

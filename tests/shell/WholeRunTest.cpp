@@ -1,0 +1,227 @@
+// One whole run of the game in one process, as a person plays it: start-up, the splash,
+// home, the daily reward, play, the stake, a whole game at the table, a game left and
+// continued, settings in English and back, the reward three hours later, and a second
+// start of the program over the same data folder.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+
+#include "Classes/Money.h"
+#include "Classes/common/InfoDialog.h"
+#include "Classes/common/MultilingualText.h"
+#include "Classes/interfaces/game-scene/GameScene.h"
+#include "Classes/interfaces/game-scene/TableServices.h"
+#include "Classes/interfaces/game-scene/nodes/Table.h"
+#include "Classes/interfaces/home-scene/HomeScene.h"
+#include "Classes/interfaces/home-scene/layer/BettingDialog.h"
+#include "Classes/interfaces/home-scene/layer/DailyRewardDialog.h"
+#include "Classes/interfaces/launch-scene/LaunchScene.h"
+#include "Classes/interfaces/settings-scene/SettingsDialog.h"
+#include "engine/vesko/Controller.h"
+#include "platform/director/Director.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TransitionScene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "tests/shell/ShellFixture.h"
+#include "tests/table/ScriptedUser.h"
+#include "uvo/data/SettingKeys.h"
+
+namespace shell_test {
+namespace {
+
+namespace setting = uvo::setting;
+using vesko::HomeScene;
+
+HomeScene* home() {
+  platform::Scene* scene = platform::Director::getInstance()->getRunningScene();
+  if (scene == nullptr || dynamic_cast<platform::TransitionScene*>(scene)) return nullptr;
+  return dynamic_cast<HomeScene*>(scene->getChildByName(HomeScene::kNodeName));
+}
+
+vesko::GameScene* gameScene() {
+  platform::Scene* scene = platform::Director::getInstance()->getRunningScene();
+  if (scene == nullptr || dynamic_cast<platform::TransitionScene*>(scene)) return nullptr;
+  for (platform::Node* child : scene->getChildren())
+    if (auto* game = dynamic_cast<vesko::GameScene*>(child)) return game;
+  return nullptr;
+}
+
+vesko::UserPlayer* userSeat() {
+  vesko::GameScene* game = gameScene();
+  return game && game->getTable() ? dynamic_cast<vesko::UserPlayer*>(game->getTable()->getPlayer(0)) : nullptr;
+}
+
+const engine::vesko::State* tableState() {
+  engine::vesko::Controller* controller = vesko::table::currentController();
+  return controller ? controller->getCurrentState() : nullptr;
+}
+
+class WholeRun : public ShellFixture {
+ protected:
+  std::string describeTable() const {
+    const engine::vesko::State* state = tableState();
+    vesko::GameScene* game = gameScene();
+    std::string text = "state " + std::string(state ? (state->isTerminal() ? "over" : "running") : "none");
+    if (state) text += " next " + std::to_string(state->getNextPlayerIndex()) + " last " + state->getLastAction().toString();
+    if (game) text += " delay " + std::to_string(game->getEventDelay()) + " continue " + std::to_string(game->getContinueButton()->isVisible());
+    text += " dialog " + std::string(topDialog() ? typeid(*topDialog()).name() : "none");
+    if (engine::vesko::Controller* c = vesko::table::currentController())
+      text += " paused " + std::to_string(c->isPaused()) + " waiting " + std::to_string(c->isWaiting());
+    return text;
+  }
+  // Plays by touch until the game is over and its results have been shown. The computer
+  // seats search on worker threads in real time, so the bound is real time, not frames.
+  bool playToTheEnd(table_test::ScriptedUser& person) {
+    return playUntil(person, [] {
+      const engine::vesko::State* state = tableState();
+      vesko::GameScene* game = gameScene();
+      return state && state->isTerminal() && game && game->getEventDelay() == 0 && game->getContinueButton()->isVisible();
+    });
+  }
+  bool playUntil(table_test::ScriptedUser& person, const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (done()) return true;
+      if (vesko::UserPlayer* seat = userSeat()) person.act(seat);
+      step(1.0f / 30);
+    }
+    return done();
+  }
+  // Plays until the person has made a few moves of a new game (it is then in progress).
+  bool playAFewMoves(table_test::ScriptedUser& person, int moves) {
+    const int before = person.buttonPresses();
+    return playUntil(person, [&] {
+      const engine::vesko::State* state = tableState();
+      return person.buttonPresses() >= before + moves && state && !state->isTerminal();
+    });
+  }
+};
+
+TEST_F(WholeRun, FromStartUpThroughATableAndBackToASecondStartUp) {
+  // ---- start-up and the splash ----
+  start();
+  EXPECT_EQ(uvo::get<setting::LaunchCount>(), 1u);
+  EXPECT_FALSE(uvo::get<setting::MusicEnabled>());
+  runFor(1.0f);
+  EXPECT_EQ(home(), nullptr) << "the splash lasts two seconds";
+  ASSERT_TRUE(runUntil([] { return HomeScene::isShowing(); }, 600));
+  EXPECT_EQ(home()->getMoneyLabel()->getString(), "1M");
+
+  // ---- the daily reward opens by itself: take it, then it counts down ----
+  runFor(0.2f);
+  auto* reward = top<vesko::DailyRewardDialog>();
+  ASSERT_NE(reward, nullptr);
+  EXPECT_FALSE(reward->getCloseButton()->isEnabled());
+  ASSERT_TRUE(pressAndSettle(reward->getRewardButton()));
+  EXPECT_EQ(balance(), 1050000);
+  EXPECT_EQ(home()->getMoneyLabel()->getString(), "1.05M") << "the label follows the balance under the dialog";
+  EXPECT_TRUE(reward->isCountingDown());
+  EXPECT_EQ(reward->getTimeLeftText()->getString(), "03:00:00");
+  now_ += 1;
+  runFor(1.1f);
+  EXPECT_EQ(reward->getTimeLeftText()->getString(), "02:59:59");
+  ASSERT_TRUE(pressAndSettle(reward->getCloseButton()));
+  EXPECT_EQ(topDialog(), nullptr);
+
+  // ---- play: the stake, the table, a whole game by touch ----
+  ASSERT_TRUE(pressAndSettle(home()->getPlayButton()));
+  auto* betting = top<vesko::BettingDialog>();
+  ASSERT_NE(betting, nullptr);
+  ASSERT_TRUE(pressAndSettle(betting->getLevelButton(1)));
+  EXPECT_EQ(uvo::get<setting::BettingLevel>(), 1u);
+  ASSERT_TRUE(pressAndSettle(betting->getPlayButton()));
+  ASSERT_TRUE(runUntil([] { return gameScene() != nullptr; }, 300));
+  table_test::ScriptedUser person([this](platform::Vec2 p) { tap(p); });
+  // A deal that ends in a win, so chips change hands.
+  vesko::table::dealSeedSource() = [seed = std::uint64_t{7}]() mutable { return std::optional<std::uint64_t>(seed++); };
+  const std::int64_t beforeGame = balance();
+  ASSERT_TRUE(playToTheEnd(person)) << "the first game did not end: " << describeTable();
+  const engine::vesko::PlayerRanking ranking = tableState()->getPlayerState(0).getRanking();
+  if (ranking == engine::vesko::PlayerRanking::Win) EXPECT_GT(balance(), beforeGame) << "the winner takes chips";
+  if (ranking == engine::vesko::PlayerRanking::Lose) EXPECT_LT(balance(), beforeGame) << "a loser pays";
+  EXPECT_FALSE(uvo::get<setting::GameInProgress>());
+
+  // ---- the next game, left half-way, and continued from home ----
+  tap(table_test::ScriptedUser::centreOf(gameScene()->getContinueButton()));
+  ASSERT_TRUE(playAFewMoves(person, 2));
+  ASSERT_TRUE(uvo::get<setting::GameInProgress>());
+  backKey();  // asks whether to quit a game in progress
+  auto* quit = top<vesko::InfoDialog>();
+  ASSERT_NE(quit, nullptr);
+  ASSERT_TRUE(pressAndSettle(quit->getLeftButton()));
+  ASSERT_TRUE(runUntil([] { return HomeScene::isShowing(); }, 300));
+  EXPECT_EQ(topDialog(), nullptr) << "the daily prompt comes once per start";
+  engine::vesko::State left;
+  ASSERT_TRUE(vesko::table::loadSavedGame(left));
+  ASSERT_TRUE(pressAndSettle(home()->getPlayButton()));
+  auto* question = top<vesko::InfoDialog>();
+  ASSERT_NE(question, nullptr) << "a game in progress is offered first";
+  EXPECT_EQ(question->getButtonCount(), 2u);
+  ASSERT_TRUE(pressAndSettle(question->getLeftButton()));
+  ASSERT_TRUE(runUntil([] { return gameScene() != nullptr && tableState() != nullptr; }, 300));
+  EXPECT_TRUE(gameScene()->isContinuing());
+  EXPECT_EQ(tableState()->save(), left.save()) << "the continued game is the one that was left";
+  backKey();
+  quit = top<vesko::InfoDialog>();
+  ASSERT_NE(quit, nullptr);
+  ASSERT_TRUE(pressAndSettle(quit->getLeftButton()));
+  ASSERT_TRUE(runUntil([] { return HomeScene::isShowing(); }, 300));
+
+  // ---- settings: English relabels every text of home at once; then back ----
+  const std::vector<std::string> vietnamese = visibleTexts(home());
+  ASSERT_TRUE(pressAndSettle(home()->getSettingButton()));
+  auto* settings = top<vesko::SettingsDialog>();
+  ASSERT_NE(settings, nullptr);
+  ASSERT_TRUE(pressAndSettle(settings->getLanguageButton()));
+  EXPECT_EQ(uvo::get<setting::CurrentLanguage>(), uvo::Language::English);
+  const std::vector<std::string> english = visibleTexts(home());
+  ASSERT_EQ(english.size(), vietnamese.size());
+  for (std::size_t i = 0; i < english.size(); ++i) {
+    // Amounts are written the same in both languages; every word changes.
+    const bool amount = std::any_of(english[i].begin(), english[i].end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!amount) EXPECT_NE(english[i], vietnamese[i]) << "not relabelled: " << english[i];
+  }
+  EXPECT_EQ(home()->getPlayButtonFrame(), "btn-playnow-en.png");
+  ASSERT_TRUE(pressAndSettle(settings->getLanguageButton()));
+  EXPECT_EQ(visibleTexts(home()), vietnamese);
+  ASSERT_TRUE(pressAndSettle(settings->getLanguageButton()));  // English again, to survive the restart
+  backKey();
+  EXPECT_EQ(topDialog(), nullptr);
+
+  // ---- the gift box: counting down, then due three hours after the claim ----
+  ASSERT_TRUE(pressAndSettle(home()->getGiftBoxButton()));
+  reward = top<vesko::DailyRewardDialog>();
+  ASSERT_NE(reward, nullptr);
+  EXPECT_TRUE(reward->isCountingDown());
+  now_ += 3 * 3600;
+  runFor(1.1f);
+  EXPECT_FALSE(reward->isCountingDown()) << "the ticker switches to the reward when the wait is over";
+  std::int64_t before = balance();
+  ASSERT_TRUE(pressAndSettle(reward->getRewardButton()));
+  EXPECT_EQ(balance() - before, 50000) << "the same day of the streak";
+  // A day and a bit later the streak has grown by one step.
+  now_ += 27 * 3600;
+  runFor(1.1f);
+  ASSERT_FALSE(reward->isCountingDown());
+  before = balance();
+  ASSERT_TRUE(pressAndSettle(reward->getRewardButton()));
+  EXPECT_EQ(balance() - before, 55000);
+  const std::int64_t kept = balance();
+  ASSERT_TRUE(pressAndSettle(reward->getCloseButton()));
+
+  // ---- a second start of the program over the same folder ----
+  stop();
+  ASSERT_TRUE(startToHome());
+  EXPECT_EQ(balance(), kept);
+  EXPECT_EQ(uvo::get<setting::LaunchCount>(), 2u);
+  EXPECT_EQ(uvo::get<setting::CurrentLanguage>(), uvo::Language::English);
+  EXPECT_EQ(uvo::get<setting::BettingLevel>(), 1u);
+  EXPECT_EQ(home()->getMoneyLabel()->getString(), vesko::formatMoney(kept, false));
+}
+
+}  // namespace
+}  // namespace shell_test

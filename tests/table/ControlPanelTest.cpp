@@ -1,0 +1,113 @@
+// The control panel: the game saved after every move whether the panel shows or not,
+// the in-progress flag, and the debug buttons on a live table.
+
+#include <gtest/gtest.h>
+
+#include "Classes/interfaces/game-scene/ControlPanel.h"
+#include "Classes/interfaces/game-scene/TableServices.h"
+#include "tests/table/ScriptedUser.h"
+#include "tests/table/TableFixture.h"
+
+namespace table_test {
+namespace {
+
+using namespace platform;
+
+class Panel : public TableFixture {
+ protected:
+  vesko::ControlPanel* panel() const {
+    vesko::ControlPanel* found = nullptr;
+    scene_->walkInDrawOrder(
+        [&found](Node* n) {
+          if (!found) found = dynamic_cast<vesko::ControlPanel*>(n);
+        },
+        false);
+    return found;
+  }
+  void toUsersTurn() {
+    finishDeal();
+    ASSERT_TRUE(runUntil([this] { return user()->getPlayButton()->isVisible() && !scene_->isHoldingBack(); }));
+  }
+  std::vector<engine::vesko::Card> hand() const {
+    std::vector<engine::vesko::Card> cards;
+    for (auto* s : user()->getHoldingCollection()->getCardSprites()) cards.push_back(*s->getCard());
+    return cards;
+  }
+};
+
+TEST_F(Panel, HiddenWithoutDebugModeAndSavingAllTheSame) {
+  ASSERT_NE(openTable(), nullptr);
+  ASSERT_NE(panel(), nullptr);
+  EXPECT_FALSE(panel()->isVisible());
+  toUsersTurn();
+  ScriptedUser person([this](Vec2 p) { tap(p); });
+  while (person.buttonPresses() == 0) {
+    person.act(user());
+    step(1.0f / 60);
+  }
+  runFor(0.5f);
+  engine::vesko::State saved;
+  ASSERT_TRUE(vesko::table::loadSavedGame(saved));
+  EXPECT_TRUE(saved.save() == state()->save());
+  EXPECT_TRUE(vesko::table::isGameInProgress());
+}
+
+TEST_F(Panel, AFinishedGameIsSavedAsNotInProgress) {
+  ASSERT_NE(openTable(), nullptr);
+  toUsersTurn();
+  engine::vesko::State finished = *state();
+  while (!finished.isTerminal()) finished.applyRandomAction();
+  controller()->loadGame(finished);
+  runFor(3);
+  EXPECT_FALSE(vesko::table::isGameInProgress());
+}
+
+TEST_F(Panel, InDebugModeTheButtonsWorkOnTheLiveTable) {
+  vesko::table::setDebugMode(true);
+  ASSERT_NE(openTable(), nullptr);
+  EXPECT_TRUE(panel()->isVisible());
+  toUsersTurn();
+  panel()->updateButtonState();
+  EXPECT_FALSE(panel()->getUndoButton()->isEnabled()) << "running: no undo";
+  EXPECT_FALSE(panel()->getStepButton()->isEnabled());
+  EXPECT_EQ(panel()->getControlButton()->getTitleText(), "Pause");
+
+  // The user plays a card; then pause, undo and redo through the buttons' handlers.
+  ScriptedUser person([this](Vec2 p) { tap(p); });
+  while (person.buttonPresses() == 0) {
+    person.act(user());
+    step(1.0f / 60);
+  }
+  runFor(0.5f);
+  panel()->onControlButtonPressed();
+  EXPECT_TRUE(controller()->isPaused());
+  EXPECT_EQ(panel()->getControlButton()->getTitleText(), "Resume");
+  const auto afterPlay = state()->save();
+  const auto handAfterPlay = hand();
+  ASSERT_TRUE(panel()->getUndoButton()->isEnabled());
+  panel()->onUndoButtonPressed();
+  runFor(1);
+  EXPECT_FALSE(state()->save() == afterPlay);
+  EXPECT_EQ(hand().size(), handAfterPlay.size() + 1) << "the played card is back in the hand";
+  ASSERT_TRUE(panel()->getRedoButton()->isEnabled());
+  panel()->onRedoButtonPressed();
+  runFor(1);
+  EXPECT_TRUE(state()->save() == afterPlay);
+  EXPECT_EQ(hand().size(), handAfterPlay.size());
+
+  // One step announces the next turn while staying paused.
+  const auto* before = state();
+  if (panel()->getStepButton()->isEnabled()) {
+    panel()->onStepButtonPressed();
+    EXPECT_TRUE(controller()->isPaused());
+    runUntil([&] { return state() != before; }, 3000);
+  }
+  panel()->onDisplayButtonPressed();
+  EXPECT_TRUE(panel()->getSubpanel()->isVisible());
+  EXPECT_EQ(panel()->getDisplayButton()->getTitleText(), "Hide");
+  panel()->onDebugButtonPressed();
+  EXPECT_EQ(panel()->getDebugButton()->getTitleText(), "Disable debug");
+}
+
+}  // namespace
+}  // namespace table_test

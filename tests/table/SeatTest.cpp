@@ -1,0 +1,203 @@
+// The seats: chips settled at the stake when points change, the pictures of the last
+// combination and of the result, the built-in opponents, and the computer seats' fans
+// and search budgets.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "Classes/interfaces/game-scene/TableServices.h"
+#include "Classes/interfaces/game-scene/nodes/PlayerProfiles.h"
+#include "engine/core/ControllerManager.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/vesko/StateEvents.h"
+#include "tests/table/ScriptedUser.h"
+#include "tests/table/TableFixture.h"
+#include "uvo/data/DataInfo.h"
+#include "uvo/data/SettingKeys.h"
+
+namespace table_test {
+namespace {
+
+using namespace platform;
+namespace ev = engine::core;
+using engine::vesko::Card;
+using engine::vesko::CardCollection;
+
+class Seat : public TableFixture {
+ protected:
+  void SetUp() override {
+    TableFixture::SetUp();
+    openQuietTable();
+  }
+  void deliver(ev::EventPointer event) {
+    auto& dispatcher = *ev::ControllerManager::getInstance().getEventDispatcher();
+    dispatcher.dispatchEvent(event);
+  }
+};
+
+TEST_F(Seat, PointsBecomeChipsAtTheStakeTruncatedTowardZero) {
+  struct Case {
+    std::uint64_t level;
+    float points;
+    std::int64_t change;
+  };
+  const Case cases[] = {{0, 3, 30000}, {0, -1, -10000}, {0, 6, 60000}, {0, -2, -20000}, {7, 1, 5000000}};
+  for (const Case& c : cases) {
+    vesko::table::setBettingLevel(c.level);
+    vesko::table::setBalance(1, 100000);
+    deliver(std::make_unique<ev::PointsChangedEvent>(1u, 1u, c.points));
+    EXPECT_EQ(vesko::table::getBalance(1), 100000 + c.change) << c.points << " at level " << c.level;
+  }
+}
+
+TEST_F(Seat, TruncationTowardZeroOfFractionalPoints) {
+  // A stake of 3 is no level of the game; the rule is checked on the seat's own arithmetic.
+  const std::int64_t stake = 10000;
+  const float points[] = {2.5f, -1.5f, 0.00005f};
+  for (float p : points) {
+    vesko::table::setBalance(2, 0);
+    deliver(std::make_unique<ev::PointsChangedEvent>(2u, 2u, p));
+    EXPECT_EQ(vesko::table::getBalance(2), static_cast<std::int64_t>(std::trunc(p * static_cast<float>(stake))));
+  }
+}
+
+TEST_F(Seat, ZeroPointsChangeNothingAndASecondChangeReplacesTheLabel) {
+  vesko::table::setBalance(3, 500);
+  deliver(std::make_unique<ev::PointsChangedEvent>(3u, 3u, 0.0f));
+  EXPECT_EQ(vesko::table::getBalance(3), 500);
+  EXPECT_EQ(ai(3)->getFloatingPointsLabel(), nullptr);
+  deliver(std::make_unique<ev::PointsChangedEvent>(3u, 3u, 1.0f));
+  deliver(std::make_unique<ev::PointsChangedEvent>(3u, 3u, -1.0f));
+  int labels = 0;
+  for (Node* child : ai(3)->getChildren()) labels += child->getName() == "pointsLabel";
+  EXPECT_EQ(labels, 1);
+  EXPECT_EQ(ai(3)->getFloatingPointsLabel()->getString(), "-10K");
+  EXPECT_EQ(vesko::table::getBalance(3), 500);
+}
+
+TEST_F(Seat, TheLastClaimShowsItsPictureAndAPassShowsBo) {
+  struct Case {
+    CardCollection collection;
+    const char* frame;  // empty: hidden
+  };
+  const Case cases[] = {
+      {CardCollection(), "Bo.png"},
+      {CardCollection::of({16, 20, 24, 28}), "GhepQuan.png"},  // four copies of one horse
+      {CardCollection::of({16, 20, 24}), "GhepKhap.png"},
+      {CardCollection::of({96, 80, 64}), "GhepLe.png"},  // general, advisor, elephant of colour 0
+      {CardCollection::of({0, 1, 2}), "GhepBo3Tot.png"},
+      {CardCollection::of({0, 1, 2, 3}), "GhepBo4Tot.png"},
+      {CardCollection::of({16, 20}), "GhepDoi.png"},
+      {CardCollection::of({16, 33}), ""},
+  };
+  for (const Case& c : cases) {
+    ai(1)->showCombineType(c.collection);
+    EXPECT_EQ(ai(1)->getCombineTypeSprite()->isVisible(), *c.frame != 0) << c.frame;
+    if (*c.frame) EXPECT_EQ(ai(1)->getCombineTypeFrame(), c.frame);
+  }
+  deliver(std::make_unique<ev::CardPassedEvent>(1u, 1u, CardCollection()));
+  EXPECT_EQ(ai(1)->getCombineTypeFrame(), "Bo.png");
+  deliver(std::make_unique<ev::NewRoundEvent>());
+  runFor(0.9f);
+  EXPECT_TRUE(ai(1)->getCombineTypeSprite()->isVisible());
+  runFor(0.2f);
+  EXPECT_FALSE(ai(1)->getCombineTypeSprite()->isVisible()) << "hidden a second after the new round";
+}
+
+TEST_F(Seat, TheBadgeOfEachRanking) {
+  struct Case {
+    engine::vesko::PlayerRanking ranking;
+    const char* frame;
+    bool light;
+  };
+  const Case cases[] = {{engine::vesko::PlayerRanking::Win, "Thang.png", true},
+                        {engine::vesko::PlayerRanking::Lose, "Thua.png", false},
+                        {engine::vesko::PlayerRanking::Tie, "Hoa.png", false},
+                        {engine::vesko::PlayerRanking::None, "", false}};
+  for (const Case& c : cases) {
+    auto* badge = ai(2)->getFinishingAnimation();
+    badge->setRanking(c.ranking);
+    step(0);
+    EXPECT_EQ(badge->getStatusFrame(), c.frame);
+    EXPECT_EQ(badge->getStatusSprite()->isVisible(), *c.frame != 0);
+    EXPECT_EQ(badge->getLightSprite()->isVisible(), c.light);
+  }
+}
+
+TEST(Profiles, TwentyNamedOpponentsWithTheirAvatars) {
+  EXPECT_EQ(vesko::get_built_in_player_count(), 20u);
+  EXPECT_EQ(vesko::get_sprite_frame_name_for_player(0), "avatar-1.jpg");
+  EXPECT_EQ(vesko::get_sprite_frame_name_for_player(19), "avatar-20.jpg");
+  EXPECT_THROW(vesko::get_sprite_frame_name_for_player(20), std::out_of_range);
+  EXPECT_THROW(vesko::get_built_in_player_name(20), std::out_of_range);
+  std::set<std::string> names;
+  for (std::uint64_t i = 0; i < 20; ++i) names.insert(vesko::get_built_in_player_name(i));
+  EXPECT_EQ(names.size(), 20u);
+}
+
+TEST_F(Seat, ASeatWithANegativeBalanceGetsANewOpponentAndAFreshBalance) {
+  for (unsigned s = 0; s < 4; ++s) vesko::table::setOpponentProfile(s, s + 4);
+  vesko::table::setBalance(2, -5);
+  ai(2)->refreshProfile();
+  const std::uint64_t profile = vesko::table::getOpponentProfile(2);
+  EXPECT_NE(profile, 4u);
+  EXPECT_NE(profile, 5u);
+  EXPECT_NE(profile, 7u);
+  const std::int64_t stake = vesko::table::getStake();
+  const std::int64_t balance = vesko::table::getBalance(2);
+  EXPECT_EQ(balance % stake, 0);
+  EXPECT_GE(balance, 30 * stake);
+  EXPECT_LE(balance, 70 * stake);
+  EXPECT_EQ(ai(2)->getAvatarSprite()->getAvatarFrame(), vesko::get_sprite_frame_name_for_player(profile));
+}
+
+TEST_F(Seat, TheFanAlwaysHasNineCardsAndTheWinnersFanOpensFromMinus250) {
+  EXPECT_EQ(ai(1)->getFan()->getChildrenCount(), 9u);
+  CardCollection hand;
+  for (std::uint32_t n = 0; n < 21; ++n) hand.insert(Card(n * 5));
+  ai(1)->updateCardSpriteCollection(hand);
+  ai(1)->presentWinningCards(true);
+  runFor(0.6f);
+  const auto& shown = ai(1)->getShownCards()->getChildren();
+  ASSERT_EQ(shown.size(), 21u);
+  // Turning the short way, -250 degrees ends at the same place as 110.
+  auto angle = [](float a) { return std::fmod(std::fmod(a, 360.0f) + 360.0f, 360.0f); };
+  EXPECT_NEAR(angle(shown.front()->getRotation()), angle(-250), 0.01);
+  for (std::size_t i = 1; i < shown.size(); ++i)
+    EXPECT_NEAR(angle(shown[i]->getRotation() - shown[i - 1]->getRotation()), 25, 0.01) << i;
+}
+
+TEST(AiBudget, TheDifficultyChoosesTheThinkingTime) {
+  EXPECT_EQ(vesko::AiPlayer::thinkingBudget(0).count(), 25);
+  EXPECT_EQ(vesko::AiPlayer::thinkingBudget(1).count(), 100);
+  EXPECT_EQ(vesko::AiPlayer::thinkingBudget(2).count(), 500);
+  EXPECT_THROW(vesko::AiPlayer::thinkingBudget(3), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace table_test
+
+namespace table_test {
+namespace {
+
+class FairSeat : public TableFixture {};
+
+TEST_F(FairSeat, TheFairOpponentsSettingReachesTheSearchAtTheNextTurn) {
+  vesko::table::setDifficulty(0);
+  ASSERT_NE(openTable(), nullptr);
+  EXPECT_FALSE(controller()->isFairOpponents());
+  uvo::set<uvo::setting::FairOpponents>(true);
+  finishDeal();
+  // Play until a computer seat has been asked to think.
+  ScriptedUser person([this](Vec2 p) { tap(p); });
+  ASSERT_TRUE(runUntil([&] {
+    person.act(user());
+    return state()->getLastPlayerIndex() != static_cast<unsigned>(-1) && state()->getLastPlayerIndex() != 0;
+  }, 20000, 1.0f / 30));
+  EXPECT_TRUE(controller()->isFairOpponents());
+}
+
+}  // namespace
+}  // namespace table_test

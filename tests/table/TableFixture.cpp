@@ -1,0 +1,172 @@
+#include "tests/table/TableFixture.h"
+
+#include "Classes/ResourcePaths.h"
+#include "Classes/interfaces/game-scene/TableServices.h"
+#include "engine/core/ControllerManager.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/StateListenerList.h"
+#include "engine/vesko/StateEvents.h"
+
+namespace table_test {
+
+using namespace platform;
+namespace ev = engine::core;
+
+void useTableResources() {
+  static bool added = false;
+  if (added) return;
+  added = true;
+  // The built sheets (sizes from the pictures' headers) and the table's scene files.
+  FileLayer& files = FileLayer::getInstance();
+  vesko::useResourceFolder(VESKO_RESOURCES_DIR);
+  files.addSearchPath(VESKO_SOURCE_RESOURCES, true);
+  TextureCache::getInstance().setPathResolver([](const std::string& name) { return FileLayer::getInstance().fullPathForFilename(name); });
+  SpriteFrameCache& frames = SpriteFrameCache::getInstance();
+  frames.setPlistReader([](const std::string& path) { return FileLayer::getInstance().getValueMapFromFile(path); });
+  for (int n = 0;; ++n) {
+    const std::string sheet = "pack-" + std::to_string(n) + ".plist";
+    if (files.fullPathForFilename(sheet).empty()) break;
+    frames.addSpriteFramesWithFile(sheet, "pack-" + std::to_string(n) + ".png");
+  }
+}
+
+struct EventRecorder::Impl {
+  ev::StateListenerList list;
+};
+
+EventRecorder::EventRecorder() : impl_(std::make_unique<Impl>()) {
+  auto& l = impl_->list;
+  const int first = ev::ListenerPriority::Normal + 2147483647;
+  l.addListener<ev::NewGameListener>([this](unsigned, unsigned, ev::HandArray, const ev::DeckVector&) { ids.push_back(0); }, first);
+  l.addListener<ev::NextTurnPlayListener>([this](unsigned, unsigned, const engine::vesko::CardCollection&) { ids.push_back(1); }, first);
+  l.addListener<ev::NextTurnDrawListener>([this](unsigned, unsigned, const engine::vesko::CardCollection&) { ids.push_back(2); }, first);
+  l.addListener<ev::CardPlayedListener>(
+      [this](unsigned, unsigned, const engine::vesko::Card&, const engine::vesko::CardCollection&) { ids.push_back(6); }, first);
+  l.addListener<ev::CardDrawnListener>(
+      [this](unsigned, unsigned, const engine::vesko::Card&, const ev::DeckVector&) { ids.push_back(7); }, first);
+  l.addListener<ev::PointsChangedListener>([this](unsigned seat, unsigned, float p) {
+    ids.push_back(10);
+    points[seat] += p;
+  }, first);
+  l.addListener<ev::GameOverListener>([this] {
+    ids.push_back(11);
+    ++gameOvers;
+  }, first);
+}
+
+EventRecorder::~EventRecorder() = default;
+
+MemorySettings::MemorySettings() : handler_(std::make_unique<uvo::DataHandler>(-1)) {
+  handler_->setSaveCallback([this](std::uint64_t id, const std::string& key, const std::string& text) {
+    values_[std::to_string(id) + key] = text;
+    ++writes_;
+  });
+  handler_->setLoadCallback([this](std::uint64_t id, const std::string& key, std::string& text) {
+    const auto found = values_.find(std::to_string(id) + key);
+    if (found != values_.end()) {
+      text = found->second;
+      return true;
+    }
+    switch (id) {
+      case 11: text = key == "___0" ? "1000000" : "-1"; return true;
+      case 17: text = "0.2"; return true;
+      case 18: case 19: text = "0.25"; return true;
+      case 20: text = "0.3"; return true;
+      case 25: return false;  // no saved game
+      default: text = "0"; return true;
+    }
+  });
+}
+
+MemorySettings::~MemorySettings() = default;
+
+void TableFixture::SetUp() {
+  Director* director = Director::getInstance();
+  director->reset();
+  View* view = View::create({480.0f, 320.0f});
+  view->setDesignResolutionSize(480.0f, 320.0f, ResolutionPolicy::ShowAll);
+  director->setView(view);
+  // The sheets are drawn at four times the design resolution.
+  director->setContentScaleFactor(4.0f);
+  renderer_ = std::make_shared<NullRenderer>();
+  director->setRenderer(renderer_);
+  useTableResources();
+  settings_ = std::make_unique<MemorySettings>();
+  vesko::table::screens() = {};
+  vesko::table::dealSeedSource() = [this]() -> std::optional<std::uint64_t> { return nextSeed_++; };
+  ev::ControllerManager::getInstance().getEventDispatcher()->clearEvents({});
+}
+
+void TableFixture::TearDown() {
+  Director::getInstance()->reset();
+  Director::getInstance()->setRenderer(nullptr);
+  auto& manager = ev::ControllerManager::getInstance();
+  manager.resetController();
+  manager.getEventDispatcher()->clearEvents({});
+  vesko::table::dealSeedSource() = {};
+  settings_.reset();
+}
+
+vesko::GameScene* TableFixture::openTable(bool continuing) {
+  Scene* scene = vesko::GameScene::createScene(continuing);
+  EXPECT_NE(scene, nullptr);
+  if (!scene) return nullptr;
+  scene_ = dynamic_cast<vesko::GameScene*>(scene->getChildren().front());
+  Director::getInstance()->runWithScene(scene);
+  step(0);
+  return scene_;
+}
+
+void TableFixture::step(float dt) { Director::getInstance()->mainLoopStep(dt); }
+
+void TableFixture::runFor(float seconds, float dt) {
+  for (float t = 0; t < seconds; t += dt) step(dt);
+}
+
+bool TableFixture::runUntil(const std::function<bool()>& condition, int maxFrames, float dt) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (condition()) return true;
+    step(dt);
+  }
+  return condition();
+}
+
+void TableFixture::finishDeal() {
+  runFor(vesko::Table::kDealtCards * vesko::Table::kDealStep + vesko::Table::kDealTail + 0.1f);
+}
+
+void TableFixture::openQuietTable() {
+  ASSERT_NE(openTable(), nullptr);
+  finishDeal();
+  controller()->pause();
+  runFor(2);
+  ev::ControllerManager::getInstance().getEventDispatcher()->clearEvents({});
+}
+
+namespace {
+Vec2 toFrame(Vec2 world) { return Director::getInstance()->getView()->designToFrame(world); }
+}  // namespace
+
+void TableFixture::touchBegan(Vec2 w) {
+  const Vec2 f = toFrame(w);
+  Director::getInstance()->getView()->handleTouchBegan(1, f.x, f.y);
+}
+void TableFixture::touchMoved(Vec2 w) {
+  const Vec2 f = toFrame(w);
+  Director::getInstance()->getView()->handleTouchMoved(1, f.x, f.y);
+}
+void TableFixture::touchEnded(Vec2 w) {
+  const Vec2 f = toFrame(w);
+  Director::getInstance()->getView()->handleTouchEnded(1, f.x, f.y);
+}
+void TableFixture::tap(Vec2 w) {
+  touchBegan(w);
+  touchEnded(w);
+}
+
+vesko::UserPlayer* TableFixture::user() const { return dynamic_cast<vesko::UserPlayer*>(table()->getPlayer(0)); }
+vesko::AiPlayer* TableFixture::ai(unsigned seat) const { return dynamic_cast<vesko::AiPlayer*>(table()->getPlayer(seat)); }
+engine::vesko::Controller* TableFixture::controller() const { return vesko::table::currentController(); }
+const engine::vesko::State* TableFixture::state() const { return controller() ? controller()->getCurrentState() : nullptr; }
+
+}  // namespace table_test

@@ -1,0 +1,94 @@
+#pragma once
+// A headless game table for tests: a fresh director with a 480 x 320 view and a null
+// renderer, the table's scene files, settings forgotten, deals replayed from seeds, and
+// frames of chosen lengths. Touches go through the view's input entry points.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Classes/interfaces/game-scene/GameScene.h"
+#include "Classes/interfaces/game-scene/nodes/AiPlayer.h"
+#include "Classes/interfaces/game-scene/nodes/Table.h"
+#include "Classes/interfaces/game-scene/nodes/UserPlayer.h"
+#include "engine/vesko/Controller.h"
+#include "platform/Platform.h"
+#include "uvo/data/DataHandler.h"
+#include "platform/files/FileLayer.h"
+#include "platform/reader/SceneReader.h"
+
+namespace table_test {
+
+// Points the file layer at the table's scene files (once per process).
+void useTableResources();
+
+// The event ids delivered to the table, in delivery order.
+class EventRecorder {
+ public:
+  EventRecorder();
+  ~EventRecorder();
+  std::vector<unsigned> ids;
+  // Points of each seat's PointsChangedEvents.
+  float points[4] = {0, 0, 0, 0};
+  int gameOvers = 0;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Settings kept in memory for one test, answering before any other handler, with the
+// values the game starts with for ids never written.
+class MemorySettings {
+ public:
+  MemorySettings();
+  ~MemorySettings();
+  std::size_t writes() const { return writes_; }
+
+ private:
+  std::unique_ptr<uvo::DataHandler> handler_;
+  std::map<std::string, std::string> values_;
+  std::size_t writes_ = 0;
+};
+
+class TableFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Reads the game scene and runs it; the deal starts at once (no transition).
+  vesko::GameScene* openTable(bool continuing = false);
+  // Frames of `dt` seconds.
+  void step(float dt = 1.0f / 60);
+  void runFor(float seconds, float dt = 1.0f / 60);
+  // Steps until the condition holds; false after `maxFrames`.
+  bool runUntil(const std::function<bool()>& condition, int maxFrames = 20000, float dt = 1.0f / 60);
+  // Runs the deal animation out and lets the controller announce the first turn.
+  void finishDeal();
+  // A dealt table standing still: the controller paused, every animation over, the queue empty.
+  void openQuietTable();
+
+  void tap(platform::Vec2 world);
+  void touchBegan(platform::Vec2 world);
+  void touchMoved(platform::Vec2 world);
+  void touchEnded(platform::Vec2 world);
+
+  vesko::Table* table() const { return scene_->getTable(); }
+  vesko::UserPlayer* user() const;
+  vesko::AiPlayer* ai(unsigned seat) const;
+  engine::vesko::Controller* controller() const;
+  const engine::vesko::State* state() const;
+
+  std::unique_ptr<MemorySettings> settings_;
+  std::shared_ptr<platform::NullRenderer> renderer_;
+  vesko::GameScene* scene_ = nullptr;
+  std::uint64_t nextSeed_ = 1;
+};
+
+}  // namespace table_test
