@@ -3,6 +3,7 @@
 #include "Classes/AppBuildSettings.h"
 #include "Classes/ads/GoogleAds.h"
 #include "Classes/ads/NetworkAds.h"
+#include "standins/Standins.h"
 
 namespace vesko {
 
@@ -12,6 +13,7 @@ AdsManager& AdsManager::getInstance() {
 }
 
 bool AdsManager::init() {
+  platform::installPhoneStandins();  // the networks the providers load
   // The old providers go first: each unloads its plug-in.
   setProviders(nullptr, nullptr);
   setProviders(std::make_unique<GoogleAds>(build::admobBannerId(), build::admobInterstitialId(),

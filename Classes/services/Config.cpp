@@ -1,6 +1,7 @@
 #include "Classes/services/Config.h"
 
 #include "platform/jni/JavaBridge.h"
+#include "standins/Standins.h"
 #include "uvo/utils/JSONUtils.h"
 
 namespace vesko {
@@ -31,6 +32,8 @@ Config& Config::getInstance() {
 }
 
 void Config::initial() {
+  // Start-up creates Config first: from then on the Java side and the ad networks answer.
+  platform::installPhoneStandins();
   partner_ = "dormek";
   versionCode_ = "1.0";
 }

@@ -143,3 +143,39 @@ TEST_F(GameEnd, TheLeavingTableKeepsItsHandsOffTheNextTablesController) {
 
 }  // namespace
 }  // namespace table_test
+
+namespace table_test {
+namespace {
+
+class ContinuedDraw : public TableFixture {};
+
+TEST_F(ContinuedDraw, AGameSavedAtThePersonsDrawGoesOnWhenContinued) {
+  // A position from a seeded deal where the person must draw.
+  ev::EventVector events;
+  engine::vesko::State state = engine::vesko::command::NewGame(21).process(nullptr, events);
+  engine::vesko::seedRandomActionGenerator(21);
+  bool found = false;
+  for (int moves = 0; moves < 2000 && !state.isTerminal(); ++moves) {
+    if (state.getNextPlayerIndex() == 0) {
+      std::optional<engine::vesko::Action> first;
+      state.findActions([&first](const engine::vesko::Action& a) {
+        if (!first) first = a;
+      });
+      if (first && first->getType() == engine::vesko::Action::Type::Draw) {
+        found = true;
+        break;
+      }
+    }
+    state.applyRandomAction();
+  }
+  ASSERT_TRUE(found);
+  vesko::table::saveGame(state);
+  ASSERT_NE(openTable(true), nullptr);
+  ASSERT_TRUE(runUntil([&] { return this->state() && this->state()->getLastPlayerIndex() == 0 &&
+                                    this->state()->getLastAction().getType() == engine::vesko::Action::Type::Draw; },
+                       2000))
+      << "the person's draw was made";
+}
+
+}  // namespace
+}  // namespace table_test

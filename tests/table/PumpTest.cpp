@@ -21,12 +21,7 @@ class Pump : public TableFixture {
  protected:
   void SetUp() override {
     TableFixture::SetUp();
-    ASSERT_NE(openTable(), nullptr);
-    finishDeal();
-    // A quiet table: the controller paused, the queue empty, the seats idle.
-    controller()->pause();
-    runUntil([this] { return dispatcher().getEventCount() == 0; });
-    runFor(2);
+    openQuietTable();
     recorded_.addListener<ev::CardPlayedListener>([this](unsigned, unsigned, const Card&, const CardCollection&) { ids_.push_back(6); });
     recorded_.addListener<ev::NewRoundListener>([this] { ids_.push_back(15); });
     recorded_.addListener<ev::GameOverListener>([this] { ids_.push_back(11); });

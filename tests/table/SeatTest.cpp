@@ -12,7 +12,10 @@
 #include "engine/core/ControllerManager.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/vesko/StateEvents.h"
+#include "tests/table/ScriptedUser.h"
 #include "tests/table/TableFixture.h"
+#include "uvo/data/DataInfo.h"
+#include "uvo/data/SettingKeys.h"
 
 namespace table_test {
 namespace {
@@ -26,11 +29,7 @@ class Seat : public TableFixture {
  protected:
   void SetUp() override {
     TableFixture::SetUp();
-    ASSERT_NE(openTable(), nullptr);
-    finishDeal();
-    controller()->pause();
-    runFor(2);
-    ev::ControllerManager::getInstance().getEventDispatcher()->clearEvents({});
+    openQuietTable();
   }
   void deliver(ev::EventPointer event) {
     auto& dispatcher = *ev::ControllerManager::getInstance().getEventDispatcher();
@@ -175,6 +174,29 @@ TEST(AiBudget, TheDifficultyChoosesTheThinkingTime) {
   EXPECT_EQ(vesko::AiPlayer::thinkingBudget(1).count(), 100);
   EXPECT_EQ(vesko::AiPlayer::thinkingBudget(2).count(), 500);
   EXPECT_THROW(vesko::AiPlayer::thinkingBudget(3), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace table_test
+
+namespace table_test {
+namespace {
+
+class FairSeat : public TableFixture {};
+
+TEST_F(FairSeat, TheFairOpponentsSettingReachesTheSearchAtTheNextTurn) {
+  vesko::table::setDifficulty(0);
+  ASSERT_NE(openTable(), nullptr);
+  EXPECT_FALSE(controller()->isFairOpponents());
+  uvo::set<uvo::setting::FairOpponents>(true);
+  finishDeal();
+  // Play until a computer seat has been asked to think.
+  ScriptedUser person([this](Vec2 p) { tap(p); });
+  ASSERT_TRUE(runUntil([&] {
+    person.act(user());
+    return state()->getLastPlayerIndex() != static_cast<unsigned>(-1) && state()->getLastPlayerIndex() != 0;
+  }, 20000, 1.0f / 30));
+  EXPECT_TRUE(controller()->isFairOpponents());
 }
 
 }  // namespace

@@ -136,6 +136,14 @@ void TableFixture::finishDeal() {
   runFor(vesko::Table::kDealtCards * vesko::Table::kDealStep + vesko::Table::kDealTail + 0.1f);
 }
 
+void TableFixture::openQuietTable() {
+  ASSERT_NE(openTable(), nullptr);
+  finishDeal();
+  controller()->pause();
+  runFor(2);
+  ev::ControllerManager::getInstance().getEventDispatcher()->clearEvents({});
+}
+
 namespace {
 Vec2 toFrame(Vec2 world) { return Director::getInstance()->getView()->designToFrame(world); }
 }  // namespace

@@ -71,6 +71,8 @@ class TableFixture : public ::testing::Test {
   bool runUntil(const std::function<bool()>& condition, int maxFrames = 20000, float dt = 1.0f / 60);
   // Runs the deal animation out and lets the controller announce the first turn.
   void finishDeal();
+  // A dealt table standing still: the controller paused, every animation over, the queue empty.
+  void openQuietTable();
 
   void tap(platform::Vec2 world);
   void touchBegan(platform::Vec2 world);

@@ -102,3 +102,25 @@ TEST_F(UserSeat, TheButtonStaysDisabledForACardTheRulesRefuse) {
 
 }  // namespace
 }  // namespace table_test
+
+namespace table_test {
+namespace {
+
+class UserSeatDuringDeal : public TableFixture {};
+
+TEST_F(UserSeatDuringDeal, TouchesWhileCardsFlyChangeNothing) {
+  ASSERT_NE(openTable(), nullptr);
+  for (int frame = 0; frame < 200; ++frame) {
+    step(1.0f / 60);
+    if (frame % 10 == 0) {
+      tap(Vec2(static_cast<float>(40 + (frame * 7) % 400), 36));  // where the hand will lie
+      tap(Vec2(430, 96));                                          // where the play button will be
+    }
+  }
+  finishDeal();
+  EXPECT_TRUE(user()->getSelectedCards().empty());
+  EXPECT_EQ(state()->getLastPlayerIndex(), static_cast<unsigned>(-1)) << "no move was made";
+}
+
+}  // namespace
+}  // namespace table_test

@@ -58,8 +58,10 @@ int main(int argc, char** argv) {
     copyFont(args["--font-latin-bold"], fonts);
     copyFont(args["--font-cjk"], fonts);
 
-    std::vector<assets::NamedPicture> pictures = assets::drawCardFrames({args["--font-latin-bold"], args["--font-cjk"]});
-    for (auto& ui : assets::drawUiFrames()) pictures.push_back(std::move(ui));
+    // The cards get pack-0 to themselves: a table of cards draws from one texture.
+    const int cardSheets = assets::writeSheets(
+        assets::packPictures(assets::drawCardFrames({args["--font-latin-bold"], args["--font-cjk"]}), {}), sheets.string());
+    std::vector<assets::NamedPicture> pictures = assets::drawUiFrames();
     for (auto& table : assets::drawTableFrames(args["--font-latin-bold"])) pictures.push_back(std::move(table));
     const assets::ShellFonts shellFonts{args["--font-latin"], args["--font-latin-bold"]};
     for (auto& shell : assets::drawShellFrames(shellFonts)) pictures.push_back(std::move(shell));
@@ -67,7 +69,8 @@ int main(int argc, char** argv) {
     fs::create_directories(images);
     for (const auto& image : assets::drawShellImages(shellFonts))
       if (!image.picture.savePng((images / image.name).string())) return fail("cannot write " + image.name);
-    const int sheetCount = assets::writeSheets(assets::packPictures(std::move(pictures), {}), sheets.string());
+    const int sheetCount =
+        cardSheets + assets::writeSheets(assets::packPictures(std::move(pictures), {}), sheets.string(), cardSheets);
 
     int soundCount = 0;
     for (const auto& sound : assets::synthesiseGameSounds()) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "Classes/Money.h"
 #include "Classes/components/StateTraits.h"
 #include "Classes/services/ServiceLocator.h"
 #include "engine/core/ControllerManager.h"
@@ -84,36 +85,11 @@ SettingWatch watchSettings(std::function<void(std::uint64_t id)> onChanged) {
 
 std::int64_t getStake() { return getStake(getBettingLevel()); }
 
-std::int64_t getStake(std::uint64_t level) {
-  static constexpr std::array<std::int64_t, 8> kStakes{10000, 50000, 100000, 200000, 500000, 1000000, 2000000, 5000000};
-  if (level >= kStakes.size()) throw std::out_of_range("array::at");
-  return kStakes[level];
-}
+std::int64_t getStake(std::uint64_t level) { return getBettingMoney(static_cast<std::size_t>(level)); }
 
-std::string formatMoney(std::int64_t value, bool showPlus) {
-  if (value == 0) return showPlus ? "±0" : "0";
-  double m = std::fabs(static_cast<double>(value));
-  int groups = 0;
-  while (m >= 1000) {
-    m /= 1000;
-    ++groups;
-  }
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.3f", m);
-  std::string text = buffer;
-  auto digits = [&text] {
-    int n = 0;
-    for (char c : text) n += c != '.';
-    return n;
-  };
-  while (digits() >= 5) text.pop_back();
-  while ((text.find('.') != std::string::npos && text.back() == '0') || text.back() == '.') text.pop_back();
-  if (groups > 0) text += "KMBTQ"[std::min(groups, 5) - 1];
-  if (value < 0) return "-" + text;
-  return showPlus ? "+" + text : text;
-}
+std::string formatMoney(std::int64_t value, bool showPlus) { return vesko::formatMoney(value, showPlus); }
 
-std::int64_t generateInitialMoney(std::int64_t stake) { return stake * platform::randomInt(30, 70); }
+std::int64_t generateInitialMoney(std::int64_t stake) { return vesko::generateInitialMoney(stake); }
 
 void playSoundEffect(SoundEffect effect) {
   if (AudioInterface* audio = ServiceLocator::getAudio()) audio->playSoundEffect(effect);

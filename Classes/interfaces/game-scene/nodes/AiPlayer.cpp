@@ -28,12 +28,6 @@ constexpr const char* kSource = "Classes/interfaces/game-scene/nodes/AiPlayer";
 const Color3B kGreyedOut{150, 150, 150};
 const Color3B kCapturedTint{200, 200, 200};
 
-template <class Order>
-CardSpriteCollection::Comparator byOrder(const Order& order) {
-  return [order](const CardFace* a, const CardFace* b) {
-    return std::find(order.begin(), order.end(), *a->getCard()) < std::find(order.begin(), order.end(), *b->getCard());
-  };
-}
 }  // namespace
 
 AiPlayer* AiPlayer::create(unsigned seat) {
@@ -164,7 +158,7 @@ void AiPlayer::onGameOver() {
 void AiPlayer::presentWinningCards(bool winner) {
   sortCollection();
   if (!holdingCollection_) return;
-  holdingCollection_->rearrange(1, byOrder(handOrder_));
+  holdingCollection_->rearrange(1, CardSpriteCollection::orderComparator(handOrder_));
   if (!widgetShowCard_) return;
   const auto& sprites = holdingCollection_->getCardSprites();
   const int n = static_cast<int>(sprites.size());
@@ -217,6 +211,8 @@ void AiPlayer::onDealingCardFinished() {
 void AiPlayer::think(std::chrono::milliseconds pace) {
   engine::vesko::Controller* controller = table::currentController();
   if (!controller) return;
+  // Read at every turn, so a change in the settings applies from the next move on.
+  controller->setFairOpponents(table::isFairOpponents());
   controller->think(getPlayerIndex(), thinkingBudget(table::getDifficulty()), pace);
 }
 
@@ -273,11 +269,7 @@ void AiPlayer::handleCardPlayedEvents() {
 void AiPlayer::handleCardDrawnEvents() { CardPlayer::handleCardDrawnEvents(); }
 
 void AiPlayer::layOutCaptured() {
-  if (!capturedCollection_) return;
-  CardCollection all;
-  for (const Card& c : capturedOrder_) all.insert(c);
-  capturedCollection_->setCardCollection(all);
-  capturedCollection_->rearrange(0, byOrder(capturedOrder_));
+  if (capturedCollection_) capturedCollection_->setCardOrder(capturedOrder_, 0);
 }
 
 void AiPlayer::handleCardCapturedEvents() {
@@ -324,9 +316,7 @@ void AiPlayer::handleRefreshEvents() {
   CardPlayer::handleRefreshEvents();
   listeners().addListener<ev::RefreshListener>([this](const engine::vesko::State& state) {
     onNewGame(state.getPlayerState(getPlayerIndex()).getCardCollection());
-    capturedOrder_.clear();
-    for (const CardCollection& c : state.getPlayerState(getPlayerIndex()).getVeskoCollection())
-      for (const Card& card : toCardOrder(c)) capturedOrder_.push_back(card);
+    capturedOrder_ = toCardOrder(state.getPlayerState(getPlayerIndex()).getVeskoCollection());
     layOutCaptured();
     if (state.isOver()) onGameOver();
     else onDealingCardFinished();

@@ -150,6 +150,19 @@ void CardSpriteCollection::rearrange(float duration, const Comparator& comparato
   }
 }
 
+CardSpriteCollection::Comparator CardSpriteCollection::orderComparator(std::vector<engine::vesko::Card> order) {
+  return [order = std::move(order)](const CardFace* a, const CardFace* b) {
+    return std::find(order.begin(), order.end(), *a->getCard()) < std::find(order.begin(), order.end(), *b->getCard());
+  };
+}
+
+void CardSpriteCollection::setCardOrder(const std::vector<engine::vesko::Card>& order, float duration) {
+  engine::vesko::CardCollection cards;
+  for (const engine::vesko::Card& c : order) cards.insert(c);
+  setCardCollection(cards);
+  rearrange(duration, orderComparator(order));
+}
+
 CardSprite* CardSpriteCollection::getCardSprite(const engine::vesko::Card& card) const {
   for (CardSprite* sprite : sprites_)
     if (sprite->getCard() && *sprite->getCard() == card) return sprite;

@@ -40,6 +40,10 @@ class CardSpriteCollection : public platform::Node, public CardCollectionFace {
   // Moves `sprite` just before `other` (the end when `other` is absent) and lays out at once.
   void arrangeCard(CardSprite* sprite, CardSprite* other);
   void rearrange(float duration, const Comparator& comparator) override;
+  // Holds exactly the cards of `order` and lays them out in that order.
+  void setCardOrder(const std::vector<engine::vesko::Card>& order, float duration);
+  // Faces in the order of `order` (cards not in it last).
+  static Comparator orderComparator(std::vector<engine::vesko::Card> order);
   platform::Node* getCardWrapper(CardSprite* sprite) const;
   const std::vector<CardSprite*>& getCardSprites() const { return sprites_; }
   CardFace* getCard(const engine::vesko::Card& card) const override;

@@ -16,6 +16,13 @@ CardOrder toCardOrder(const CardCollection& hand) {
   return order;
 }
 
+CardOrder toCardOrder(const engine::vesko::CombinationList& combinations) {
+  CardOrder order;
+  for (const CardCollection& c : combinations)
+    for (const Card& card : toCardOrder(c)) order.push_back(card);
+  return order;
+}
+
 CombinationGroups::CombinationGroups(const CardCollection& hand) {
   std::vector<CardCollection> combinations;
   engine::vesko::fragmentCombinations(hand, [&](const CardCollection& c) { combinations.push_back(c); });

@@ -13,6 +13,9 @@ using CardOrder = std::vector<engine::vesko::Card>;
 // The hand's cards in ascending number.
 CardOrder toCardOrder(const engine::vesko::CardCollection& hand);
 
+// The cards of the combinations one after another, each in ascending number.
+CardOrder toCardOrder(const engine::vesko::CombinationList& combinations);
+
 // Index of the last combination of the hand (as decomposed) that holds each card;
 // cards in none get the count of combinations.
 struct CombinationGroups {

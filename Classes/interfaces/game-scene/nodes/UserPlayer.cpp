@@ -116,7 +116,11 @@ void UserPlayer::handleNextTurnDrawEvents() {
   CardPlayer::handleNextTurnDrawEvents();
   listeners().addListener<ev::NextTurnDrawListener>([this](unsigned seat, unsigned, const CardCollection&) {
     unselectAllCards();
-    if (isMine(seat)) onNextTurnDraw();
+    if (!isMine(seat)) return;
+    onNextTurnDraw();
+    // A continued game can stop at the user's draw, and no passed cycle is announced
+    // again: the draw (or the capture of a drawn general) is made here as well.
+    actOnDrawTurn();
   });
 }
 
@@ -163,15 +167,7 @@ void UserPlayer::handleCardCapturedEvents() {
         removeFromHand(collection);
         runAction(Sequence::create({DelayTime::create(2), CallFunc::create([this, collection] {
                                       for (const Card& c : toCardOrder(collection)) capturedOrder_.push_back(c);
-                                      if (!capturedCollection_) return;
-                                      CardCollection all;
-                                      for (const Card& c : capturedOrder_) all.insert(c);
-                                      capturedCollection_->setCardCollection(all);
-                                      const CardOrder order = capturedOrder_;
-                                      capturedCollection_->rearrange(0, [order](const CardFace* a, const CardFace* b) {
-                                        return std::find(order.begin(), order.end(), *a->getCard()) <
-                                               std::find(order.begin(), order.end(), *b->getCard());
-                                      });
+                                      if (capturedCollection_) capturedCollection_->setCardOrder(capturedOrder_, 0);
                                     })}));
       },
       ev::ListenerPriority::Normal - 2147483647 - 1);
@@ -198,15 +194,8 @@ void UserPlayer::handleRefreshEvents() {
   CardPlayer::handleRefreshEvents();
   listeners().addListener<ev::RefreshListener>([this](const engine::vesko::State& state) {
     onNewGame(state.getPlayerState(0).getCardCollection());
-    capturedOrder_.clear();
-    for (const CardCollection& c : state.getPlayerState(0).getVeskoCollection())
-      for (const Card& card : toCardOrder(c)) capturedOrder_.push_back(card);
-    if (capturedCollection_) {
-      CardCollection all;
-      for (const Card& c : capturedOrder_) all.insert(c);
-      capturedCollection_->setCardCollection(all);
-      capturedCollection_->rearrange(0, {});
-    }
+    capturedOrder_ = toCardOrder(state.getPlayerState(0).getVeskoCollection());
+    if (capturedCollection_) capturedCollection_->setCardOrder(capturedOrder_, 0);
     runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create([this] {
                                   updateCardSpriteCollection();
                                   sortCollection();
@@ -244,14 +233,9 @@ void UserPlayer::tintHand(const Color3B& colour) {
 
 void UserPlayer::updateCardSpriteCollection(const CardOrder& order) {
   if (!holdingCollection_) return;
-  CardCollection cards;
-  for (const Card& c : order) cards.insert(c);
-  holdingCollection_->setCardCollection(cards);
+  holdingCollection_->setCardOrder(order, 1);
   for (CardSprite* sprite : holdingCollection_->getCardSprites())
     if (sprite->getTag() != kSelectedTag) sprite->setTag(kUnselectedTag);
-  holdingCollection_->rearrange(1, [order](const CardFace* a, const CardFace* b) {
-    return std::find(order.begin(), order.end(), *a->getCard()) < std::find(order.begin(), order.end(), *b->getCard());
-  });
 }
 
 void UserPlayer::removeFromHand(const CardCollection& cards) {
@@ -388,12 +372,14 @@ void UserPlayer::actOnDrawTurn() {
   engine::vesko::Controller* controller = table::currentController();
   const engine::vesko::State* state = controller ? controller->getCurrentState() : nullptr;
   if (!state || state->isOver() || state->getNextPlayerIndex() != 0) return;
-  // The state decides: a drawn general nobody claimed is captured, otherwise the top card is drawn.
+  // The state decides: a drawn general nobody claimed is captured, otherwise the top card
+  // is drawn. A turn of any other kind is the person's to decide.
   std::optional<engine::vesko::Action> chosen;
   state->findActions([&chosen](const engine::vesko::Action& action) {
     if (!chosen) chosen = action;
   });
-  if (chosen) controller->applyAction(*chosen);
+  using Type = engine::vesko::Action::Type;
+  if (chosen && (chosen->getType() == Type::Draw || chosen->getType() == Type::Capture)) controller->applyAction(*chosen);
 }
 
 void UserPlayer::onPlayButtonPressed() {

@@ -1,0 +1,164 @@
+// Main-thread costs of the game table.
+//
+// BM_DealFrame/headless and BM_DealFrame/gl: the frames of the deal while its 85 cards
+// fly (director frame: the pump, actions, visit and drawing), per frame. Goals: at most
+// 0.5 ms headless and 1 ms on the GL backend (Mesa's GL thread on, as in bench_render,
+// so the software rasteriser's work leaves the game's thread as a GPU's would).
+// BM_WholeGameLongestFrame: a whole game at difficulty 0 played by the scripted person,
+// the computer seats searching on their own threads; counters give the longest frame
+// and the 99th percentile. Goal: longest frame at most 8 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "Classes/interfaces/game-scene/GameScene.h"
+#include "Classes/interfaces/game-scene/TableServices.h"
+#include "engine/core/ControllerManager.h"
+#include "platform/desktop/DesktopHost.h"
+#include "platform/director/Director.h"
+#include "platform/director/View.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Scene.h"
+#include "tests/table/ScriptedUser.h"
+#include "tests/table/TableFixture.h"
+
+namespace {
+
+using namespace platform;
+using Clock = std::chrono::steady_clock;
+
+std::unique_ptr<desktop::DesktopHost>& glHost() {
+  static std::unique_ptr<desktop::DesktopHost> host;
+  return host;
+}
+
+void useHeadless() {
+  Director* director = Director::getInstance();
+  director->reset();
+  View* view = View::create({480.0f, 320.0f});
+  view->setDesignResolutionSize(480.0f, 320.0f, ResolutionPolicy::ShowAll);
+  director->setView(view);
+  director->setContentScaleFactor(4.0f);
+  director->setRenderer(std::make_shared<NullRenderer>());
+}
+
+bool useGl() {
+  if (!glHost()) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("mesa_glthread", "true", 0);
+    desktop::HostOptions options;
+    options.window.width = 960;
+    options.window.height = 640;
+    options.window.hidden = true;
+    options.window.vsync = false;
+    options.audio = false;
+    glHost() = desktop::DesktopHost::create(options);
+    if (!glHost()) return false;
+  }
+  Director::getInstance()->getView()->setDesignResolutionSize(480, 320, ResolutionPolicy::FixedHeight);
+  Director::getInstance()->setContentScaleFactor(4);
+  return true;
+}
+
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+vesko::GameScene* openTable() {
+  table_test::useTableResources();
+  vesko::table::dealSeedSource() = [seed = std::uint64_t{11}]() mutable -> std::optional<std::uint64_t> { return seed++; };
+  vesko::table::setDifficulty(0);
+  Scene* scene = vesko::GameScene::createScene(false);
+  auto* table = dynamic_cast<vesko::GameScene*>(scene->getChildren().front());
+  Director::getInstance()->runWithScene(scene);
+  Director::getInstance()->mainLoopStep(0);
+  return table;
+}
+
+void closeTable() {
+  Director::getInstance()->reset();
+  engine::core::ControllerManager::getInstance().resetController();
+}
+
+void BM_DealFrame(benchmark::State& state) {
+  const bool gl = state.range(0) == 1;
+  table_test::MemorySettings settings;
+  if (gl && !useGl()) {
+    state.SkipWithError("no GL context");
+    return;
+  }
+  if (!gl) useHeadless();
+  long frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    openTable();
+    state.ResumeTiming();
+    // 85 cards leave 35 ms apart and fly 0.45 s: about 3.4 s of frames.
+    for (int i = 0; i < 200; ++i) Director::getInstance()->mainLoopStep(1.0f / 60);
+    frames += 200;
+    state.PauseTiming();
+    closeTable();
+    if (!gl) useHeadless();
+    state.ResumeTiming();
+  }
+  // Seconds per frame, shown in the counter as a rate's inverse.
+  state.counters["per_frame"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_WholeGameLongestFrame(benchmark::State& state) {
+  table_test::MemorySettings settings;
+  useHeadless();
+  for (auto _ : state) {
+    vesko::GameScene* scene = openTable();
+    auto* user = dynamic_cast<vesko::UserPlayer*>(scene->getTable()->getPlayer(0));
+    table_test::ScriptedUser person([](Vec2 p) {
+      const Vec2 f = Director::getInstance()->getView()->designToFrame(p);
+      Director::getInstance()->getView()->handleTouchBegan(1, f.x, f.y);
+      Director::getInstance()->getView()->handleTouchEnded(1, f.x, f.y);
+    });
+    std::vector<double> frames, cpu;
+    frames.reserve(200000);
+    cpu.reserve(200000);
+    while (!scene->getContinueButton()->isVisible() && !scene->getGameOverButton()->isVisible() && frames.size() < 400000) {
+      person.act(user);
+      const auto start = Clock::now();
+      const double cpuStart = threadCpuMs();
+      Director::getInstance()->mainLoopStep(1.0f / 60);
+      cpu.push_back(threadCpuMs() - cpuStart);
+      frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    if (std::getenv("VESKO_BENCH_DETAIL")) {
+      std::vector<std::size_t> idx(frames.size());
+      for (std::size_t i = 0; i < idx.size(); ++i) idx[i] = i;
+      std::partial_sort(idx.begin(), idx.begin() + 5, idx.end(), [&](std::size_t a, std::size_t b) { return frames[a] > frames[b]; });
+      for (int i = 0; i < 5; ++i) std::fprintf(stderr, "frame %zu: %.3f ms\n", idx[i], frames[idx[i]]);
+    }
+    std::sort(frames.begin(), frames.end());
+    std::sort(cpu.begin(), cpu.end());
+    // Wall time includes the main thread waiting for a core on a busy machine; the
+    // thread's own CPU time is the work the frame asked of it.
+    state.counters["longest_cpu_ms"] = cpu.back();
+    state.counters["longest_ms"] = frames.back();
+    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+    state.counters["frames"] = static_cast<double>(frames.size());
+    closeTable();
+    useHeadless();
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_DealFrame)->Arg(0)->ArgName("gl")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DealFrame)->Arg(1)->ArgName("gl")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WholeGameLongestFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK_MAIN();
