@@ -11,6 +11,7 @@
 #include "Classes/common/ExpandedMenu.h"
 #include "Classes/common/InfoDialog.h"
 #include "Classes/common/LanguageSwitcher.h"
+#include "Classes/common/MoneyAdsDialog.h"
 #include "Classes/common/MultilingualText.h"
 #include "Classes/common/PromotionButton.h"
 #include "Classes/common/SimpleDialogs.h"
@@ -23,6 +24,7 @@
 #include "Classes/services/Config.h"
 #include "platform/director/Director.h"
 #include "platform/render/Texture2D.h"
+#include "platform/scene/LayerColor.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
@@ -481,6 +483,64 @@ TEST_F(ShellFixture, RatingPromptAcrossLaunchesAndVersions) {
     EXPECT_EQ(vesko::AppRateManager::getInstance().canShow(), l.asked);
     if (l.answer) vesko::AppRateManager::getInstance().setRate(static_cast<uvo::AppRate>(l.answer));
     stop();
+  }
+}
+
+}  // namespace
+}  // namespace shell_test
+
+namespace shell_test {
+namespace {
+
+TEST_F(ShellScreens, EveryShellDialogDimsWhatLiesBeneath) {
+  const std::vector<std::function<uvo::dialog::Dialog*()>> openers{
+      [] { return vesko::ExitDialog::openNode(); }, [] { return vesko::InfoDialog::openNode(); },
+      [] { return vesko::BettingDialog::openNode(false); }, [] { return vesko::AppRateDialog::openNode(); }};
+  for (const auto& open : openers) {
+    uvo::dialog::Dialog* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    dialog->show();
+    runFor(0.3f);
+    const platform::Node* container = dialog->getContainer();
+    ASSERT_NE(container, nullptr);
+    int dims = 0;
+    for (const platform::Node* child : container->getChildren())
+      if (dynamic_cast<const platform::LayerColor*>(child) && child->getLocalZOrder() == -1) ++dims;
+    EXPECT_EQ(dims, 1) << typeid(*dialog).name();
+    const platform::Size window = platform::Director::getInstance()->getWinSize();
+    EXPECT_EQ(dialog->getPosition(), platform::Vec2(window.width / 2, window.height / 2));
+    dialog->hide();
+    runFor(0.3f);
+  }
+}
+
+}  // namespace
+}  // namespace shell_test
+
+namespace shell_test {
+namespace {
+
+TEST_F(ShellScreens, TheRewardedOfferAfterAGameGivesTheStakeOrSaysNoVideo) {
+  uvo::set<setting::BettingLevel>(std::uint64_t{3});  // 200K
+  for (bool watched : {true, false}) {
+    uvo::set<setting::Balance>(500, std::uint64_t{0});
+    vesko::MoneyAdsDialog* offer = vesko::MoneyAdsDialog::openNode();
+    ASSERT_NE(offer, nullptr);
+    int told = -1;
+    offer->setVideoAdCallback([&](bool w) { told = w; });
+    offer->show();
+    runFor(0.3f);
+    offer->onWatchAdsButtonPressed();
+    ASSERT_TRUE(ads_->finishRewarded(watched));
+    runFor(0.5f);
+    EXPECT_EQ(told, watched ? 1 : 0);
+    EXPECT_EQ(balance(), watched ? 200000 : 500);
+    auto* notice = top<vesko::InfoDialog>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getDescriptionLabel()->getKey(), watched ? "received_money_with_amount" : "info_dialog_no_ads");
+    notice->hide();
+    runFor(0.5f);
+    EXPECT_EQ(topDialog(), nullptr) << "the offer closes with the notice";
   }
 }
 
