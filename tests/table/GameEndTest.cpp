@@ -179,3 +179,40 @@ TEST_F(ContinuedDraw, AGameSavedAtThePersonsDrawGoesOnWhenContinued) {
 
 }  // namespace
 }  // namespace table_test
+
+namespace table_test {
+namespace {
+
+class UnclaimedGeneral : public TableFixture {};
+
+// After a cycle in which nobody claimed a drawn general, the person's seat takes it
+// without a button: the state's one legal action is the capture, not a draw.
+TEST_F(UnclaimedGeneral, ThePersonsSeatCapturesItAlone) {
+  std::optional<engine::vesko::State> found;
+  for (std::uint64_t seed = 1; seed < 400 && !found; ++seed) {
+    ev::EventVector events;
+    engine::vesko::State state = engine::vesko::command::NewGame(seed).process(nullptr, events);
+    engine::vesko::seedRandomActionGenerator(seed);
+    for (int moves = 0; moves < 400 && !state.isTerminal(); ++moves) {
+      if (state.getNextPlayerIndex() == 0 && !state.getDrawnCollection().empty() &&
+          engine::vesko::isGeneral(state.getDrawnCollection().back())) {
+        std::vector<engine::vesko::Action> actions = state.getActions();
+        if (actions.size() == 1 && actions[0].getType() == engine::vesko::Action::Type::Capture) {
+          found = state;
+          break;
+        }
+      }
+      state.applyRandomAction();
+    }
+  }
+  if (!found) GTEST_SKIP() << "no seeded deal reached an unclaimed general at the person's turn";
+  vesko::table::saveGame(*found);
+  ASSERT_NE(openTable(true), nullptr);
+  ASSERT_TRUE(runUntil([&] { return state() && state()->getLastPlayerIndex() == 0 &&
+                                    state()->getLastAction().getType() == engine::vesko::Action::Type::Capture; },
+                       2000));
+  EXPECT_FALSE(user()->getPlayButton()->isVisible() && user()->getPassButton()->isVisible());
+}
+
+}  // namespace
+}  // namespace table_test

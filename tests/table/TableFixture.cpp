@@ -1,5 +1,6 @@
 #include "tests/table/TableFixture.h"
 
+#include "Classes/ResourcePaths.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "engine/core/ControllerManager.h"
 #include "engine/core/EventDispatcher.h"
@@ -17,9 +18,7 @@ void useTableResources() {
   added = true;
   // The built sheets (sizes from the pictures' headers) and the table's scene files.
   FileLayer& files = FileLayer::getInstance();
-  files.setResourceRoot(VESKO_RESOURCES_DIR);
-  files.setSearchPaths({"Resources-gen", "Resources-gen/fonts", "Resources-gen/auto/resources-ipadhd", "Resources-main",
-                        "Resources-main/sound"});
+  vesko::useResourceFolder(VESKO_RESOURCES_DIR);
   files.addSearchPath(VESKO_SOURCE_RESOURCES, true);
   TextureCache::getInstance().setPathResolver([](const std::string& name) { return FileLayer::getInstance().fullPathForFilename(name); });
   SpriteFrameCache& frames = SpriteFrameCache::getInstance();

@@ -1,5 +1,7 @@
 // The class names of the game scene's files and the reading of the scene.
 
+#include "Classes/common/AdsBackground.h"
+#include "Classes/common/MultilingualText.h"
 #include "Classes/interfaces/game-scene/ControlPanel.h"
 #include "Classes/interfaces/game-scene/GameScene.h"
 #include "Classes/interfaces/game-scene/SceneBinding.h"
@@ -12,20 +14,30 @@
 #include "platform/reader/NodeLoaderLibrary.h"
 #include "platform/reader/SceneReader.h"
 #include "platform/scene/Scene.h"
+#include "Classes/interfaces/settings-scene/BackgroundSprite.h"
 #include "platform/scene/TransitionScene.h"
+#include "uvo/loaders/SceneOpening.h"
 
 namespace vesko {
 
 using namespace platform;
 
 NodeLoaderLibrary* GameScene::createLoaderLibrary(bool continuing) {
-  NodeLoaderLibrary* library = NodeLoaderLibrary::createDefault();
+  // The toolkit's widgets and "ButtonEx", the shell's texts and pictures, then the table.
+  NodeLoaderLibrary* library = uvo::createToolkitLoaderLibrary();
   auto widget = [library](const char* name, FactoryLoader<WidgetLoader>::Factory factory) {
     library->registerNodeLoader(name, FactoryLoader<WidgetLoader>::create(std::move(factory)));
   };
   auto node = [library](const char* name, FactoryLoader<NodeLoader>::Factory factory) {
     library->registerNodeLoader(name, FactoryLoader<NodeLoader>::create(std::move(factory)));
   };
+  library->registerNodeLoader("MultilingualLabel", FactoryLoader<TextLoader>::create([] { return MultilingualLabel::create(); }));
+  library->registerNodeLoader("MultilingualButton",
+                              FactoryLoader<ButtonLoader>::create([] { return MultilingualButton::create(); }));
+  library->registerNodeLoader("BackgroundSprite", FactoryLoader<SpriteLoader>::create([] {
+                                return BackgroundSprite::create(ResolutionPolicy::NoBorder);
+                              }));
+  widget("AdsBackground", [] { return AdsBackground::create(); });
   widget("GameScene", [continuing] { return GameScene::create(continuing); });
   node("ControlPanel", [] { return ControlPanel::create(); });
   widget("UserPlayer", [] { return UserPlayer::create(); });
