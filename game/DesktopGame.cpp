@@ -100,7 +100,7 @@ int runDesktopGame(const vesko::GameOptions& options, const std::string& resourc
   hostOptions.window.width = 960;
   hostOptions.window.height = 640;
   hostOptions.window.hidden = screenshot;
-  hostOptions.audio = !screenshot;
+  hostOptions.audio = true;  // without a device the host keeps the silent engine
   std::string error;
   auto host = platform::desktop::DesktopHost::create(hostOptions, &error);
   if (!host) {
