@@ -63,6 +63,7 @@ class ShellFixture : public ::testing::Test {
     return dynamic_cast<T*>(topDialog());
   }
   std::int64_t balance() const;
+  vesko::GameApplication* application() const { return application_.get(); }
 
   // Whole seconds of the wall clock the screens see.
   std::int64_t now_ = 1'800'000'000;

@@ -546,3 +546,18 @@ TEST_F(ShellScreens, TheRewardedOfferAfterAGameGivesTheStakeOrSaysNoVideo) {
 
 }  // namespace
 }  // namespace shell_test
+
+namespace shell_test {
+namespace {
+
+TEST_F(ShellScreens, BackgroundStopsTheFramesAndForegroundStartsThemAgain) {
+  platform::Director* director = platform::Director::getInstance();
+  ASSERT_TRUE(director->isAnimating());
+  application()->applicationDidEnterBackground();
+  EXPECT_FALSE(director->isAnimating());
+  application()->applicationWillEnterForeground();
+  EXPECT_TRUE(director->isAnimating());
+}
+
+}  // namespace
+}  // namespace shell_test
