@@ -1,5 +1,7 @@
 #include "Classes/GameApplication.h"
 
+#include <chrono>
+
 #include "Classes/ResourcePaths.h"
 #include "Classes/RunOverrides.h"
 #include "Classes/TableScreens.h"
@@ -59,7 +61,20 @@ int GameApplication::loadSpriteSheets() {
   return n;
 }
 
+namespace {
+
+double millisecondsSince(std::chrono::steady_clock::time_point& mark) {
+  const auto now = std::chrono::steady_clock::now();
+  const double ms = std::chrono::duration<double, std::milli>(now - mark).count();
+  mark = now;
+  return ms;
+}
+
+}  // namespace
+
 bool GameApplication::applicationDidFinishLaunching() {
+  const auto begin = std::chrono::steady_clock::now();
+  auto mark = begin;
   platform::FileLayer& files = platform::FileLayer::getInstance();
   files.setResourceKey(platform::build::resourceKey());
   files.setSaveKey(platform::build::saveKey());
@@ -77,6 +92,7 @@ bool GameApplication::applicationDidFinishLaunching() {
   preferences.setClock([] { return static_cast<long long>(nowInSeconds()); });
   preferences.initialize();
   uvo::set<uvo::setting::LaunchCount>(uvo::get<uvo::setting::LaunchCount>() + 1);
+  timings_.preferences = millisecondsSince(mark);
   AppRateManager::getInstance().initialize();
   ServiceLocator::registerAudio(AudioFactory::create(AudioFactory::Type::Common));
   AdsManager::getInstance().init();
@@ -88,6 +104,7 @@ bool GameApplication::applicationDidFinishLaunching() {
   files.setSearchPaths(resourceSearchPaths());
   installResourceReaders();
 
+  timings_.services = millisecondsSince(mark);
   AudioInterface* audio = ServiceLocator::getAudio();
   for (const char* effect : preloadedEffects()) {
     platform::logPrint(platform::LogPriority::Info, platform::kLogTag, ">>> Preloading %s", effect);
@@ -96,8 +113,11 @@ bool GameApplication::applicationDidFinishLaunching() {
   platform::logPrint(platform::LogPriority::Info, platform::kLogTag, ">>> Preloading %s", "background.mp3");
   if (audio) audio->preloadBackgroundMusic("background.mp3");
 
+  timings_.sounds = millisecondsSince(mark);
   LanguageSwitcher::getInstance()->initialize();
+  timings_.languages = millisecondsSince(mark);
   loadSpriteSheets();
+  timings_.sheets = millisecondsSince(mark);
 
   uvo::set<uvo::setting::Duration22>(0.2f);
   uvo::set<uvo::setting::Duration23>(0.1f);
@@ -114,6 +134,8 @@ bool GameApplication::applicationDidFinishLaunching() {
 
   installTableScreens();
   LaunchScene::openScene();
+  timings_.launchScene = millisecondsSince(mark);
+  timings_.total = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
   return true;
 }
 

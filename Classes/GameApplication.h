@@ -22,6 +22,11 @@ namespace vesko {
 class Preferences;
 class RunOverrides;
 
+// Where the last start-up spent its time (milliseconds), for the start-up benchmark.
+struct StartUpTimings {
+  double preferences = 0, services = 0, sounds = 0, languages = 0, sheets = 0, launchScene = 0, total = 0;
+};
+
 struct GLContextAttrs {
   int red = 5, green = 6, blue = 5, alpha = 0, depth = 24, stencil = 8;
 };
@@ -50,9 +55,11 @@ class GameApplication {
   static const std::vector<const char*>& preloadedEffects();
   // Adds "pack-0.plist", "pack-1.plist", ... up to the first missing one; returns the count.
   static int loadSpriteSheets();
+  const StartUpTimings& getStartUpTimings() const { return timings_; }
 
  private:
   GameOptions options_;
+  StartUpTimings timings_;
   Preferences* preferences_ = nullptr;
   std::unique_ptr<RunOverrides> overrides_;
 };

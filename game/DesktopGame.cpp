@@ -29,12 +29,15 @@ double millisecondsSince(Clock::time_point start) {
 // Frames of a hidden window on a virtual clock, then the picture.
 int runForScreenshot(platform::desktop::DesktopHost& host, const vesko::GameOptions& options,
                      const std::shared_ptr<platform::VirtualClock>& clock, Clock::time_point processStart,
-                     double startUpMs) {
+                     const vesko::StartUpTimings& timings) {
+  // Stopping at home's first frame: the splash's two seconds pass in few frames (the
+  // director takes at most 0.25 s a frame), so what is measured is the work, not the wait.
+  const double step = options.frames == 0 ? 0.25 : 1.0 / 60.0;
   int frame = 0;
   bool homeSeen = false;
   double homeMs = 0;
   for (; frame < 100000 && host.runFrame(); ++frame) {
-    clock->advance(1.0 / 60.0);
+    clock->advance(step);
     if (!homeSeen && vesko::HomeScene::isShowing()) {
       homeSeen = true;
       homeMs = millisecondsSince(processStart);
@@ -46,8 +49,10 @@ int runForScreenshot(platform::desktop::DesktopHost& host, const vesko::GameOpti
     std::fprintf(stderr, "vesko: cannot write %s\n", options.screenshot.c_str());
     return 1;
   }
-  std::printf("vesko: start-up %.1f ms; home scene first drawn %s%.1f ms after process start; %d frames; %s\n",
-              startUpMs, homeSeen ? "" : "(not reached) ", homeMs, frame + 1, options.screenshot.c_str());
+  std::printf("vesko: start-up %.1f ms (preferences %.1f, services %.1f, sounds %.1f, string tables %.1f, sheets %.1f, "
+              "launch scene %.1f); home scene first drawn %s%.1f ms after process start; %d frames; %s\n",
+              timings.total, timings.preferences, timings.services, timings.sounds, timings.languages, timings.sheets,
+              timings.launchScene, homeSeen ? "" : "(not reached) ", homeMs, frame + 1, options.screenshot.c_str());
   return 0;
 }
 
@@ -95,7 +100,7 @@ int runDesktopGame(const vesko::GameOptions& options, const std::string& resourc
   hostOptions.window.width = 960;
   hostOptions.window.height = 640;
   hostOptions.window.hidden = screenshot;
-  hostOptions.audio = !screenshot;
+  hostOptions.audio = true;  // without a device the host keeps the silent engine
   std::string error;
   auto host = platform::desktop::DesktopHost::create(hostOptions, &error);
   if (!host) {
@@ -115,11 +120,9 @@ int runDesktopGame(const vesko::GameOptions& options, const std::string& resourc
     application.setRunOptions(options);
     host->setBackgroundHandlers([&application] { application.applicationDidEnterBackground(); },
                                 [&application] { application.applicationWillEnterForeground(); });
-    const Clock::time_point startUp = Clock::now();
     application.applicationDidFinishLaunching();
-    const double startUpMs = millisecondsSince(startUp);
     if (screenshot)
-      status = runForScreenshot(*host, options, clock, processStart, startUpMs);
+      status = runForScreenshot(*host, options, clock, processStart, application.getStartUpTimings());
     else if (!options.record.empty())
       status = runRecording(*host, options.record);
     else

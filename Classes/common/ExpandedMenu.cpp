@@ -96,15 +96,13 @@ void ExpandedMenu::onButtonSettingsPressed() {
 
 void ExpandedMenu::onButtonRatingPressed() {
   reportButtonPress(kScreenName, "Rating button");
-  runAction(platform::Sequence::create(
-      {platform::DelayTime::create(0.1f), platform::CallFunc::create([] { openStorePage(storeAppUrl()); })}));
+  scheduleOnce([](float) { openStorePage(storeAppUrl()); }, 0.1f, "open_store_page");
   hideMenu();
 }
 
 void ExpandedMenu::onButtonMoreGamesPressed() {
   reportButtonPress(kScreenName, "More games button");
-  runAction(platform::Sequence::create(
-      {platform::DelayTime::create(0.1f), platform::CallFunc::create([] { openStorePage(storePublisherUrl()); })}));
+  scheduleOnce([](float) { openStorePage(storePublisherUrl()); }, 0.1f, "open_publisher_page");
   hideMenu();
 }
 

@@ -9,6 +9,7 @@
 #include "Classes/interfaces/home-scene/HomeScene.h"
 #include "Classes/services/Config.h"
 #include "Classes/services/PlatformAgent.h"
+#include "Classes/services/RecordingAnalytics.h"
 #include "Classes/services/ServiceLocator.h"
 #include "engine/core/ControllerManager.h"
 #include "platform/director/Director.h"
@@ -52,6 +53,14 @@ void ShellFixture::start(const vesko::GameOptions& options) {
   vesko::ServiceLocator::reset();
   vesko::Config::getInstance().resetForTesting();
   vesko::AppRateManager::getInstance().resetForTesting();
+  auto agent = std::make_unique<vesko::RecordingPlatform>(journal_);
+  agent->versionCode = versionCode_;
+  platform_ = agent.get();
+  vesko::PlatformAgent::getInstance().setBackend(std::move(agent));
+  director->setOpenUrlHook([this](const std::string& url) {
+    openedUrls_.push_back(url);
+    return true;
+  });
   preferences_ = std::make_unique<vesko::Preferences>(dataFolder_);
   application_ = std::make_unique<vesko::GameApplication>();
   application_->setRunOptions(options);
@@ -62,6 +71,7 @@ void ShellFixture::start(const vesko::GameOptions& options) {
   ads->rewardedReady = true;
   ads_ = ads.get();
   vesko::AdsManager::getInstance().setProviders(std::move(ads), nullptr);
+  vesko::ServiceLocator::registerAnalytics(std::make_unique<vesko::RecordingAnalytics>(journal_));
   running_ = true;
 }
 
@@ -73,6 +83,8 @@ void ShellFixture::stop() {
   engine::core::ControllerManager::getInstance().resetController();
   vesko::AdsManager::getInstance().setProviders(nullptr, nullptr);
   ads_ = nullptr;
+  vesko::PlatformAgent::getInstance().setBackend(nullptr);
+  platform_ = nullptr;
   application_.reset();
   preferences_.reset();
   // The next run loads its pictures afresh, while the backend that made them is alive

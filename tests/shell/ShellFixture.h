@@ -14,6 +14,7 @@
 #include "Classes/GameApplication.h"
 #include "Classes/ads/RecordingAds.h"
 #include "Classes/components/Preferences.h"
+#include "Classes/services/RecordingPlatform.h"
 #include "Classes/services/ServiceJournal.h"
 #include "platform/base/Geometry.h"
 
@@ -62,11 +63,15 @@ class ShellFixture : public ::testing::Test {
     return dynamic_cast<T*>(topDialog());
   }
   std::int64_t balance() const;
+  vesko::GameApplication* application() const { return application_.get(); }
 
   // Whole seconds of the wall clock the screens see.
   std::int64_t now_ = 1'800'000'000;
   std::shared_ptr<vesko::ServiceJournal> journal_ = std::make_shared<vesko::ServiceJournal>();
   vesko::RecordingAds* ads_ = nullptr;  // owned by the ads manager
+  vesko::RecordingPlatform* platform_ = nullptr;  // owned by the platform agent
+  std::string versionCode_ = "1";  // what the platform answers at the next start
+  std::vector<std::string> openedUrls_;
   std::string dataFolder_;
 
  private:

@@ -1,0 +1,36 @@
+# cmake -DVESKO=<exe> -DBUILD=<build tree> -DPREFIX=<install prefix> -P ProgramTest.cmake
+# Flags: help and version answer 0; an unknown flag or a bad value prints the usage and
+# answers 2. An installed copy finds its own resources and draws the home scene.
+function(expect_status status)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL status)
+    message(FATAL_ERROR "${ARGN}: status ${rc}, wanted ${status}\n${out}${err}")
+  endif()
+  set(last_output "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+expect_status(0 ${VESKO} --help)
+if(NOT last_output MATCHES "--lang vi\\|en")
+  message(FATAL_ERROR "--help does not list --lang")
+endif()
+expect_status(0 ${VESKO} --version)
+expect_status(2 ${VESKO} --fullscreen)
+if(NOT last_output MATCHES "usage:")
+  message(FATAL_ERROR "an unknown flag prints no usage")
+endif()
+expect_status(2 ${VESKO} --lang fr)
+expect_status(2 ${VESKO} --lang)
+
+file(REMOVE_RECURSE ${PREFIX})
+expect_status(0 ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} --component Unspecified)
+foreach(installed bin/vesko share/applications/vesko.desktop share/icons/hicolor/256x256/apps/vesko.png
+        share/vesko/resources/Resources-gen/scenes/home-scene/HomeScene.json)
+  if(NOT EXISTS ${PREFIX}/${installed})
+    message(FATAL_ERROR "not installed: ${installed}")
+  endif()
+endforeach()
+set(ENV{VESKO_RESOURCES_DIR} "")
+expect_status(0 ${PREFIX}/bin/vesko --screenshot ${PREFIX}/home.png)
+if(NOT last_output MATCHES "home scene first drawn [0-9]")
+  message(FATAL_ERROR "the installed game did not reach home: ${last_output}")
+endif()
