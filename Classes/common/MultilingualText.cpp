@@ -1,5 +1,6 @@
 #include "Classes/common/MultilingualText.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/base/Log.h"
@@ -31,10 +32,11 @@ MultilingualButton* MultilingualButton::create() { return platform::createInitia
 
 void MultilingualButton::onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) {
   MultilingualText::onNodeLoaded(node, loader);
-  // The title fits the button: 90 % of its width, shrunk when longer, centred.
+  // The title fits the button on one line: 90 % of its width, shrunk when longer,
+  // centred. The area is one line high, so a long title shrinks instead of wrapping.
   const platform::Size size = getContentSize();
   if (platform::Label* title = getTitleLabel()) {
-    title->setDimensions(size.width * 0.9f, size.height);
+    title->setDimensions(size.width * 0.9f, std::min(size.height, title->getFontSize() * 1.3f));
     title->setOverflow(platform::TextOverflow::Shrink);
     title->setHorizontalAlignment(platform::TextHAlignment::Center);
     title->setVerticalAlignment(platform::TextVAlignment::Center);
