@@ -3,40 +3,12 @@
 // it replaces the global allocation functions.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/vesko/Combinations.h"
 #include "engine/vesko/RandomActionGenerator.h"
 #include "engine/vesko/StateBuilder.h"
+#include "tests/support/CountingAllocator.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// GCC cannot see that these allocation functions pair with each other.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* pointer = std::malloc(size == 0 ? 1 : size)) {
-        return pointer;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* pointer) noexcept { std::free(pointer); }
-void operator delete[](void* pointer) noexcept { std::free(pointer); }
-void operator delete(void* pointer, std::size_t) noexcept { std::free(pointer); }
-void operator delete[](void* pointer, std::size_t) noexcept { std::free(pointer); }
-void operator delete(void* pointer, const std::nothrow_t&) noexcept { std::free(pointer); }
-void operator delete[](void* pointer, const std::nothrow_t&) noexcept { std::free(pointer); }
+using vesko_test::allocations;
 
 namespace {
 
@@ -51,6 +23,7 @@ TEST(AllocationTest, RandomPlayoutsAllocateNothing) {
     State warmUp = deals.front();
     warmUp.applyRandomAction(); // the thread's generator is seeded on first use
 
+    vesko_test::counting = true;
     const long before = allocations.load();
     long moves = 0;
     for (const State& deal : deals) {
