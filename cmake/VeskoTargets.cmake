@@ -1,9 +1,60 @@
 # Shared helpers for the layer CMake files.
 
 if(VESKO_SANITIZE)
-  add_compile_options(-fsanitize=${VESKO_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
-  add_link_options(-fsanitize=${VESKO_SANITIZE})
+  set(_vesko_sanitize -fsanitize=${VESKO_SANITIZE})
+  # GCC leaves float-to-integer overflow out of "undefined"; the readers convert
+  # numbers taken from files, so it is checked too.
+  if(VESKO_SANITIZE MATCHES "undefined" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND _vesko_sanitize -fsanitize=float-cast-overflow)
+  endif()
+  add_compile_options(${_vesko_sanitize} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(${_vesko_sanitize})
 endif()
+
+# A fuzzing tree (clang only): every library is instrumented for coverage and checked
+# by address+undefined; the fuzz targets link libFuzzer's main (see tests/fuzz).
+if(VESKO_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VESKO_FUZZ needs clang (scripts/build fuzz picks it)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Which sanitizer builds run the tests of each label: one row per label, the label
+# first, then the sanitizer builds (the VESKO_SANITIZE values) that hold its tests.
+# A sanitizer tree builds only the tests whose label names it, so running all of its
+# tests is running exactly these labels. A label that is not listed (render, which
+# needs GL) runs in the release tree only.
+set(VESKO_LABEL_SANITIZERS
+  "rules    address,undefined"
+  "flow     address,undefined thread"
+  "platform address,undefined"
+  "fuzz     address,undefined"
+  "uvo      address,undefined"
+  "app      address,undefined"
+  "search   thread")
+
+# Sets `out` to TRUE when tests of `label` belong in this build tree.
+function(vesko_label_in_this_tree label out)
+  set(${out} FALSE PARENT_SCOPE)
+  if(VESKO_FUZZ)
+    return()
+  endif()
+  if(NOT VESKO_SANITIZE)
+    set(${out} TRUE PARENT_SCOPE)
+    return()
+  endif()
+  foreach(row ${VESKO_LABEL_SANITIZERS})
+    separate_arguments(words UNIX_COMMAND "${row}")
+    list(POP_FRONT words rowLabel)
+    if(rowLabel STREQUAL label AND VESKO_SANITIZE IN_LIST words)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
 
 # Adds a layer folder when it has a CMakeLists.txt, so layers can arrive one at a time.
 function(vesko_add_layer dir)
@@ -19,13 +70,11 @@ endfunction()
 
 # vesko_add_test(NAME n LABEL l SOURCES ... LIBS ... [TIMEOUT s])
 # One GoogleTest binary registered as one ctest test. LABEL picks the sanitizer
-# build that also runs it: "rules" runs under address+undefined, "search" under thread.
+# builds that also run it (VESKO_LABEL_SANITIZERS).
 function(vesko_add_test)
   cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
-  if(VESKO_SANITIZE STREQUAL "thread" AND NOT T_LABEL STREQUAL "search")
-    return()
-  endif()
-  if(VESKO_SANITIZE AND NOT VESKO_SANITIZE STREQUAL "thread" AND NOT T_LABEL STREQUAL "rules")
+  vesko_label_in_this_tree("${T_LABEL}" wanted)
+  if(NOT wanted)
     return()
   endif()
   add_executable(${T_NAME} ${T_SOURCES})

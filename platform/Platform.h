@@ -18,6 +18,7 @@
 #include "platform/base/Value.h"
 #include "platform/director/Director.h"
 #include "platform/director/Scheduler.h"
+#include "platform/director/SharedCaches.h"
 #include "platform/director/UrlLauncher.h"
 #include "platform/director/View.h"
 #include "platform/events/Event.h"

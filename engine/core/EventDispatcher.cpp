@@ -13,18 +13,33 @@ void EventDispatcher::addListener(detail::StateListenerBase* listener, int prior
 }
 
 void EventDispatcher::removeListener(detail::StateListenerBase* listener) {
-    if (dispatching_) {
+    if (listener == nullptr) {
         return;
     }
     auto found = std::find_if(listeners_.begin(), listeners_.end(), [listener](const auto& entry) { return entry.second == listener; });
-    if (found != listeners_.end()) {
-        listeners_.erase(found);
-        needsSorting_ = true;
+    if (found == listeners_.end()) {
+        return;
     }
+    if (dispatching_) {
+        // The running loop walks this vector: mark the entry instead of erasing it.
+        found->second = nullptr;
+        hasDeadListeners_ = true;
+        return;
+    }
+    // Erasing keeps the relative order, so the registry stays sorted.
+    listeners_.erase(found);
 }
 
 bool EventDispatcher::isRegistered(detail::StateListenerBase* listener) const {
-    return std::any_of(listeners_.begin(), listeners_.end(), [listener](const auto& entry) { return entry.second == listener; });
+    return listener != nullptr &&
+           std::any_of(listeners_.begin(), listeners_.end(), [listener](const auto& entry) { return entry.second == listener; });
+}
+
+void EventDispatcher::dropDeadListeners() {
+    if (hasDeadListeners_) {
+        std::erase_if(listeners_, [](const auto& entry) { return entry.second == nullptr; });
+        hasDeadListeners_ = false;
+    }
 }
 
 void EventDispatcher::pushEvent(EventPointer event) {
@@ -56,17 +71,20 @@ void EventDispatcher::dispatchEvent(const EventPointer& event) {
     const bool outer = !dispatching_;
     dispatching_ = true;
     struct Reset {
-        bool& flag;
+        EventDispatcher& dispatcher;
         bool outer;
         ~Reset() {
             if (outer) {
-                flag = false;
+                dispatcher.dispatching_ = false;
+                dispatcher.dropDeadListeners();
             }
         }
-    } reset{dispatching_, outer};
-    for (const auto& entry : listeners_) {
-        if (event->canDispatch(entry.second)) {
-            event->dispatch(entry.second);
+    } reset{*this, outer};
+    // By index and re-read each time: an entry may be marked dead by an earlier callback.
+    for (std::size_t i = 0; i < listeners_.size(); ++i) {
+        detail::StateListenerBase* listener = listeners_[i].second;
+        if (listener != nullptr && event->canDispatch(listener)) {
+            event->dispatch(listener);
         }
     }
 }

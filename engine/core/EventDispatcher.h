@@ -10,12 +10,19 @@
 namespace engine::core {
 
 // The one queue of events between the rules and the table; delivers each event to every
-// registered listener of its type, highest priority first. Main thread only.
+// registered listener of its type, highest priority first, equal priorities in order of
+// registration. Main thread only.
+//
+// Nodes close from inside callbacks, so a listener may be unregistered and destroyed
+// while an event is being delivered: its entry is marked dead at once (it receives
+// nothing more, not even the event in flight) and dropped when the outermost delivery
+// ends. Registrations made while delivering are ignored.
 class EventDispatcher {
 public:
     // Ignored while dispatching; duplicates are not looked for.
     void addListener(detail::StateListenerBase* listener, int priority);
-    // Removes the first entry of this listener; ignored while dispatching.
+    // Removes the first entry of this listener, keeping the order of the others. While
+    // dispatching the entry is only marked dead, so the listener may be destroyed at once.
     void removeListener(detail::StateListenerBase* listener);
     bool isRegistered(detail::StateListenerBase* listener) const;
 
@@ -40,8 +47,11 @@ public:
     void clearEvents(const EventPredicate& predicate);
 
 private:
+    void dropDeadListeners();
+
     bool dispatching_ = false;
     bool needsSorting_ = false;
+    bool hasDeadListeners_ = false;
     std::vector<std::pair<int, detail::StateListenerBase*>> listeners_;
     std::deque<EventPointer> events_;
 };

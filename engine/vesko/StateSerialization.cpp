@@ -1,6 +1,7 @@
 #include "engine/vesko/StateSerialization.h"
 
 #include "engine/vesko/State.h"
+#include "engine/vesko/StateSoundness.h"
 
 namespace engine {
 
@@ -29,14 +30,26 @@ bool convert(const std::string& text, std::pair<int, vesko::CaptureType>& value)
 namespace engine::vesko {
 namespace {
 
+// Both readers leave the field as it was when the text is out of range, so that a refused
+// record never leaves a seat index the rules would use out of bounds.
 bool loadClaim(const Record& record, const std::string& key, CapturedData& value) {
     auto found = record.find(key);
-    return found != record.end() && engine::convert(found->second, value) && value.first >= -1 && value.first < 4;
+    CapturedData read = value;
+    if (found == record.end() || !engine::convert(found->second, read) || read.first < -1 || read.first >= 4) {
+        return false;
+    }
+    value = read;
+    return true;
 }
 
 // A seat index of a record: a seat 0-3 or none.
 bool loadSeat(const Record& record, const std::string& key, unsigned int& seat) {
-    return engine::load(record, key, seat) && (seat < 4 || seat == State::NoPlayer);
+    unsigned int read = seat;
+    if (!engine::load(record, key, read) || (read >= 4 && read != State::NoPlayer)) {
+        return false;
+    }
+    seat = read;
+    return true;
 }
 
 } // namespace
@@ -52,6 +65,8 @@ Record State::save() const {
     saveArray(record, "played_collection", playedCollection_);
     engine::save(record, "captured_combination", capturedCombination_);
     engine::save(record, "captured_data", capturedData_);
+    // A winning submission voids the later ones of its cycle; a resumed game must know.
+    engine::save(record, "winning", winning_ ? 1 : 0);
     for (unsigned int seat = 0; seat < 4; ++seat) {
         playerStates_[seat].save("player_state_" + std::to_string(seat) + "_", record);
     }
@@ -72,9 +87,23 @@ bool State::load(const Record& record) {
     for (unsigned int seat = 0; seat < 4 && loaded; ++seat) {
         loaded = playerStates_[seat].load("player_state_" + std::to_string(seat) + "_", record);
     }
+    if (!loaded) {
+        return false;
+    }
     finishedSeat_ = countFinishedPlayers() != 0;
     checkOver();
-    return loaded;
+    // Records saved before the flag was stored rebuild it from the claim.
+    const auto flag = record.find("winning");
+    if (flag == record.end()) {
+        winning_ = isWinningClaim(*this);
+    } else if (flag->second == "0" || flag->second == "1") {
+        winning_ = flag->second == "1";
+    } else {
+        return false;
+    }
+    // Last, once every field is read: a record from which the game cannot go on is
+    // refused like a malformed one.
+    return findUnsoundness(*this) == nullptr;
 }
 
 } // namespace engine::vesko

@@ -7,8 +7,9 @@
 namespace platform {
 
 AutoreleasePool& AutoreleasePool::getInstance() {
-  static AutoreleasePool pool;
-  return pool;
+  // Never destroyed: objects released during static destruction still autorelease.
+  static AutoreleasePool* pool = new AutoreleasePool();
+  return *pool;
 }
 
 void AutoreleasePool::addObject(Ref* object) { objects_.push_back(object); }

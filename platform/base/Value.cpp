@@ -1,13 +1,30 @@
 #include "platform/base/Value.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
 
 namespace platform {
+namespace {
 
-const Value Value::Null;
+// Numbers come from files: out of the target's range they saturate (NaN reads as 0)
+// instead of converting with undefined behaviour.
+template <typename Number>
+Number saturated(double value) {
+  if (std::isnan(value)) return Number(0);
+  constexpr double lowest = double(std::numeric_limits<Number>::lowest());
+  constexpr double highest = double(std::numeric_limits<Number>::max());
+  if (value <= lowest) return std::numeric_limits<Number>::lowest();
+  if (value >= highest) return std::numeric_limits<Number>::max();
+  return static_cast<Number>(value);
+}
+
+}  // namespace
+
+const Value Value::Null{};
 
 Value::Value(bool v) : type_(Type::Bool), bool_(v) {}
 Value::Value(int v) : type_(Type::Int), int_(v) {}
@@ -103,25 +120,47 @@ double Value::asDouble() const {
 int Value::asInt() const {
   switch (type_) {
     case Type::Int: return int_;
-    case Type::UnsignedInt: return static_cast<int>(unsigned_);
+    case Type::UnsignedInt: return saturated<int>(unsigned_);
     case Type::String: {
       int result = 0;
       const std::string& s = *string_;
       auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), result);
       if (error == std::errc() && end == s.data() + s.size()) return result;
-      return static_cast<int>(std::strtod(s.c_str(), nullptr));  // "2.5" reads as 2
+      return saturated<int>(std::strtod(s.c_str(), nullptr));  // "2.5" reads as 2
     }
-    default: return static_cast<int>(asDouble());
+    default: return saturated<int>(asDouble());
   }
 }
 
 unsigned Value::asUnsignedInt() const {
-  if (type_ == Type::UnsignedInt) return unsigned_;
-  if (type_ == Type::String) return static_cast<unsigned>(std::strtoul(string_->c_str(), nullptr, 10));
-  return static_cast<unsigned>(asInt());
+  switch (type_) {
+    case Type::UnsignedInt: return unsigned_;
+    case Type::Int: return static_cast<unsigned>(int_);  // -1 reads as the all-ones mask
+    case Type::String: {
+      unsigned result = 0;
+      const std::string& s = *string_;
+      auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), result);
+      if (error == std::errc() && end == s.data() + s.size()) return result;
+      if (!s.empty() && s.front() == '-' && error == std::errc::invalid_argument) {
+        return static_cast<unsigned>(asInt());
+      }
+      return saturated<unsigned>(std::strtod(s.c_str(), nullptr));
+    }
+    default: {
+      const double value = asDouble();
+      return value < 0 ? static_cast<unsigned>(saturated<int>(value)) : saturated<unsigned>(value);
+    }
+  }
 }
 
-float Value::asFloat() const { return type_ == Type::Float ? float_ : static_cast<float>(asDouble()); }
+float Value::asFloat() const {
+  if (type_ == Type::Float) return float_;
+  const double value = asDouble();
+  // Beyond the float range the nearest float is the largest one; NaN stays NaN.
+  if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
+  return float(std::clamp(value, double(std::numeric_limits<float>::lowest()),
+                          double(std::numeric_limits<float>::max())));
+}
 
 std::string Value::asString() const {
   switch (type_) {

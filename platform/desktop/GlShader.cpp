@@ -1,5 +1,7 @@
 #include "platform/desktop/GlShader.h"
 
+#include "platform/render/ShaderProgram.h"
+
 #include <vector>
 
 namespace platform::desktop {
@@ -82,24 +84,7 @@ GLint GlShaderProgram::uniformLocation(const std::string& name) const {
 
 namespace shaders {
 
-const char* const kPositionTextureColorVert = R"(
-attribute vec4 a_position;
-attribute vec4 a_color;
-attribute vec2 a_texCoord;
-uniform mat4 u_MVPMatrix;
-#ifdef GL_ES
-varying lowp vec4 v_fragmentColor;
-varying mediump vec2 v_texCoord;
-#else
-varying vec4 v_fragmentColor;
-varying vec2 v_texCoord;
-#endif
-void main() {
-  gl_Position = u_MVPMatrix * a_position;
-  v_fragmentColor = a_color;
-  v_texCoord = a_texCoord;
-}
-)";
+const char* const kPositionTextureColorVert = kPositionTextureColorVertexShader;
 
 // Textures hold premultiplied colour; the vertex colour is premultiplied too.
 const char* const kPositionTextureColorFrag = R"(

@@ -7,6 +7,7 @@
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Log.h"
 #include "platform/director/Scheduler.h"
+#include "platform/director/SharedCaches.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
@@ -255,7 +256,7 @@ void Director::purge() {
   purgePending_ = false;
   releaseAllScenes();
   actionManager_->removeAllActions();
-  AutoreleasePool::getInstance().clear();
+  releaseSharedCaches();
   ended_ = true;
   animating_ = false;
   if (view_) view_->end();

@@ -95,8 +95,9 @@ class Director {
   void stopAnimation();
   void startAnimation();
   bool isAnimating() const { return animating_; }
-  // Ends the run: the scenes are exited and cleaned up at the next frame and the view
-  // is closed; isEnded() answers true afterwards.
+  // Ends the run: the scenes are exited and cleaned up at the next frame, the shared
+  // caches are released (releaseSharedCaches) and the view is closed; isEnded()
+  // answers true afterwards.
   void end();
   bool isEnded() const { return ended_; }
   void setClock(std::shared_ptr<ClockProtocol> clock);

@@ -19,10 +19,16 @@ using AtomicWriteFault = std::function<bool(AtomicWriteStep)>;
 // content or the new one: the data goes to a temporary file in the same folder,
 // is flushed to the disk (fsync), then renamed over `path`. On failure the
 // temporary file is removed, the old file is left as it was, and false is returned.
+// Temporaries left in the folder by killed writes are removed first.
 bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> data,
                          const AtomicWriteFault& fault = {});
 
 // The prefix of the temporary files, so that tests and clean-ups can spot leftovers.
 inline constexpr char kAtomicWriteTemporaryPrefix[] = ".vesko-tmp-";
+
+// Removes the temporaries of writes that were killed midway from `folder` (every
+// write does this first). A writer holds a lock on its temporary until the rename, so
+// the temporaries of writes still running, in this process or another, are kept.
+void removeStaleTemporaries(const std::string& folder);
 
 }  // namespace platform

@@ -35,9 +35,12 @@ std::optional<Value> propertyListRoot(const FileLayer& files, const std::string&
                                       const char* what) {
   std::vector<std::uint8_t> data;
   if (!files.readFile(name, data)) return std::nullopt;
-  auto root = parsePropertyList(data);
+  std::string fault;
+  auto root = parsePropertyList(data, &fault);
   if (!root || root->getType() != type) {
-    logWrite(LogPriority::Error, kTag, "not a property list with " + std::string(what) + " at its root: " + name);
+    logWrite(LogPriority::Error, kTag,
+             "not a property list with " + std::string(what) + " at its root: " + name +
+                 (fault.empty() ? std::string() : " (" + fault + ")"));
     return std::nullopt;
   }
   return root;
@@ -137,6 +140,12 @@ std::string FileLayer::getStringFromFile(const std::string& name) const {
 
 std::string FileLayer::writePathFor(const std::string& path) const {
   if (path.empty() || path.front() == '/') return path;
+  // A relative name is taken inside the writable folder and must stay there.
+  const std::filesystem::path normal = std::filesystem::path(path).lexically_normal();
+  if (normal.empty() || normal == "." || *normal.begin() == "..") {
+    logWrite(LogPriority::Error, kTag, "refused " + path + ": it leaves the writable folder");
+    return {};
+  }
   const std::string folder = getWritablePath();
   return folder.empty() ? std::string() : folder + path;
 }

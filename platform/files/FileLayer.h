@@ -56,7 +56,9 @@ class FileLayer {
   std::string getStringFromFile(const std::string& name) const;
 
   // Writing replaces the file atomically (see writeFileAtomically). A relative
-  // path is taken inside the writable folder, so a write never lands among the resources.
+  // path is taken inside the writable folder, so a write never lands among the
+  // resources; one that climbs out of it ("../x", "a/../../x", "..") is refused with
+  // an error line, for removing too.
   bool writeDataToFile(std::span<const std::uint8_t> data, const std::string& path) const;
   bool writeStringToFile(std::string_view text, const std::string& path) const;
   bool removeFile(const std::string& path) const;

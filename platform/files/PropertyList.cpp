@@ -1,5 +1,7 @@
 #include "platform/files/PropertyList.h"
 
+#include "platform/files/PropertyListCheck.h"
+
 #include <plist/plist.h>
 
 #include <cstdlib>
@@ -104,8 +106,12 @@ Value convert(plist_t node, int depth) {
 
 }  // namespace
 
-std::optional<Value> parsePropertyList(std::span<const std::uint8_t> bytes) {
+std::optional<Value> parsePropertyList(std::span<const std::uint8_t> bytes, std::string* fault) {
   if (bytes.empty() || bytes.size() > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+  if (std::string hazard = findPropertyListHazard(bytes); !hazard.empty()) {
+    if (fault != nullptr) *fault = std::move(hazard);
+    return std::nullopt;
+  }
   plist_t root = nullptr;
   plist_from_memory(reinterpret_cast<const char*>(bytes.data()), static_cast<std::uint32_t>(bytes.size()), &root);
   if (root == nullptr) return std::nullopt;

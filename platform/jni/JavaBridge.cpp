@@ -2,16 +2,10 @@
 
 #include <mutex>
 
-#include "platform/jni/DesktopAppActivity.h"
-
 namespace platform {
 
 JavaBridge& JavaBridge::getInstance() {
-  static JavaBridge* bridge = [] {
-    auto* created = new JavaBridge();  // lives as long as the process; threads may still call it at exit
-    registerDesktopAppActivity(*created);
-    return created;
-  }();
+  static JavaBridge* bridge = new JavaBridge();  // lives as long as the process; threads may still call it at exit
   return *bridge;
 }
 

@@ -22,8 +22,8 @@ inline constexpr char kJavaStringSignature[] = "()Ljava/lang/String;";
 // Thread-safe: methods may be called from any thread; they run outside the lock.
 class JavaBridge {
  public:
-  // The process's bridge; on first use it registers the desktop stand-in of the
-  // application activity (registerDesktopAppActivity).
+  // The process's bridge; it starts empty. On the desktop the stand-in of the
+  // application activity is registered by installPhoneStandins (standins/).
   static JavaBridge& getInstance();
 
   void registerStaticMethod(const std::string& className, const std::string& method,

@@ -3,13 +3,22 @@
 #include "platform/base/Log.h"
 #include "platform/plugins/AnalyticsPlugin.h"
 #include "platform/plugins/PlatformPlugin.h"
-#include "platform/plugins/SimulatedNetworks.h"
 
 namespace platform {
 namespace {
 
 std::unique_ptr<PluginManager>& instanceSlot() {
   static std::unique_ptr<PluginManager> instance;
+  return instance;
+}
+
+struct DefaultFactories {
+  std::mutex mutex;
+  std::map<std::string, PluginManager::Factory> factories;
+};
+
+DefaultFactories& defaultFactories() {
+  static DefaultFactories instance;
   return instance;
 }
 
@@ -23,10 +32,19 @@ PluginManager& PluginManager::getInstance() {
 
 void PluginManager::end() { instanceSlot().reset(); }
 
+void PluginManager::registerDefaultFactory(const std::string& name, Factory factory) {
+  {
+    std::lock_guard lock(defaultFactories().mutex);
+    defaultFactories().factories[name] = factory;
+  }
+  if (auto& slot = instanceSlot()) slot->registerFactory(name, std::move(factory));
+}
+
 PluginManager::PluginManager() {
-  factories_["AdsAdmob"] = [] { return std::make_unique<SimulatedAdmobPlugin>(); };
-  factories_["AdsUnity"] = [] { return std::make_unique<SimulatedUnityAdsPlugin>(); };
-  factories_["AdsColony"] = [] { return std::make_unique<SimulatedAdColonyPlugin>(); };
+  {
+    std::lock_guard lock(defaultFactories().mutex);
+    factories_ = defaultFactories().factories;
+  }
   factories_["AnalyticsFlurry"] = [] { return std::make_unique<AnalyticsPlugin>("AnalyticsFlurry"); };
   factories_["AnalyticsGoogle"] = [] { return std::make_unique<AnalyticsPlugin>("AnalyticsGoogle"); };
   factories_["Platform"] = [] { return std::make_unique<PlatformPlugin>(); };

@@ -13,8 +13,9 @@ namespace platform {
 
 // Loads plug-ins by name and owns them until they are unloaded. Loading a name
 // twice gives the same object; an unknown or empty name gives null and a log line.
-// The desktop stand-ins are registered from the start: "AdsAdmob", "AdsUnity",
-// "AdsColony", "AnalyticsFlurry", "AnalyticsGoogle" and "Platform".
+// "AnalyticsFlurry", "AnalyticsGoogle" and "Platform" are registered from the
+// start; other plug-ins (the simulated ad networks of standins/) are added as
+// defaults, which every manager created afterwards starts with.
 class PluginManager {
  public:
   using Factory = std::function<std::unique_ptr<PluginProtocol>()>;
@@ -26,6 +27,9 @@ class PluginManager {
   PluginManager();
   ~PluginManager();
 
+  // For the process: the current manager and every later one (after end()).
+  static void registerDefaultFactory(const std::string& name, Factory factory);
+  // For this manager only.
   void registerFactory(const std::string& name, Factory factory);
   PluginProtocol* loadPlugin(const std::string& name);
   void unloadPlugin(const std::string& name);

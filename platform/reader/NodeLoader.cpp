@@ -20,56 +20,50 @@ void NodeLoader::applyProperty(Node* node, Node* parent, const scene_file::Prope
   const Size parentSize = parent != nullptr ? parent->getContentSize() : reader->getRootContainerSize();
   const float scale = reader->getResolutionScale();
   switch (property.kind) {
-    case PropertyKind::Check: onHandlePropTypeCheck(node, parent, name, std::get<bool>(value), reader); break;
-    case PropertyKind::Integer: onHandlePropTypeInteger(node, parent, name, std::get<int>(value), reader); break;
+    case PropertyKind::Check: onHandlePropTypeCheck({node, parent, name, std::get<bool>(value), reader}); break;
+    case PropertyKind::Integer: onHandlePropTypeInteger({node, parent, name, std::get<int>(value), reader}); break;
     case PropertyKind::LabelledInteger:
-      onHandlePropTypeLabelledInteger(node, parent, name, std::get<int>(value), reader);
+      onHandlePropTypeLabelledInteger({node, parent, name, std::get<int>(value), reader});
       break;
-    case PropertyKind::Float: onHandlePropTypeFloat(node, parent, name, std::get<float>(value), reader); break;
-    case PropertyKind::Degrees: onHandlePropTypeDegrees(node, parent, name, std::get<float>(value), reader); break;
+    case PropertyKind::Float: onHandlePropTypeFloat({node, parent, name, std::get<float>(value), reader}); break;
+    case PropertyKind::Degrees: onHandlePropTypeDegrees({node, parent, name, std::get<float>(value), reader}); break;
     case PropertyKind::ScaledFloat:
-      onHandlePropTypeScaledFloat(node, parent, name,
-                                  scene_file::resolveScaledFloat(std::get<scene_file::ScaledFloatValue>(value), scale),
-                                  reader);
+      onHandlePropTypeScaledFloat({node, parent, name, scene_file::resolveScaledFloat(std::get<scene_file::ScaledFloatValue>(value), scale), reader});
       break;
     case PropertyKind::FloatVariance:
-      onHandlePropTypeFloatVariance(node, parent, name, std::get<scene_file::FloatVarianceValue>(value), reader);
+      onHandlePropTypeFloatVariance({node, parent, name, std::get<scene_file::FloatVarianceValue>(value), reader});
       break;
     case PropertyKind::Byte:
-      onHandlePropTypeByte(node, parent, name, std::uint8_t(std::get<int>(value)), reader);
+      onHandlePropTypeByte({node, parent, name, std::uint8_t(std::get<int>(value)), reader});
       break;
-    case PropertyKind::Colour: onHandlePropTypeColour(node, parent, name, std::get<Color3B>(value), reader); break;
-    case PropertyKind::Colour4: onHandlePropTypeColour4(node, parent, name, std::get<Color4B>(value), reader); break;
-    case PropertyKind::Point: onHandlePropTypePoint(node, parent, name, std::get<Vec2>(value), reader); break;
+    case PropertyKind::Colour: onHandlePropTypeColour({node, parent, name, std::get<Color3B>(value), reader}); break;
+    case PropertyKind::Colour4: onHandlePropTypeColour4({node, parent, name, std::get<Color4B>(value), reader}); break;
+    case PropertyKind::Point: onHandlePropTypePoint({node, parent, name, std::get<Vec2>(value), reader}); break;
     case PropertyKind::Position:
-      onHandlePropTypePosition(
-          node, parent, name,
-          scene_file::resolvePosition(std::get<scene_file::PositionValue>(value), parentSize, scale), reader);
+      onHandlePropTypePosition({node, parent, name, scene_file::resolvePosition(std::get<scene_file::PositionValue>(value), parentSize, scale), reader});
       break;
     case PropertyKind::Size:
-      onHandlePropTypeSize(node, parent, name,
-                           scene_file::resolveSize(std::get<scene_file::SizeValue>(value), parentSize, scale), reader);
+      onHandlePropTypeSize({node, parent, name, scene_file::resolveSize(std::get<scene_file::SizeValue>(value), parentSize, scale), reader});
       break;
     case PropertyKind::ScaleLock:
-      onHandlePropTypeScaleLock(node, parent, name,
-                                scene_file::resolveScale(std::get<scene_file::ScaleValue>(value), scale), reader);
+      onHandlePropTypeScaleLock({node, parent, name, scene_file::resolveScale(std::get<scene_file::ScaleValue>(value), scale), reader});
       break;
     case PropertyKind::String:
-      onHandlePropTypeString(node, parent, name, std::get<std::string>(value), reader);
+      onHandlePropTypeString({node, parent, name, std::get<std::string>(value), reader});
       break;
-    case PropertyKind::Text: onHandlePropTypeText(node, parent, name, std::get<std::string>(value), reader); break;
-    case PropertyKind::Font: onHandlePropTypeFont(node, parent, name, std::get<std::string>(value), reader); break;
+    case PropertyKind::Text: onHandlePropTypeText({node, parent, name, std::get<std::string>(value), reader}); break;
+    case PropertyKind::Font: onHandlePropTypeFont({node, parent, name, std::get<std::string>(value), reader}); break;
     case PropertyKind::SpriteFrame:
-      onHandlePropTypeSpriteFrame(node, parent, name, std::get<scene_file::SpriteFrameValue>(value), reader);
+      onHandlePropTypeSpriteFrame({node, parent, name, std::get<scene_file::SpriteFrameValue>(value), reader});
       break;
     case PropertyKind::Texture:
-      onHandlePropTypeTexture(node, parent, name, std::get<std::string>(value), reader);
+      onHandlePropTypeTexture({node, parent, name, std::get<std::string>(value), reader});
       break;
     case PropertyKind::Flip:
-      onHandlePropTypeFlip(node, parent, name, std::get<scene_file::FlipValue>(value), reader);
+      onHandlePropTypeFlip({node, parent, name, std::get<scene_file::FlipValue>(value), reader});
       break;
     case PropertyKind::BlendFunction:
-      onHandlePropTypeBlendFunction(node, parent, name, std::get<scene_file::BlendValue>(value), reader);
+      onHandlePropTypeBlendFunction({node, parent, name, std::get<scene_file::BlendValue>(value), reader});
       break;
     case PropertyKind::Block:
     case PropertyKind::BlockControl:
@@ -86,169 +80,159 @@ void NodeLoader::unknownProperty(Node* node, const std::string& name, PropertyKi
                " property \"" + name + "\"; skipped");
 }
 
-void NodeLoader::onHandlePropTypeCheck(Node* node, Node*, const std::string& name, bool value, SceneReader*) {
-  if (name == "visible") {
-    node->setVisible(value);
-  } else if (name == "ignoreAnchorPointForPosition") {
-    node->setIgnoreAnchorPointForPosition(value);
-  } else if (name == "cascadeColorEnabled") {
-    node->setCascadeColorEnabled(value);
-  } else if (name == "cascadeOpacityEnabled") {
-    node->setCascadeOpacityEnabled(value);
+void NodeLoader::onHandlePropTypeCheck(const PropertyContext<bool>& property) {
+  if (property.name == "visible") {
+    property.node->setVisible(property.value);
+  } else if (property.name == "ignoreAnchorPointForPosition") {
+    property.node->setIgnoreAnchorPointForPosition(property.value);
+  } else if (property.name == "cascadeColorEnabled") {
+    property.node->setCascadeColorEnabled(property.value);
+  } else if (property.name == "cascadeOpacityEnabled") {
+    property.node->setCascadeOpacityEnabled(property.value);
   } else {
-    unknownProperty(node, name, PropertyKind::Check);
+    unknownProperty(property.node, property.name, PropertyKind::Check);
   }
 }
 
-void NodeLoader::onHandlePropTypeInteger(Node* node, Node*, const std::string& name, int value, SceneReader*) {
-  if (name == "tag") {
-    node->setTag(value);
-  } else if (name == "localZOrder") {
-    node->setLocalZOrder(value);
+void NodeLoader::onHandlePropTypeInteger(const PropertyContext<int>& property) {
+  if (property.name == "tag") {
+    property.node->setTag(property.value);
+  } else if (property.name == "localZOrder") {
+    property.node->setLocalZOrder(property.value);
   } else {
-    unknownProperty(node, name, PropertyKind::Integer);
+    unknownProperty(property.node, property.name, PropertyKind::Integer);
   }
 }
 
-void NodeLoader::onHandlePropTypeLabelledInteger(Node* node, Node*, const std::string& name, int, SceneReader*) {
-  unknownProperty(node, name, PropertyKind::LabelledInteger);
+void NodeLoader::onHandlePropTypeLabelledInteger(const PropertyContext<int>& property) {
+  unknownProperty(property.node, property.name, PropertyKind::LabelledInteger);
 }
 
-void NodeLoader::onHandlePropTypeFloat(Node* node, Node*, const std::string& name, float value, SceneReader*) {
-  if (name == "skewX") {
-    node->setSkewX(value);
-  } else if (name == "skewY") {
-    node->setSkewY(value);
-  } else if (name == "globalZOrder") {
-    node->setGlobalZOrder(value);
+void NodeLoader::onHandlePropTypeFloat(const PropertyContext<float>& property) {
+  if (property.name == "skewX") {
+    property.node->setSkewX(property.value);
+  } else if (property.name == "skewY") {
+    property.node->setSkewY(property.value);
+  } else if (property.name == "globalZOrder") {
+    property.node->setGlobalZOrder(property.value);
   } else {
-    unknownProperty(node, name, PropertyKind::Float);
+    unknownProperty(property.node, property.name, PropertyKind::Float);
   }
 }
 
-void NodeLoader::onHandlePropTypeDegrees(Node* node, Node*, const std::string& name, float value, SceneReader*) {
-  if (name == "rotation") {
-    node->setRotation(value);
+void NodeLoader::onHandlePropTypeDegrees(const PropertyContext<float>& property) {
+  if (property.name == "rotation") {
+    property.node->setRotation(property.value);
   } else {
-    unknownProperty(node, name, PropertyKind::Degrees);
+    unknownProperty(property.node, property.name, PropertyKind::Degrees);
   }
 }
 
-void NodeLoader::onHandlePropTypeScaledFloat(Node* node, Node*, const std::string& name, float, SceneReader*) {
-  unknownProperty(node, name, PropertyKind::ScaledFloat);
+void NodeLoader::onHandlePropTypeScaledFloat(const PropertyContext<float>& property) {
+  unknownProperty(property.node, property.name, PropertyKind::ScaledFloat);
 }
 
-void NodeLoader::onHandlePropTypeFloatVariance(Node* node, Node*, const std::string& name,
-                                               const scene_file::FloatVarianceValue&, SceneReader*) {
-  unknownProperty(node, name, PropertyKind::FloatVariance);
+void NodeLoader::onHandlePropTypeFloatVariance(const PropertyContext<scene_file::FloatVarianceValue>& property) {
+  unknownProperty(property.node, property.name, PropertyKind::FloatVariance);
 }
 
-void NodeLoader::onHandlePropTypeByte(Node* node, Node*, const std::string& name, std::uint8_t value, SceneReader*) {
-  if (name == "opacity") {
-    node->setOpacity(value);
+void NodeLoader::onHandlePropTypeByte(const PropertyContext<std::uint8_t>& property) {
+  if (property.name == "opacity") {
+    property.node->setOpacity(property.value);
   } else {
-    unknownProperty(node, name, PropertyKind::Byte);
+    unknownProperty(property.node, property.name, PropertyKind::Byte);
   }
 }
 
-void NodeLoader::onHandlePropTypeColour(Node* node, Node*, const std::string& name, const Color3B& value,
-                                        SceneReader*) {
-  if (name == "color") {
-    node->setColor(value);
+void NodeLoader::onHandlePropTypeColour(const PropertyContext<Color3B>& property) {
+  if (property.name == "color") {
+    property.node->setColor(property.value);
   } else {
-    unknownProperty(node, name, PropertyKind::Colour);
+    unknownProperty(property.node, property.name, PropertyKind::Colour);
   }
 }
 
-void NodeLoader::onHandlePropTypeColour4(Node* node, Node*, const std::string& name, const Color4B&, SceneReader*) {
-  unknownProperty(node, name, PropertyKind::Colour4);
+void NodeLoader::onHandlePropTypeColour4(const PropertyContext<Color4B>& property) {
+  unknownProperty(property.node, property.name, PropertyKind::Colour4);
 }
 
-void NodeLoader::onHandlePropTypePoint(Node* node, Node*, const std::string& name, const Vec2& value, SceneReader*) {
-  if (name == "anchorPoint") {
-    node->setAnchorPoint(value);
+void NodeLoader::onHandlePropTypePoint(const PropertyContext<Vec2>& property) {
+  if (property.name == "anchorPoint") {
+    property.node->setAnchorPoint(property.value);
   } else {
-    unknownProperty(node, name, PropertyKind::Point);
+    unknownProperty(property.node, property.name, PropertyKind::Point);
   }
 }
 
-void NodeLoader::onHandlePropTypePosition(Node* node, Node*, const std::string& name, const Vec2& value,
-                                          SceneReader*) {
-  if (name == "position") {
-    node->setPosition(value);
+void NodeLoader::onHandlePropTypePosition(const PropertyContext<Vec2>& property) {
+  if (property.name == "position") {
+    property.node->setPosition(property.value);
   } else {
-    unknownProperty(node, name, PropertyKind::Position);
+    unknownProperty(property.node, property.name, PropertyKind::Position);
   }
 }
 
-void NodeLoader::onHandlePropTypeSize(Node* node, Node*, const std::string& name, const Size& value, SceneReader*) {
-  if (name == "contentSize") {
-    node->setContentSize(value);
+void NodeLoader::onHandlePropTypeSize(const PropertyContext<Size>& property) {
+  if (property.name == "contentSize") {
+    property.node->setContentSize(property.value);
   } else {
-    unknownProperty(node, name, PropertyKind::Size);
+    unknownProperty(property.node, property.name, PropertyKind::Size);
   }
 }
 
-void NodeLoader::onHandlePropTypeScaleLock(Node* node, Node*, const std::string& name, const Vec2& value,
-                                           SceneReader*) {
-  if (name == "scale") {
-    node->setScale(value.x, value.y);
+void NodeLoader::onHandlePropTypeScaleLock(const PropertyContext<Vec2>& property) {
+  if (property.name == "scale") {
+    property.node->setScale(property.value.x, property.value.y);
   } else {
-    unknownProperty(node, name, PropertyKind::ScaleLock);
+    unknownProperty(property.node, property.name, PropertyKind::ScaleLock);
   }
 }
 
-void NodeLoader::onHandlePropTypeString(Node* node, Node*, const std::string& name, const std::string& value,
-                                        SceneReader*) {
-  if (name == "name") {
-    node->setName(value);
+void NodeLoader::onHandlePropTypeString(const PropertyContext<std::string>& property) {
+  if (property.name == "name") {
+    property.node->setName(property.value);
   } else {
-    unknownProperty(node, name, PropertyKind::String);
+    unknownProperty(property.node, property.name, PropertyKind::String);
   }
 }
 
-void NodeLoader::onHandlePropTypeText(Node* node, Node*, const std::string& name, const std::string&, SceneReader*) {
-  unknownProperty(node, name, PropertyKind::Text);
+void NodeLoader::onHandlePropTypeText(const PropertyContext<std::string>& property) {
+  unknownProperty(property.node, property.name, PropertyKind::Text);
 }
 
-void NodeLoader::onHandlePropTypeFont(Node* node, Node*, const std::string& name, const std::string&, SceneReader*) {
-  unknownProperty(node, name, PropertyKind::Font);
+void NodeLoader::onHandlePropTypeFont(const PropertyContext<std::string>& property) {
+  unknownProperty(property.node, property.name, PropertyKind::Font);
 }
 
-void NodeLoader::onHandlePropTypeSpriteFrame(Node* node, Node*, const std::string& name,
-                                             const scene_file::SpriteFrameValue&, SceneReader*) {
-  unknownProperty(node, name, PropertyKind::SpriteFrame);
+void NodeLoader::onHandlePropTypeSpriteFrame(const PropertyContext<scene_file::SpriteFrameValue>& property) {
+  unknownProperty(property.node, property.name, PropertyKind::SpriteFrame);
 }
 
-void NodeLoader::onHandlePropTypeTexture(Node* node, Node*, const std::string& name, const std::string&,
-                                         SceneReader*) {
-  unknownProperty(node, name, PropertyKind::Texture);
+void NodeLoader::onHandlePropTypeTexture(const PropertyContext<std::string>& property) {
+  unknownProperty(property.node, property.name, PropertyKind::Texture);
 }
 
-void NodeLoader::onHandlePropTypeFlip(Node* node, Node*, const std::string& name, const scene_file::FlipValue&,
-                                      SceneReader*) {
-  unknownProperty(node, name, PropertyKind::Flip);
+void NodeLoader::onHandlePropTypeFlip(const PropertyContext<scene_file::FlipValue>& property) {
+  unknownProperty(property.node, property.name, PropertyKind::Flip);
 }
 
-void NodeLoader::onHandlePropTypeBlendFunction(Node* node, Node*, const std::string& name,
-                                               const scene_file::BlendValue&, SceneReader*) {
-  unknownProperty(node, name, PropertyKind::BlendFunction);
+void NodeLoader::onHandlePropTypeBlendFunction(const PropertyContext<scene_file::BlendValue>& property) {
+  unknownProperty(property.node, property.name, PropertyKind::BlendFunction);
 }
 
-void NodeLoader::onHandlePropTypeBlock(Node* node, Node*, const std::string& name, const BlockData&, SceneReader*) {
-  unknownProperty(node, name, PropertyKind::Block);
+void NodeLoader::onHandlePropTypeBlock(const PropertyContext<BlockData>& property) {
+  unknownProperty(property.node, property.name, PropertyKind::Block);
 }
 
-void NodeLoader::onHandlePropTypeBlockControl(Node* node, Node*, const std::string& name, const BlockControlData&,
-                                              SceneReader*) {
-  unknownProperty(node, name, PropertyKind::BlockControl);
+void NodeLoader::onHandlePropTypeBlockControl(const PropertyContext<BlockControlData>& property) {
+  unknownProperty(property.node, property.name, PropertyKind::BlockControl);
 }
 
-void NodeLoader::onHandlePropTypeSceneFile(Node* node, Node*, const std::string& name, Node* fileRoot, SceneReader*) {
-  if (name == "file") {
-    if (fileRoot != nullptr) node->addChild(fileRoot);
+void NodeLoader::onHandlePropTypeSceneFile(const PropertyContext<Node*>& property) {
+  if (property.name == "file") {
+    if (property.value != nullptr) property.node->addChild(property.value);
   } else {
-    unknownProperty(node, name, PropertyKind::SceneFile);
+    unknownProperty(property.node, property.name, PropertyKind::SceneFile);
   }
 }
 

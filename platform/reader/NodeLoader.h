@@ -27,6 +27,19 @@ struct BlockControlData {
   int controlEvents = 0;
 };
 
+// One property on its way through a loader chain: the node being loaded, its parent
+// (null for the root), the property's name and value, and the reader. Handlers take
+// this one value, so a loader that handles a name reads what it needs and one that
+// does not passes the same value on to its base.
+template <typename T>
+struct PropertyContext {
+  Node* node;
+  Node* parent;
+  const std::string& name;
+  const T& value;
+  SceneReader* reader;
+};
+
 // Creates the node of one scene-file class and applies its properties: one
 // handler per property kind. A subclass handles the names it knows and passes
 // every other name to its base class's handler; this class, the root of every
@@ -43,14 +56,14 @@ class NodeLoader : public Ref {
   void applyProperty(Node* node, Node* parent, const scene_file::PropertyDescription& property,
                      SceneReader* reader);
   void applyBlock(Node* node, Node* parent, const std::string& name, const BlockData& block, SceneReader* reader) {
-    onHandlePropTypeBlock(node, parent, name, block, reader);
+    onHandlePropTypeBlock({node, parent, name, block, reader});
   }
   void applyBlockControl(Node* node, Node* parent, const std::string& name, const BlockControlData& block,
                          SceneReader* reader) {
-    onHandlePropTypeBlockControl(node, parent, name, block, reader);
+    onHandlePropTypeBlockControl({node, parent, name, block, reader});
   }
   void applySceneFile(Node* node, Node* parent, const std::string& name, Node* fileRoot, SceneReader* reader) {
-    onHandlePropTypeSceneFile(node, parent, name, fileRoot, reader);
+    onHandlePropTypeSceneFile({node, parent, name, fileRoot, reader});
   }
 
   // Called once the node and its children are loaded, before the node-loaded listener.
@@ -67,52 +80,31 @@ class NodeLoader : public Ref {
     return loader;
   }
 
-  virtual void onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value, SceneReader* reader);
-  virtual void onHandlePropTypeInteger(Node* node, Node* parent, const std::string& name, int value, SceneReader* reader);
-  virtual void onHandlePropTypeLabelledInteger(Node* node, Node* parent, const std::string& name, int value,
-                                               SceneReader* reader);
-  virtual void onHandlePropTypeFloat(Node* node, Node* parent, const std::string& name, float value, SceneReader* reader);
-  virtual void onHandlePropTypeDegrees(Node* node, Node* parent, const std::string& name, float value,
-                                       SceneReader* reader);
-  virtual void onHandlePropTypeScaledFloat(Node* node, Node* parent, const std::string& name, float value,
-                                           SceneReader* reader);
-  virtual void onHandlePropTypeFloatVariance(Node* node, Node* parent, const std::string& name,
-                                             const scene_file::FloatVarianceValue& value, SceneReader* reader);
-  virtual void onHandlePropTypeByte(Node* node, Node* parent, const std::string& name, std::uint8_t value,
-                                    SceneReader* reader);
-  virtual void onHandlePropTypeColour(Node* node, Node* parent, const std::string& name, const Color3B& value,
-                                      SceneReader* reader);
-  virtual void onHandlePropTypeColour4(Node* node, Node* parent, const std::string& name, const Color4B& value,
-                                       SceneReader* reader);
-  virtual void onHandlePropTypePoint(Node* node, Node* parent, const std::string& name, const Vec2& value,
-                                     SceneReader* reader);
-  virtual void onHandlePropTypePosition(Node* node, Node* parent, const std::string& name, const Vec2& value,
-                                        SceneReader* reader);
-  virtual void onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, const Size& value,
-                                    SceneReader* reader);
-  virtual void onHandlePropTypeScaleLock(Node* node, Node* parent, const std::string& name, const Vec2& value,
-                                         SceneReader* reader);
-  virtual void onHandlePropTypeString(Node* node, Node* parent, const std::string& name, const std::string& value,
-                                      SceneReader* reader);
-  virtual void onHandlePropTypeText(Node* node, Node* parent, const std::string& name, const std::string& value,
-                                    SceneReader* reader);
-  virtual void onHandlePropTypeFont(Node* node, Node* parent, const std::string& name, const std::string& value,
-                                    SceneReader* reader);
-  virtual void onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name,
-                                           const scene_file::SpriteFrameValue& value, SceneReader* reader);
-  virtual void onHandlePropTypeTexture(Node* node, Node* parent, const std::string& name, const std::string& value,
-                                       SceneReader* reader);
-  virtual void onHandlePropTypeFlip(Node* node, Node* parent, const std::string& name,
-                                    const scene_file::FlipValue& value, SceneReader* reader);
-  virtual void onHandlePropTypeBlendFunction(Node* node, Node* parent, const std::string& name,
-                                             const scene_file::BlendValue& value, SceneReader* reader);
-  virtual void onHandlePropTypeBlock(Node* node, Node* parent, const std::string& name, const BlockData& value,
-                                     SceneReader* reader);
-  virtual void onHandlePropTypeBlockControl(Node* node, Node* parent, const std::string& name,
-                                            const BlockControlData& value, SceneReader* reader);
+  virtual void onHandlePropTypeCheck(const PropertyContext<bool>& property);
+  virtual void onHandlePropTypeInteger(const PropertyContext<int>& property);
+  virtual void onHandlePropTypeLabelledInteger(const PropertyContext<int>& property);
+  virtual void onHandlePropTypeFloat(const PropertyContext<float>& property);
+  virtual void onHandlePropTypeDegrees(const PropertyContext<float>& property);
+  virtual void onHandlePropTypeScaledFloat(const PropertyContext<float>& property);
+  virtual void onHandlePropTypeFloatVariance(const PropertyContext<scene_file::FloatVarianceValue>& property);
+  virtual void onHandlePropTypeByte(const PropertyContext<std::uint8_t>& property);
+  virtual void onHandlePropTypeColour(const PropertyContext<Color3B>& property);
+  virtual void onHandlePropTypeColour4(const PropertyContext<Color4B>& property);
+  virtual void onHandlePropTypePoint(const PropertyContext<Vec2>& property);
+  virtual void onHandlePropTypePosition(const PropertyContext<Vec2>& property);
+  virtual void onHandlePropTypeSize(const PropertyContext<Size>& property);
+  virtual void onHandlePropTypeScaleLock(const PropertyContext<Vec2>& property);
+  virtual void onHandlePropTypeString(const PropertyContext<std::string>& property);
+  virtual void onHandlePropTypeText(const PropertyContext<std::string>& property);
+  virtual void onHandlePropTypeFont(const PropertyContext<std::string>& property);
+  virtual void onHandlePropTypeSpriteFrame(const PropertyContext<scene_file::SpriteFrameValue>& property);
+  virtual void onHandlePropTypeTexture(const PropertyContext<std::string>& property);
+  virtual void onHandlePropTypeFlip(const PropertyContext<scene_file::FlipValue>& property);
+  virtual void onHandlePropTypeBlendFunction(const PropertyContext<scene_file::BlendValue>& property);
+  virtual void onHandlePropTypeBlock(const PropertyContext<BlockData>& property);
+  virtual void onHandlePropTypeBlockControl(const PropertyContext<BlockControlData>& property);
   // The root of another scene file named by a "sceneFile" property (null when it failed).
-  virtual void onHandlePropTypeSceneFile(Node* node, Node* parent, const std::string& name, Node* fileRoot,
-                                         SceneReader* reader);
+  virtual void onHandlePropTypeSceneFile(const PropertyContext<Node*>& property);
 
   // The end of every chain: a property that no loader knew.
   void unknownProperty(Node* node, const std::string& name, scene_file::PropertyKind kind);

@@ -69,81 +69,74 @@ SpriteLoader* SpriteLoader::create() { return autoreleased<SpriteLoader>(); }
 
 Node* SpriteLoader::createNode(Node*, SceneReader*) { return Sprite::create(); }
 
-void SpriteLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name,
-                                               const scene_file::SpriteFrameValue& value, SceneReader* reader) {
-  if (name != "spriteFrame") {
-    NodeLoader::onHandlePropTypeSpriteFrame(node, parent, name, value, reader);
+void SpriteLoader::onHandlePropTypeSpriteFrame(const PropertyContext<scene_file::SpriteFrameValue>& property) {
+  if (property.name != "spriteFrame") {
+    NodeLoader::onHandlePropTypeSpriteFrame(property);
     return;
   }
-  if (SpriteFrame* frame = spriteFrameFor(value, reader)) static_cast<Sprite*>(node)->setSpriteFrame(frame);
-  prepareAnimatedFrames(node, name, reader);
+  if (SpriteFrame* frame = spriteFrameFor(property.value, property.reader)) static_cast<Sprite*>(property.node)->setSpriteFrame(frame);
+  prepareAnimatedFrames(property.node, property.name, property.reader);
 }
 
-void SpriteLoader::onHandlePropTypeTexture(Node* node, Node* parent, const std::string& name,
-                                           const std::string& value, SceneReader* reader) {
-  if (name != "texture") {
-    NodeLoader::onHandlePropTypeTexture(node, parent, name, value, reader);
+void SpriteLoader::onHandlePropTypeTexture(const PropertyContext<std::string>& property) {
+  if (property.name != "texture") {
+    NodeLoader::onHandlePropTypeTexture(property);
     return;
   }
-  if (Texture2D* texture = TextureCache::getInstance().addImage(reader->pathInRoot(value))) {
-    static_cast<Sprite*>(node)->setTexture(texture);
+  if (Texture2D* texture = TextureCache::getInstance().addImage(property.reader->pathInRoot(property.value))) {
+    static_cast<Sprite*>(property.node)->setTexture(texture);
   }
 }
 
-void SpriteLoader::onHandlePropTypeFlip(Node* node, Node* parent, const std::string& name,
-                                        const scene_file::FlipValue& value, SceneReader* reader) {
-  if (name != "flip") {
-    NodeLoader::onHandlePropTypeFlip(node, parent, name, value, reader);
+void SpriteLoader::onHandlePropTypeFlip(const PropertyContext<scene_file::FlipValue>& property) {
+  if (property.name != "flip") {
+    NodeLoader::onHandlePropTypeFlip(property);
     return;
   }
-  static_cast<Sprite*>(node)->setFlippedX(value.x);
-  static_cast<Sprite*>(node)->setFlippedY(value.y);
+  static_cast<Sprite*>(property.node)->setFlippedX(property.value.x);
+  static_cast<Sprite*>(property.node)->setFlippedY(property.value.y);
 }
 
-void SpriteLoader::onHandlePropTypeBlendFunction(Node* node, Node* parent, const std::string& name,
-                                                 const scene_file::BlendValue& value, SceneReader* reader) {
-  if (name != "blendFunction") {
-    NodeLoader::onHandlePropTypeBlendFunction(node, parent, name, value, reader);
+void SpriteLoader::onHandlePropTypeBlendFunction(const PropertyContext<scene_file::BlendValue>& property) {
+  if (property.name != "blendFunction") {
+    NodeLoader::onHandlePropTypeBlendFunction(property);
     return;
   }
-  static_cast<Sprite*>(node)->setBlendFunc(blendFor(value));
+  static_cast<Sprite*>(property.node)->setBlendFunc(blendFor(property.value));
 }
 
 LayerColorLoader* LayerColorLoader::create() { return autoreleased<LayerColorLoader>(); }
 
 Node* LayerColorLoader::createNode(Node*, SceneReader*) { return LayerColor::create(); }
 
-void LayerColorLoader::onHandlePropTypeBlendFunction(Node* node, Node* parent, const std::string& name,
-                                                     const scene_file::BlendValue& value, SceneReader* reader) {
-  if (name != "blendFunction") {
-    NodeLoader::onHandlePropTypeBlendFunction(node, parent, name, value, reader);
+void LayerColorLoader::onHandlePropTypeBlendFunction(const PropertyContext<scene_file::BlendValue>& property) {
+  if (property.name != "blendFunction") {
+    NodeLoader::onHandlePropTypeBlendFunction(property);
     return;
   }
-  static_cast<LayerColor*>(node)->setBlendFunc(blendFor(value));
+  static_cast<LayerColor*>(property.node)->setBlendFunc(blendFor(property.value));
 }
 
 LabelLoader* LabelLoader::create() { return autoreleased<LabelLoader>(); }
 
 Node* LabelLoader::createNode(Node*, SceneReader*) { return Label::create(); }
 
-void LabelLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, const Size& value,
-                                       SceneReader* reader) {
-  if (name == "dimensions") {
-    static_cast<Label*>(node)->setDimensions(value.width, value.height);
+void LabelLoader::onHandlePropTypeSize(const PropertyContext<Size>& property) {
+  if (property.name == "dimensions") {
+    static_cast<Label*>(property.node)->setDimensions(property.value.width, property.value.height);
   } else {
-    NodeLoader::onHandlePropTypeSize(node, parent, name, value, reader);
+    NodeLoader::onHandlePropTypeSize(property);
   }
 }
 
-void LabelLoader::onHandlePropTypeLabelledInteger(Node* node, Node* parent, const std::string& name, int value,
-                                                  SceneReader* reader) {
-  const int clamped = std::clamp(value, 0, 2);
-  if (name == "horizontalAlignment") {
-    static_cast<Label*>(node)->setHorizontalAlignment(static_cast<TextHAlignment>(clamped));
-  } else if (name == "verticalAlignment") {
-    static_cast<Label*>(node)->setVerticalAlignment(static_cast<TextVAlignment>(clamped));
+void LabelLoader::onHandlePropTypeLabelledInteger(const PropertyContext<int>& property) {
+  const int clamped = std::clamp(property.value, 0, 2);
+  if (property.name == "horizontalAlignment") {
+    static_cast<Label*>(property.node)->setHorizontalAlignment(static_cast<TextHAlignment>(clamped));
+  } else if (property.name == "verticalAlignment") {
+    static_cast<Label*>(property.node)->setVerticalAlignment(static_cast<TextVAlignment>(clamped));
   } else {
-    NodeLoader::onHandlePropTypeLabelledInteger(node, parent, name, value, reader);
+    NodeLoader::onHandlePropTypeLabelledInteger(property);
   }
 }
 

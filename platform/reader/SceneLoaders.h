@@ -26,14 +26,10 @@ class SpriteLoader : public NodeLoader {
   Node* createNode(Node* parent, SceneReader* reader) override;
 
  protected:
-  void onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name,
-                                   const scene_file::SpriteFrameValue& value, SceneReader* reader) override;
-  void onHandlePropTypeTexture(Node* node, Node* parent, const std::string& name, const std::string& value,
-                               SceneReader* reader) override;
-  void onHandlePropTypeFlip(Node* node, Node* parent, const std::string& name, const scene_file::FlipValue& value,
-                            SceneReader* reader) override;
-  void onHandlePropTypeBlendFunction(Node* node, Node* parent, const std::string& name,
-                                     const scene_file::BlendValue& value, SceneReader* reader) override;
+  void onHandlePropTypeSpriteFrame(const PropertyContext<scene_file::SpriteFrameValue>& property) override;
+  void onHandlePropTypeTexture(const PropertyContext<std::string>& property) override;
+  void onHandlePropTypeFlip(const PropertyContext<scene_file::FlipValue>& property) override;
+  void onHandlePropTypeBlendFunction(const PropertyContext<scene_file::BlendValue>& property) override;
 };
 
 // "LayerColor": "blendFunction"; colour, opacity and size as a node.
@@ -43,8 +39,7 @@ class LayerColorLoader : public NodeLoader {
   Node* createNode(Node* parent, SceneReader* reader) override;
 
  protected:
-  void onHandlePropTypeBlendFunction(Node* node, Node* parent, const std::string& name,
-                                     const scene_file::BlendValue& value, SceneReader* reader) override;
+  void onHandlePropTypeBlendFunction(const PropertyContext<scene_file::BlendValue>& property) override;
 };
 
 extern template class TextPropertiesLoader<NodeLoader, Label>;
@@ -58,10 +53,8 @@ class LabelLoader : public TextPropertiesLoader<NodeLoader, Label> {
   Node* createNode(Node* parent, SceneReader* reader) override;
 
  protected:
-  void onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, const Size& value,
-                            SceneReader* reader) override;
-  void onHandlePropTypeLabelledInteger(Node* node, Node* parent, const std::string& name, int value,
-                                       SceneReader* reader) override;
+  void onHandlePropTypeSize(const PropertyContext<Size>& property) override;
+  void onHandlePropTypeLabelledInteger(const PropertyContext<int>& property) override;
 };
 
 }  // namespace platform

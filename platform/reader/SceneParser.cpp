@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/reader/SceneDescription.h"
 
@@ -41,6 +43,102 @@ constexpr std::array<std::pair<PropertyKind, std::string_view>, 24> kKindNames{{
 
 struct ParseError : std::runtime_error {
   using std::runtime_error::runtime_error;
+};
+
+// JSON nesting beyond this is refused while reading, before the tree is built
+// (the deepest scene the parser accepts needs about three levels per node).
+constexpr std::size_t kMaximumJsonDepth = 4 * kMaximumNodeDepth;
+
+// Builds the JSON tree while keeping the path of the value being read, so that every
+// failure of the JSON itself (bad syntax, a number out of range, nesting too deep)
+// is one line naming its place, like the faults of the scene format.
+class PathTrackingBuilder : public nlohmann::json_sax<Json> {
+ public:
+  const Json& root() const { return root_; }
+  const std::string& error() const { return error_; }
+
+  bool null() override { return add(nullptr); }
+  bool boolean(bool value) override { return add(value); }
+  bool number_integer(number_integer_t value) override { return add(value); }
+  bool number_unsigned(number_unsigned_t value) override { return add(value); }
+  bool number_float(number_float_t value, const string_t&) override { return add(value); }
+  bool string(string_t& value) override { return add(std::move(value)); }
+  bool binary(binary_t&) override { return fail("binary values are not JSON"); }
+  bool start_object(std::size_t) override { return open(Json::object()); }
+  bool key(string_t& key) override {
+    keys_.back() = std::move(key);
+    return true;
+  }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(Json::array()); }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t byte, const std::string& token, const nlohmann::detail::exception& error) override {
+    if (error.id == 406) return fail("the number " + token + " is out of range");
+    error_ = "not JSON at byte " + std::to_string(byte) + " (" + path() + "): " + error.what();
+    return false;
+  }
+
+ private:
+  bool fail(const std::string& message) {
+    error_ = path() + ": " + message;
+    return false;
+  }
+
+  // An open list's last item is the open container inside it; the innermost list is
+  // reading its next item. Deep paths are cut short: the start locates the fault.
+  std::string path() const {
+    static constexpr std::size_t kShownParts = 16;
+    std::string where;
+    for (std::size_t i = 0; i < open_.size() && i < kShownParts; ++i) {
+      if (open_[i]->is_array()) {
+        const std::size_t size = open_[i]->size();
+        where += "/" + std::to_string(i + 1 < open_.size() ? size - 1 : size);
+      } else if (!keys_[i].empty()) {
+        where += "/" + keys_[i];
+      }
+    }
+    if (open_.size() > kShownParts) where += "/...";
+    return where.empty() ? "/" : where;
+  }
+
+  // Only the innermost open container grows, so pointers to the outer ones stay valid.
+  Json* place(Json value) {
+    if (open_.empty()) {
+      root_ = std::move(value);
+      return &root_;
+    }
+    Json& container = *open_.back();
+    if (container.is_array()) {
+      container.push_back(std::move(value));
+      return &container.back();
+    }
+    Json& slot = container[keys_.back()];
+    slot = std::move(value);
+    return &slot;
+  }
+
+  bool add(Json value) {
+    place(std::move(value));
+    return true;
+  }
+
+  bool open(Json container) {
+    if (open_.size() >= kMaximumJsonDepth) return fail("nests deeper than " + std::to_string(kMaximumJsonDepth));
+    open_.push_back(place(std::move(container)));
+    keys_.emplace_back();
+    return true;
+  }
+
+  bool close() {
+    open_.pop_back();
+    keys_.pop_back();
+    return true;
+  }
+
+  Json root_;
+  std::vector<Json*> open_;
+  std::vector<std::string> keys_;  // the last key read in each open object
+  std::string error_;
 };
 
 // Walks the JSON keeping the path of the value being read, for error lines.
@@ -109,6 +207,9 @@ class Parser {
 
   int integer(const Json& json, const char* what) const {
     if (!json.is_number_integer()) fail(std::string(what) + " must be a whole number");
+    if (json.is_number_unsigned() && json.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max())) {
+      fail(std::string(what) + " is out of range");
+    }
     const auto value = json.get<std::int64_t>();
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
       fail(std::string(what) + " is out of range");
@@ -444,19 +545,18 @@ std::optional<PropertyKind> propertyKindFromName(std::string_view name) {
 
 ParseResult parseScene(std::string_view text) {
   ParseResult result;
-  Json json;
+  PathTrackingBuilder builder;
   try {
-    json = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& error) {
-    result.error = "not JSON at byte " + std::to_string(error.byte) + ": " + error.what();
-    return result;
-  }
-  try {
-    result.scene = Parser().scene(json);
+    if (!Json::sax_parse(text.begin(), text.end(), &builder)) {
+      result.error = builder.error();
+      return result;
+    }
+    result.scene = Parser().scene(builder.root());
   } catch (const ParseError& error) {
     result.error = error.what();
-  } catch (const Json::exception& error) {
-    result.error = error.what();
+  } catch (const std::exception& error) {
+    // Nothing above throws anything else by design; a library change must not end the process.
+    result.error = std::string("cannot be read: ") + error.what();
   }
   return result;
 }

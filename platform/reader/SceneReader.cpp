@@ -26,6 +26,12 @@ Callback resolveSelector(Ref* target, const std::string& selector, SelectorResol
   return callback;
 }
 
+std::size_t countNodes(const scene_file::NodeDescription& description) {
+  std::size_t count = 1;
+  for (const auto& child : description.children) count += countNodes(child);
+  return count;
+}
+
 }  // namespace
 
 SceneReader* SceneReader::create(NodeLoaderLibrary* library) {
@@ -79,6 +85,24 @@ bool SceneReader::checkLoaders(const scene_file::NodeDescription& description, s
   return true;
 }
 
+bool SceneReader::spend(std::size_t nodes, std::size_t files) {
+  if (budget_->refused) return false;
+  budget_->nodes += nodes;
+  budget_->files += files;
+  if (budget_->nodes <= kMaximumNodesPerRead && budget_->files <= kMaximumFilesPerRead) return true;
+  refuseRead("the read builds more than " + std::to_string(kMaximumNodesPerRead) + " nodes or loads more than " +
+             std::to_string(kMaximumFilesPerRead) + " scene files inside it (do the files name each other?)");
+  return false;
+}
+
+void SceneReader::refuseRead(const std::string& reason) {
+  if (budget_->refused) return;
+  budget_->refused = true;
+  const std::string& outermost = budget_->outermostFile;
+  logWrite(LogPriority::Error, kTag,
+           outermost + ": " + reason + (sourceName_ == outermost ? std::string() : " (at " + sourceName_ + ")"));
+}
+
 Node* SceneReader::readNodeGraphFromText(const std::string& json, const std::string& sourceName, Ref* owner,
                                          const Size& rootContainerSize) {
   scene_file::ParseResult parsed = scene_file::parseScene(json);
@@ -91,17 +115,20 @@ Node* SceneReader::readNodeGraphFromText(const std::string& json, const std::str
     logWrite(LogPriority::Error, kTag, sourceName + ": no loader for the class \"" + missing + "\"");
     return nullptr;
   }
+  const bool outermost = fileDepth_ == 0;
+  if (outermost) ownBudget_ = {sourceName};
+  sourceName_ = sourceName;
+  if (!spend(countNodes(parsed.scene->root), 0)) return nullptr;
 
   owner_ = owner;
   root_ = nullptr;
-  sourceName_ = sourceName;
   rootContainerSize_ = rootContainerSize;
   failed_ = false;
   animationManager_ = AnimationManager::create();
   animationManager_->setSequences(parsed.scene->sequences, parsed.scene->autoPlaySequenceId);
 
   RefPtr<Node> root = readNode(parsed.scene->root, nullptr);
-  if (failed_ || !root) {
+  if (failed_ || !root || (outermost && budget_->refused)) {
     root_ = nullptr;
     return nullptr;
   }
@@ -215,11 +242,12 @@ void SceneReader::assignCustomProperties(const scene_file::NodeDescription& desc
 
 Node* SceneReader::readSubFile(const std::string& name) {
   if (fileDepth_ + 1 > kMaximumFileDepth) {
-    logWrite(LogPriority::Error, kTag,
-             sourceName_ + ": scene files nest deeper than " + std::to_string(kMaximumFileDepth) + " at " + name);
+    refuseRead("scene files nest deeper than " + std::to_string(kMaximumFileDepth) + " at " + name);
     return nullptr;
   }
+  if (!spend(0, 1)) return nullptr;
   RefPtr<SceneReader> sub = SceneReader::create(library_.get());
+  sub->budget_ = budget_;
   sub->memberAssigner_ = memberAssigner_;
   sub->selectorResolver_ = selectorResolver_;
   sub->customAssigner_ = customAssigner_;

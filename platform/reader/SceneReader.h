@@ -18,10 +18,15 @@ class Node;
 // Reads scene files (docs/SCENE_FORMAT.md) into node trees with the loaders of
 // its library, binding members, selectors and custom properties to the owner
 // and telling each node when its loading has ended. A missing file gives null; a
-// malformed one gives null and one error line naming the file and the fault.
-// Main thread only.
+// malformed one gives null and one error line naming the file and the fault. One
+// read, with the scene files inside it, builds at most kMaximumNodesPerRead nodes
+// from at most kMaximumFilesPerRead files inside, nested at most 8 deep; beyond
+// that the whole read gives null and one error line. Main thread only.
 class SceneReader : public Ref {
  public:
+  static constexpr std::size_t kMaximumNodesPerRead = 20000;
+  static constexpr std::size_t kMaximumFilesPerRead = 256;
+
   static SceneReader* create(NodeLoaderLibrary* library);
 
   // Fallbacks asked when a target has no callback of its own (not retained).
@@ -90,6 +95,18 @@ class SceneReader : public Ref {
   std::string sourceName_;
   bool failed_ = false;
   int fileDepth_ = 0;  // scene files inside scene files
+  // What one read (its file and every scene file inside it) has built so far; shared
+  // with the readers of the files inside.
+  struct ReadBudget {
+    std::string outermostFile;
+    std::size_t nodes = 0;
+    std::size_t files = 0;
+    bool refused = false;  // the whole read gives null; its one line is written
+  };
+  ReadBudget ownBudget_;
+  ReadBudget* budget_ = &ownBudget_;
+  bool spend(std::size_t nodes, std::size_t files);
+  void refuseRead(const std::string& reason);
 };
 
 }  // namespace platform

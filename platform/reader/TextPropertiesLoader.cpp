@@ -8,63 +8,56 @@
 namespace platform {
 
 template <typename Base, typename Target>
-void TextPropertiesLoader<Base, Target>::onHandlePropTypeString(Node* node, Node* parent, const std::string& name,
-                                                                const std::string& value, SceneReader* reader) {
-  if (name == "string") {
-    static_cast<Target*>(node)->setString(value);
+void TextPropertiesLoader<Base, Target>::onHandlePropTypeString(const PropertyContext<std::string>& property) {
+  if (property.name == "string") {
+    static_cast<Target*>(property.node)->setString(property.value);
   } else {
-    Base::onHandlePropTypeString(node, parent, name, value, reader);
+    Base::onHandlePropTypeString(property);
   }
 }
 
 template <typename Base, typename Target>
-void TextPropertiesLoader<Base, Target>::onHandlePropTypeText(Node* node, Node* parent, const std::string& name,
-                                                              const std::string& value, SceneReader* reader) {
-  if (name == "string") {
-    static_cast<Target*>(node)->setString(value);
+void TextPropertiesLoader<Base, Target>::onHandlePropTypeText(const PropertyContext<std::string>& property) {
+  if (property.name == "string") {
+    static_cast<Target*>(property.node)->setString(property.value);
   } else {
-    Base::onHandlePropTypeText(node, parent, name, value, reader);
+    Base::onHandlePropTypeText(property);
   }
 }
 
 template <typename Base, typename Target>
-void TextPropertiesLoader<Base, Target>::onHandlePropTypeFont(Node* node, Node* parent, const std::string& name,
-                                                              const std::string& value, SceneReader* reader) {
-  if (name == "fontName") {
-    static_cast<Target*>(node)->setFontName(value);
+void TextPropertiesLoader<Base, Target>::onHandlePropTypeFont(const PropertyContext<std::string>& property) {
+  if (property.name == "fontName") {
+    static_cast<Target*>(property.node)->setFontName(property.value);
   } else {
-    Base::onHandlePropTypeFont(node, parent, name, value, reader);
+    Base::onHandlePropTypeFont(property);
   }
 }
 
 template <typename Base, typename Target>
-void TextPropertiesLoader<Base, Target>::onHandlePropTypeScaledFloat(Node* node, Node* parent,
-                                                                     const std::string& name, float value,
-                                                                     SceneReader* reader) {
-  if (name == "fontSize") {
-    static_cast<Target*>(node)->setFontSize(value);
+void TextPropertiesLoader<Base, Target>::onHandlePropTypeScaledFloat(const PropertyContext<float>& property) {
+  if (property.name == "fontSize") {
+    static_cast<Target*>(property.node)->setFontSize(property.value);
   } else {
-    Base::onHandlePropTypeScaledFloat(node, parent, name, value, reader);
+    Base::onHandlePropTypeScaledFloat(property);
   }
 }
 
 template <typename Base, typename Target>
-void TextPropertiesLoader<Base, Target>::onHandlePropTypeColour(Node* node, Node* parent, const std::string& name,
-                                                                const Color3B& value, SceneReader* reader) {
-  if (name == "textColor") {
-    static_cast<Target*>(node)->setTextColor(Color4B(value, 255));
+void TextPropertiesLoader<Base, Target>::onHandlePropTypeColour(const PropertyContext<Color3B>& property) {
+  if (property.name == "textColor") {
+    static_cast<Target*>(property.node)->setTextColor(Color4B(property.value, 255));
   } else {
-    Base::onHandlePropTypeColour(node, parent, name, value, reader);
+    Base::onHandlePropTypeColour(property);
   }
 }
 
 template <typename Base, typename Target>
-void TextPropertiesLoader<Base, Target>::onHandlePropTypeColour4(Node* node, Node* parent, const std::string& name,
-                                                                 const Color4B& value, SceneReader* reader) {
-  if (name == "textColor") {
-    static_cast<Target*>(node)->setTextColor(value);
+void TextPropertiesLoader<Base, Target>::onHandlePropTypeColour4(const PropertyContext<Color4B>& property) {
+  if (property.name == "textColor") {
+    static_cast<Target*>(property.node)->setTextColor(property.value);
   } else {
-    Base::onHandlePropTypeColour4(node, parent, name, value, reader);
+    Base::onHandlePropTypeColour4(property);
   }
 }
 

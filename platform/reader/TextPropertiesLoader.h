@@ -13,18 +13,12 @@ namespace platform {
 template <typename Base, typename Target>
 class TextPropertiesLoader : public Base {
  protected:
-  void onHandlePropTypeString(Node* node, Node* parent, const std::string& name, const std::string& value,
-                              SceneReader* reader) override;
-  void onHandlePropTypeText(Node* node, Node* parent, const std::string& name, const std::string& value,
-                            SceneReader* reader) override;
-  void onHandlePropTypeFont(Node* node, Node* parent, const std::string& name, const std::string& value,
-                            SceneReader* reader) override;
-  void onHandlePropTypeScaledFloat(Node* node, Node* parent, const std::string& name, float value,
-                                   SceneReader* reader) override;
-  void onHandlePropTypeColour(Node* node, Node* parent, const std::string& name, const Color3B& value,
-                              SceneReader* reader) override;
-  void onHandlePropTypeColour4(Node* node, Node* parent, const std::string& name, const Color4B& value,
-                               SceneReader* reader) override;
+  void onHandlePropTypeString(const PropertyContext<std::string>& property) override;
+  void onHandlePropTypeText(const PropertyContext<std::string>& property) override;
+  void onHandlePropTypeFont(const PropertyContext<std::string>& property) override;
+  void onHandlePropTypeScaledFloat(const PropertyContext<float>& property) override;
+  void onHandlePropTypeColour(const PropertyContext<Color3B>& property) override;
+  void onHandlePropTypeColour4(const PropertyContext<Color4B>& property) override;
 };
 
 }  // namespace platform

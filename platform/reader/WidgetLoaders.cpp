@@ -29,77 +29,72 @@ WidgetLoader* WidgetLoader::create() { return autoreleased<WidgetLoader>(); }
 
 Node* WidgetLoader::createNode(Node*, SceneReader*) { return ui::Widget::create(); }
 
-void WidgetLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
-                                         SceneReader* reader) {
-  ui::Widget* w = widget(node);
-  if (name == "enabled") {
-    w->setEnabled(value);
-  } else if (name == "bright") {
-    w->setBright(value);
-  } else if (name == "highlighted") {
-    w->setHighlighted(value);
-  } else if (name == "touchEnabled") {
-    w->setTouchEnabled(value);
-  } else if (name == "swallowTouches") {
-    w->setSwallowTouches(value);
-  } else if (name == "propagateTouchEvents") {
-    w->setPropagateTouchEvents(value);
-  } else if (name == "ignoreContentAdaptWithSize") {
-    w->ignoreContentAdaptWithSize(value);
-  } else if (name == "focusEnabled") {
-    w->setFocusEnabled(value);
+void WidgetLoader::onHandlePropTypeCheck(const PropertyContext<bool>& property) {
+  ui::Widget* w = widget(property.node);
+  if (property.name == "enabled") {
+    w->setEnabled(property.value);
+  } else if (property.name == "bright") {
+    w->setBright(property.value);
+  } else if (property.name == "highlighted") {
+    w->setHighlighted(property.value);
+  } else if (property.name == "touchEnabled") {
+    w->setTouchEnabled(property.value);
+  } else if (property.name == "swallowTouches") {
+    w->setSwallowTouches(property.value);
+  } else if (property.name == "propagateTouchEvents") {
+    w->setPropagateTouchEvents(property.value);
+  } else if (property.name == "ignoreContentAdaptWithSize") {
+    w->ignoreContentAdaptWithSize(property.value);
+  } else if (property.name == "focusEnabled") {
+    w->setFocusEnabled(property.value);
   } else {
-    NodeLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
+    NodeLoader::onHandlePropTypeCheck(property);
   }
 }
 
-void WidgetLoader::onHandlePropTypeLabelledInteger(Node* node, Node* parent, const std::string& name, int value,
-                                                   SceneReader* reader) {
-  ui::Widget* w = widget(node);
-  const bool percent = value == 1;
-  if (name == "sizeType") {
+void WidgetLoader::onHandlePropTypeLabelledInteger(const PropertyContext<int>& property) {
+  ui::Widget* w = widget(property.node);
+  const bool percent = property.value == 1;
+  if (property.name == "sizeType") {
     if (percent) {
       const Size& size = w->getContentSize();
-      w->setSizePercent(ratio({size.width, size.height}, parentSizeOf(parent, reader)));
+      w->setSizePercent(ratio({size.width, size.height}, parentSizeOf(property.parent, property.reader)));
     }
     w->setSizeType(percent ? ui::Widget::SizeType::Percent : ui::Widget::SizeType::Absolute);
-  } else if (name == "positionType") {
-    if (percent) w->setPositionPercent(ratio(w->getPosition(), parentSizeOf(parent, reader)));
+  } else if (property.name == "positionType") {
+    if (percent) w->setPositionPercent(ratio(w->getPosition(), parentSizeOf(property.parent, property.reader)));
     w->setPositionType(percent ? ui::Widget::PositionType::Percent : ui::Widget::PositionType::Absolute);
   } else {
-    NodeLoader::onHandlePropTypeLabelledInteger(node, parent, name, value, reader);
+    NodeLoader::onHandlePropTypeLabelledInteger(property);
   }
 }
 
-void WidgetLoader::onHandlePropTypePoint(Node* node, Node* parent, const std::string& name, const Vec2& value,
-                                         SceneReader* reader) {
-  if (name == "sizePercent") {
-    widget(node)->setSizePercent(value);
-  } else if (name == "positionPercent") {
-    widget(node)->setPositionPercent(value);
+void WidgetLoader::onHandlePropTypePoint(const PropertyContext<Vec2>& property) {
+  if (property.name == "sizePercent") {
+    widget(property.node)->setSizePercent(property.value);
+  } else if (property.name == "positionPercent") {
+    widget(property.node)->setPositionPercent(property.value);
   } else {
-    NodeLoader::onHandlePropTypePoint(node, parent, name, value, reader);
+    NodeLoader::onHandlePropTypePoint(property);
   }
 }
 
-void WidgetLoader::onHandlePropTypeBlock(Node* node, Node* parent, const std::string& name, const BlockData& value,
-                                         SceneReader* reader) {
-  if (name != "block") {
-    NodeLoader::onHandlePropTypeBlock(node, parent, name, value, reader);
+void WidgetLoader::onHandlePropTypeBlock(const PropertyContext<BlockData>& property) {
+  if (property.name != "block") {
+    NodeLoader::onHandlePropTypeBlock(property);
     return;
   }
-  if (value.callback) widget(node)->addClickEventListener(value.callback);
+  if (property.value.callback) widget(property.node)->addClickEventListener(property.value.callback);
 }
 
-void WidgetLoader::onHandlePropTypeBlockControl(Node* node, Node* parent, const std::string& name,
-                                                const BlockControlData& value, SceneReader* reader) {
-  if (name != "block") {
-    NodeLoader::onHandlePropTypeBlockControl(node, parent, name, value, reader);
+void WidgetLoader::onHandlePropTypeBlockControl(const PropertyContext<BlockControlData>& property) {
+  if (property.name != "block") {
+    NodeLoader::onHandlePropTypeBlockControl(property);
     return;
   }
-  if (!value.callback) return;
-  widget(node)->addTouchEventListener(
-      [callback = value.callback, mask = value.controlEvents](Ref* sender, ui::Widget::TouchEventType type) {
+  if (!property.value.callback) return;
+  widget(property.node)->addTouchEventListener(
+      [callback = property.value.callback, mask = property.value.controlEvents](Ref* sender, ui::Widget::TouchEventType type) {
         const int phase = static_cast<int>(type);
         if (mask == 0 || (mask & (1 << phase)) != 0) callback(sender, phase);
       });
@@ -109,30 +104,27 @@ LayoutLoader* LayoutLoader::create() { return autoreleased<LayoutLoader>(); }
 
 Node* LayoutLoader::createNode(Node*, SceneReader*) { return ui::Layout::create(); }
 
-void LayoutLoader::onHandlePropTypeColour(Node* node, Node* parent, const std::string& name, const Color3B& value,
-                                          SceneReader* reader) {
-  if (name == "backgroundColor") {
-    static_cast<ui::Layout*>(node)->setBackGroundColor(value);
+void LayoutLoader::onHandlePropTypeColour(const PropertyContext<Color3B>& property) {
+  if (property.name == "backgroundColor") {
+    static_cast<ui::Layout*>(property.node)->setBackGroundColor(property.value);
   } else {
-    WidgetLoader::onHandlePropTypeColour(node, parent, name, value, reader);
+    WidgetLoader::onHandlePropTypeColour(property);
   }
 }
 
-void LayoutLoader::onHandlePropTypeByte(Node* node, Node* parent, const std::string& name, std::uint8_t value,
-                                        SceneReader* reader) {
-  if (name == "backgroundColorOpacity") {
-    static_cast<ui::Layout*>(node)->setBackGroundColorOpacity(value);
+void LayoutLoader::onHandlePropTypeByte(const PropertyContext<std::uint8_t>& property) {
+  if (property.name == "backgroundColorOpacity") {
+    static_cast<ui::Layout*>(property.node)->setBackGroundColorOpacity(property.value);
   } else {
-    WidgetLoader::onHandlePropTypeByte(node, parent, name, value, reader);
+    WidgetLoader::onHandlePropTypeByte(property);
   }
 }
 
-void LayoutLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
-                                         SceneReader* reader) {
-  if (name == "clippingEnabled") {
-    static_cast<ui::Layout*>(node)->setClippingEnabled(value);
+void LayoutLoader::onHandlePropTypeCheck(const PropertyContext<bool>& property) {
+  if (property.name == "clippingEnabled") {
+    static_cast<ui::Layout*>(property.node)->setClippingEnabled(property.value);
   } else {
-    WidgetLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
+    WidgetLoader::onHandlePropTypeCheck(property);
   }
 }
 
@@ -140,36 +132,33 @@ ScrollViewLoader* ScrollViewLoader::create() { return autoreleased<ScrollViewLoa
 
 Node* ScrollViewLoader::createNode(Node*, SceneReader*) { return ui::ScrollView::create(); }
 
-void ScrollViewLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, const Size& value,
-                                            SceneReader* reader) {
-  if (name == "innerContainerSize") {
-    static_cast<ui::ScrollView*>(node)->setInnerContainerSize(value);
+void ScrollViewLoader::onHandlePropTypeSize(const PropertyContext<Size>& property) {
+  if (property.name == "innerContainerSize") {
+    static_cast<ui::ScrollView*>(property.node)->setInnerContainerSize(property.value);
   } else {
-    LayoutLoader::onHandlePropTypeSize(node, parent, name, value, reader);
+    LayoutLoader::onHandlePropTypeSize(property);
   }
 }
 
-void ScrollViewLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
-                                             SceneReader* reader) {
-  auto* view = static_cast<ui::ScrollView*>(node);
-  if (name == "bounceEnabled") {
-    view->setBounceEnabled(value);
-  } else if (name == "inertiaScrollEnabled") {
-    view->setInertiaScrollEnabled(value);
-  } else if (name == "scrollBarEnabled") {
-    view->setScrollBarEnabled(value);
+void ScrollViewLoader::onHandlePropTypeCheck(const PropertyContext<bool>& property) {
+  auto* view = static_cast<ui::ScrollView*>(property.node);
+  if (property.name == "bounceEnabled") {
+    view->setBounceEnabled(property.value);
+  } else if (property.name == "inertiaScrollEnabled") {
+    view->setInertiaScrollEnabled(property.value);
+  } else if (property.name == "scrollBarEnabled") {
+    view->setScrollBarEnabled(property.value);
   } else {
-    LayoutLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
+    LayoutLoader::onHandlePropTypeCheck(property);
   }
 }
 
-void ScrollViewLoader::onHandlePropTypeLabelledInteger(Node* node, Node* parent, const std::string& name, int value,
-                                                       SceneReader* reader) {
-  if (name == "direction") {
-    static_cast<ui::ScrollView*>(node)->setDirection(value == 1 ? ui::ScrollView::Direction::Vertical
+void ScrollViewLoader::onHandlePropTypeLabelledInteger(const PropertyContext<int>& property) {
+  if (property.name == "direction") {
+    static_cast<ui::ScrollView*>(property.node)->setDirection(property.value == 1 ? ui::ScrollView::Direction::Vertical
                                                                 : ui::ScrollView::Direction::None);
   } else {
-    LayoutLoader::onHandlePropTypeLabelledInteger(node, parent, name, value, reader);
+    LayoutLoader::onHandlePropTypeLabelledInteger(property);
   }
 }
 
@@ -177,89 +166,81 @@ ButtonLoader* ButtonLoader::create() { return autoreleased<ButtonLoader>(); }
 
 Node* ButtonLoader::createNode(Node*, SceneReader*) { return ui::Button::create(); }
 
-void ButtonLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name,
-                                               const scene_file::SpriteFrameValue& value, SceneReader* reader) {
-  auto* button = static_cast<ui::Button*>(node);
+void ButtonLoader::onHandlePropTypeSpriteFrame(const PropertyContext<scene_file::SpriteFrameValue>& property) {
+  auto* button = static_cast<ui::Button*>(property.node);
   using Load = void (ui::Button::*)(const std::string&, ui::Widget::TextureResType);
   Load load = nullptr;
-  if (name == "normalSpriteFrame") load = &ui::Button::loadTextureNormal;
-  if (name == "pressedSpriteFrame") load = &ui::Button::loadTexturePressed;
-  if (name == "disabledSpriteFrame") load = &ui::Button::loadTextureDisabled;
+  if (property.name == "normalSpriteFrame") load = &ui::Button::loadTextureNormal;
+  if (property.name == "pressedSpriteFrame") load = &ui::Button::loadTexturePressed;
+  if (property.name == "disabledSpriteFrame") load = &ui::Button::loadTextureDisabled;
   if (load == nullptr) {
-    WidgetLoader::onHandlePropTypeSpriteFrame(node, parent, name, value, reader);
+    WidgetLoader::onHandlePropTypeSpriteFrame(property);
     return;
   }
-  if (value.frame.empty()) return;
-  if (value.sheet.empty()) {
-    (button->*load)(reader->pathInRoot(value.frame), ui::Widget::TextureResType::Local);
+  if (property.value.frame.empty()) return;
+  if (property.value.sheet.empty()) {
+    (button->*load)(property.reader->pathInRoot(property.value.frame), ui::Widget::TextureResType::Local);
     return;
   }
-  loadSpriteSheet(value.sheet, reader);
-  (button->*load)(value.frame, ui::Widget::TextureResType::Plist);
+  loadSpriteSheet(property.value.sheet, property.reader);
+  (button->*load)(property.value.frame, ui::Widget::TextureResType::Plist);
 }
 
-void ButtonLoader::onHandlePropTypeString(Node* node, Node* parent, const std::string& name,
-                                          const std::string& value, SceneReader* reader) {
-  if (name == "titleText") {
-    static_cast<ui::Button*>(node)->setTitleText(value);
+void ButtonLoader::onHandlePropTypeString(const PropertyContext<std::string>& property) {
+  if (property.name == "titleText") {
+    static_cast<ui::Button*>(property.node)->setTitleText(property.value);
   } else {
-    WidgetLoader::onHandlePropTypeString(node, parent, name, value, reader);
+    WidgetLoader::onHandlePropTypeString(property);
   }
 }
 
-void ButtonLoader::onHandlePropTypeText(Node* node, Node* parent, const std::string& name, const std::string& value,
-                                        SceneReader* reader) {
-  if (name == "titleText") {
-    static_cast<ui::Button*>(node)->setTitleText(value);
+void ButtonLoader::onHandlePropTypeText(const PropertyContext<std::string>& property) {
+  if (property.name == "titleText") {
+    static_cast<ui::Button*>(property.node)->setTitleText(property.value);
   } else {
-    WidgetLoader::onHandlePropTypeText(node, parent, name, value, reader);
+    WidgetLoader::onHandlePropTypeText(property);
   }
 }
 
-void ButtonLoader::onHandlePropTypeFont(Node* node, Node* parent, const std::string& name, const std::string& value,
-                                        SceneReader* reader) {
-  if (name == "titleFontName") {
-    static_cast<ui::Button*>(node)->setTitleFontName(value);
+void ButtonLoader::onHandlePropTypeFont(const PropertyContext<std::string>& property) {
+  if (property.name == "titleFontName") {
+    static_cast<ui::Button*>(property.node)->setTitleFontName(property.value);
   } else {
-    WidgetLoader::onHandlePropTypeFont(node, parent, name, value, reader);
+    WidgetLoader::onHandlePropTypeFont(property);
   }
 }
 
-void ButtonLoader::onHandlePropTypeScaledFloat(Node* node, Node* parent, const std::string& name, float value,
-                                               SceneReader* reader) {
-  if (name == "titleFontSize") {
-    static_cast<ui::Button*>(node)->setTitleFontSize(value);
+void ButtonLoader::onHandlePropTypeScaledFloat(const PropertyContext<float>& property) {
+  if (property.name == "titleFontSize") {
+    static_cast<ui::Button*>(property.node)->setTitleFontSize(property.value);
   } else {
-    WidgetLoader::onHandlePropTypeScaledFloat(node, parent, name, value, reader);
+    WidgetLoader::onHandlePropTypeScaledFloat(property);
   }
 }
 
-void ButtonLoader::onHandlePropTypeColour(Node* node, Node* parent, const std::string& name, const Color3B& value,
-                                          SceneReader* reader) {
-  if (name == "titleColor") {
-    static_cast<ui::Button*>(node)->setTitleColor(value);
+void ButtonLoader::onHandlePropTypeColour(const PropertyContext<Color3B>& property) {
+  if (property.name == "titleColor") {
+    static_cast<ui::Button*>(property.node)->setTitleColor(property.value);
   } else {
-    WidgetLoader::onHandlePropTypeColour(node, parent, name, value, reader);
+    WidgetLoader::onHandlePropTypeColour(property);
   }
 }
 
-void ButtonLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
-                                         SceneReader* reader) {
-  if (name == "pressedActionEnabled") {
-    static_cast<ui::Button*>(node)->setPressedActionEnabled(value);
-  } else if (name == "scale9Enabled") {
-    static_cast<ui::Button*>(node)->setScale9Enabled(value);
+void ButtonLoader::onHandlePropTypeCheck(const PropertyContext<bool>& property) {
+  if (property.name == "pressedActionEnabled") {
+    static_cast<ui::Button*>(property.node)->setPressedActionEnabled(property.value);
+  } else if (property.name == "scale9Enabled") {
+    static_cast<ui::Button*>(property.node)->setScale9Enabled(property.value);
   } else {
-    WidgetLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
+    WidgetLoader::onHandlePropTypeCheck(property);
   }
 }
 
-void ButtonLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& name, float value,
-                                         SceneReader* reader) {
-  if (name == "zoomScale") {
-    static_cast<ui::Button*>(node)->setZoomScale(value);
+void ButtonLoader::onHandlePropTypeFloat(const PropertyContext<float>& property) {
+  if (property.name == "zoomScale") {
+    static_cast<ui::Button*>(property.node)->setZoomScale(property.value);
   } else {
-    WidgetLoader::onHandlePropTypeFloat(node, parent, name, value, reader);
+    WidgetLoader::onHandlePropTypeFloat(property);
   }
 }
 
@@ -267,33 +248,30 @@ TextLoader* TextLoader::create() { return autoreleased<TextLoader>(); }
 
 Node* TextLoader::createNode(Node*, SceneReader*) { return ui::Text::create(); }
 
-void TextLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, const Size& value,
-                                      SceneReader* reader) {
-  if (name == "textAreaSize") {
-    static_cast<ui::Text*>(node)->setTextAreaSize(value);
+void TextLoader::onHandlePropTypeSize(const PropertyContext<Size>& property) {
+  if (property.name == "textAreaSize") {
+    static_cast<ui::Text*>(property.node)->setTextAreaSize(property.value);
   } else {
-    WidgetLoader::onHandlePropTypeSize(node, parent, name, value, reader);
+    WidgetLoader::onHandlePropTypeSize(property);
   }
 }
 
-void TextLoader::onHandlePropTypeLabelledInteger(Node* node, Node* parent, const std::string& name, int value,
-                                                 SceneReader* reader) {
-  const int clamped = std::clamp(value, 0, 2);
-  if (name == "textHorizontalAlignment") {
-    static_cast<ui::Text*>(node)->setTextHorizontalAlignment(static_cast<TextHAlignment>(clamped));
-  } else if (name == "textVerticalAlignment") {
-    static_cast<ui::Text*>(node)->setTextVerticalAlignment(static_cast<TextVAlignment>(clamped));
+void TextLoader::onHandlePropTypeLabelledInteger(const PropertyContext<int>& property) {
+  const int clamped = std::clamp(property.value, 0, 2);
+  if (property.name == "textHorizontalAlignment") {
+    static_cast<ui::Text*>(property.node)->setTextHorizontalAlignment(static_cast<TextHAlignment>(clamped));
+  } else if (property.name == "textVerticalAlignment") {
+    static_cast<ui::Text*>(property.node)->setTextVerticalAlignment(static_cast<TextVAlignment>(clamped));
   } else {
-    WidgetLoader::onHandlePropTypeLabelledInteger(node, parent, name, value, reader);
+    WidgetLoader::onHandlePropTypeLabelledInteger(property);
   }
 }
 
-void TextLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
-                                       SceneReader* reader) {
-  if (name == "touchScaleChangeEnabled") {
-    static_cast<ui::Text*>(node)->setTouchScaleChangeEnabled(value);
+void TextLoader::onHandlePropTypeCheck(const PropertyContext<bool>& property) {
+  if (property.name == "touchScaleChangeEnabled") {
+    static_cast<ui::Text*>(property.node)->setTouchScaleChangeEnabled(property.value);
   } else {
-    WidgetLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
+    WidgetLoader::onHandlePropTypeCheck(property);
   }
 }
 

@@ -21,16 +21,11 @@ class WidgetLoader : public NodeLoader {
   Node* createNode(Node* parent, SceneReader* reader) override;
 
  protected:
-  void onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
-                             SceneReader* reader) override;
-  void onHandlePropTypeLabelledInteger(Node* node, Node* parent, const std::string& name, int value,
-                                       SceneReader* reader) override;
-  void onHandlePropTypePoint(Node* node, Node* parent, const std::string& name, const Vec2& value,
-                             SceneReader* reader) override;
-  void onHandlePropTypeBlock(Node* node, Node* parent, const std::string& name, const BlockData& value,
-                             SceneReader* reader) override;
-  void onHandlePropTypeBlockControl(Node* node, Node* parent, const std::string& name,
-                                    const BlockControlData& value, SceneReader* reader) override;
+  void onHandlePropTypeCheck(const PropertyContext<bool>& property) override;
+  void onHandlePropTypeLabelledInteger(const PropertyContext<int>& property) override;
+  void onHandlePropTypePoint(const PropertyContext<Vec2>& property) override;
+  void onHandlePropTypeBlock(const PropertyContext<BlockData>& property) override;
+  void onHandlePropTypeBlockControl(const PropertyContext<BlockControlData>& property) override;
 };
 
 // "UILayout": "backgroundColor" (colour), "backgroundColorOpacity" (byte),
@@ -41,12 +36,9 @@ class LayoutLoader : public WidgetLoader {
   Node* createNode(Node* parent, SceneReader* reader) override;
 
  protected:
-  void onHandlePropTypeColour(Node* node, Node* parent, const std::string& name, const Color3B& value,
-                              SceneReader* reader) override;
-  void onHandlePropTypeByte(Node* node, Node* parent, const std::string& name, std::uint8_t value,
-                            SceneReader* reader) override;
-  void onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
-                             SceneReader* reader) override;
+  void onHandlePropTypeColour(const PropertyContext<Color3B>& property) override;
+  void onHandlePropTypeByte(const PropertyContext<std::uint8_t>& property) override;
+  void onHandlePropTypeCheck(const PropertyContext<bool>& property) override;
 };
 
 // "UIScrollView" (a vertical scroll view): "innerContainerSize" (size),
@@ -58,12 +50,9 @@ class ScrollViewLoader : public LayoutLoader {
   Node* createNode(Node* parent, SceneReader* reader) override;
 
  protected:
-  void onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, const Size& value,
-                            SceneReader* reader) override;
-  void onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
-                             SceneReader* reader) override;
-  void onHandlePropTypeLabelledInteger(Node* node, Node* parent, const std::string& name, int value,
-                                       SceneReader* reader) override;
+  void onHandlePropTypeSize(const PropertyContext<Size>& property) override;
+  void onHandlePropTypeCheck(const PropertyContext<bool>& property) override;
+  void onHandlePropTypeLabelledInteger(const PropertyContext<int>& property) override;
 };
 
 // "UIButton": "normalSpriteFrame", "pressedSpriteFrame", "disabledSpriteFrame"
@@ -77,22 +66,14 @@ class ButtonLoader : public WidgetLoader {
   Node* createNode(Node* parent, SceneReader* reader) override;
 
  protected:
-  void onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name,
-                                   const scene_file::SpriteFrameValue& value, SceneReader* reader) override;
-  void onHandlePropTypeString(Node* node, Node* parent, const std::string& name, const std::string& value,
-                              SceneReader* reader) override;
-  void onHandlePropTypeText(Node* node, Node* parent, const std::string& name, const std::string& value,
-                            SceneReader* reader) override;
-  void onHandlePropTypeFont(Node* node, Node* parent, const std::string& name, const std::string& value,
-                            SceneReader* reader) override;
-  void onHandlePropTypeScaledFloat(Node* node, Node* parent, const std::string& name, float value,
-                                   SceneReader* reader) override;
-  void onHandlePropTypeColour(Node* node, Node* parent, const std::string& name, const Color3B& value,
-                              SceneReader* reader) override;
-  void onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
-                             SceneReader* reader) override;
-  void onHandlePropTypeFloat(Node* node, Node* parent, const std::string& name, float value,
-                             SceneReader* reader) override;
+  void onHandlePropTypeSpriteFrame(const PropertyContext<scene_file::SpriteFrameValue>& property) override;
+  void onHandlePropTypeString(const PropertyContext<std::string>& property) override;
+  void onHandlePropTypeText(const PropertyContext<std::string>& property) override;
+  void onHandlePropTypeFont(const PropertyContext<std::string>& property) override;
+  void onHandlePropTypeScaledFloat(const PropertyContext<float>& property) override;
+  void onHandlePropTypeColour(const PropertyContext<Color3B>& property) override;
+  void onHandlePropTypeCheck(const PropertyContext<bool>& property) override;
+  void onHandlePropTypeFloat(const PropertyContext<float>& property) override;
 };
 
 extern template class TextPropertiesLoader<WidgetLoader, ui::Text>;
@@ -107,12 +88,9 @@ class TextLoader : public TextPropertiesLoader<WidgetLoader, ui::Text> {
   Node* createNode(Node* parent, SceneReader* reader) override;
 
  protected:
-  void onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, const Size& value,
-                            SceneReader* reader) override;
-  void onHandlePropTypeLabelledInteger(Node* node, Node* parent, const std::string& name, int value,
-                                       SceneReader* reader) override;
-  void onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
-                             SceneReader* reader) override;
+  void onHandlePropTypeSize(const PropertyContext<Size>& property) override;
+  void onHandlePropTypeLabelledInteger(const PropertyContext<int>& property) override;
+  void onHandlePropTypeCheck(const PropertyContext<bool>& property) override;
 };
 
 }  // namespace platform

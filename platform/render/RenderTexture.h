@@ -15,6 +15,7 @@ class RenderTexture : public Node {
  public:
   static RenderTexture* create(float width, float height);
   ~RenderTexture() override;
+  using Node::init;
   bool init(float width, float height);
 
   // Draws `node` (with its subtree, placed as if its parent were at the origin of this

@@ -37,8 +37,9 @@ void ShaderProgram::reset() {
 }
 
 ShaderCache& ShaderCache::getInstance() {
-  static ShaderCache cache;
-  return cache;
+  // Never destroyed: programs released during static destruction still reach it.
+  static ShaderCache* cache = new ShaderCache();
+  return *cache;
 }
 
 ShaderCache::ShaderCache() : backend_(std::make_shared<HeadlessShaderBackend>()) {}
@@ -119,5 +120,24 @@ bool HeadlessShaderBackend::build(const std::string& vertexSource, const std::st
 }
 
 void HeadlessShaderBackend::destroy(ProgramHandle) {}
+
+const char* const kPositionTextureColorVertexShader = R"(
+attribute vec4 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+uniform mat4 u_MVPMatrix;
+#ifdef GL_ES
+varying lowp vec4 v_fragmentColor;
+varying mediump vec2 v_texCoord;
+#else
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+#endif
+void main() {
+  gl_Position = u_MVPMatrix * a_position;
+  v_fragmentColor = a_color;
+  v_texCoord = a_texCoord;
+}
+)";
 
 }  // namespace platform

@@ -83,6 +83,11 @@ class ShaderCache {
   std::map<std::string, ShaderProgram*> programs_;
 };
 
+// The vertex stage of the engine's own programs: position through u_MVPMatrix, colour
+// and texture coordinate passed on as v_fragmentColor and v_texCoord. Programs that
+// only change the fragment stage use it too.
+extern const char* const kPositionTextureColorVertexShader;
+
 using UniformValue = std::variant<int, float, Vec2, glm::vec3, glm::vec4, Mat4>;
 
 class ProgramState : public Ref {

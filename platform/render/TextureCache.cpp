@@ -5,8 +5,9 @@
 namespace platform {
 
 TextureCache& TextureCache::getInstance() {
-  static TextureCache cache;
-  return cache;
+  // Never destroyed (see releaseSharedCaches): its textures are released, not lost.
+  static TextureCache* cache = new TextureCache();
+  return *cache;
 }
 
 TextureCache::TextureCache() : backend_(std::make_shared<HeadlessTextureBackend>()) {}

@@ -177,7 +177,9 @@ void Node::detachChild(std::vector<Node*>& list, Node* child, bool cleanup) {
   auto found = std::find(list.begin(), list.end(), child);
   if (found == list.end()) return;
   RefPtr<Node> keep(child);  // lifecycle calls below may drop other references
-  if (running_ && child->running_) {
+  // A running child leaves even when this parent is itself leaving (removed from an
+  // onExit walk): otherwise it would stay running outside any scene.
+  if (child->running_) {
     child->onExitTransitionDidStart();
     child->onExit();
   }
@@ -430,6 +432,8 @@ void Node::removeAllComponents() {
 
 void Node::onEnter() {
   running_ = true;
+  // Entering beneath a paused subtree (under a shown dialog) keeps the node paused.
+  subtreePaused_ = !ignoresSubtreePause_ && parent_ && parent_->subtreePaused_;
   // Copies: a callback may add or remove children.
   std::vector<RefPtr<Node>> children(getProtectedChildren().begin(), getProtectedChildren().end());
   children.insert(children.end(), getChildren().begin(), getChildren().end());
@@ -438,7 +442,11 @@ void Node::onEnter() {
   }
   std::vector<Component*> components = components_;
   for (Component* component : components) component->onEnter();
-  resume();
+  if (subtreePaused_) {
+    pause();
+  } else {
+    resume();
+  }
 }
 
 void Node::onEnterTransitionDidFinish() {
@@ -495,6 +503,29 @@ void Node::resume() {
   director->getScheduler()->resumeTarget(this);
   director->getActionManager()->resumeTarget(this);
   director->getEventDispatcher()->resumeEventListenersForTarget(this);
+}
+
+void Node::pauseSubtree(const std::function<void(Node*)>& onIgnored) { setSubtreePaused(true, onIgnored); }
+
+void Node::resumeSubtree(const std::function<void(Node*)>& onIgnored) { setSubtreePaused(false, onIgnored); }
+
+void Node::setSubtreePaused(bool paused, const std::function<void(Node*)>& onIgnored) {
+  RefPtr<Node> keep(this);
+  std::vector<RefPtr<Node>> children(getChildren().begin(), getChildren().end());
+  children.insert(children.end(), getProtectedChildren().begin(), getProtectedChildren().end());
+  for (auto& child : children) {
+    if (child->parent_ == this) child->setSubtreePaused(paused, onIgnored);
+  }
+  if (ignoresSubtreePause_) {
+    if (onIgnored) onIgnored(this);
+    return;
+  }
+  subtreePaused_ = paused;
+  if (paused) {
+    pause();
+  } else if (running_) {
+    resume();
+  }
 }
 
 // Actions

@@ -20,6 +20,24 @@
 // runs before its children. onEnter() resumes the node and onExit() pauses it: a
 // paused node's actions, scheduled updates, timers and event listeners do not run.
 //
+// Subtree pause (what a shown dialog does to everything beneath it): pauseSubtree()
+// pauses the node and every descendant, protected ones included, and marks them; a node
+// that enters beneath a marked parent enters paused and marked as well, so nothing
+// added under a dialog starts running behind it. resumeSubtree() resumes and unmarks
+// the same nodes. A node that ignores subtree pauses (setIgnoresSubtreePause) is left
+// running and handed to the optional callback instead; its descendants are still
+// walked.
+//
+// Changing the tree while it is walked: the lifecycle calls (onEnter, onExit and the
+// transition calls), cleanup(), the subtree pause and the toolkit's walks go over
+// retained copies of the child lists, so a callback may add or remove any node: a node
+// removed before the walk reached it is skipped by the lifecycle calls, and nothing is
+// freed until the walk is done. Removing a node from inside its own action or its own
+// event listener is safe (the action manager and the event dispatcher keep what they
+// call alive and skip what was removed; listeners paused or added during a dispatch
+// do not hear that event). visit() and walkInDrawOrder() go over the live lists: their
+// callbacks must not change the tree (draw and hit order are computed, not acted on).
+//
 // Colour and opacity: the displayed colour (opacity) of a node is its own, multiplied
 // by its parent's displayed one when the parent cascades colour (opacity).
 
@@ -176,6 +194,12 @@ class Node : public Ref {
   virtual void pause();
   virtual void resume();
   bool isPaused() const { return paused_; }
+  void pauseSubtree(const std::function<void(Node*)>& onIgnored = {});
+  void resumeSubtree(const std::function<void(Node*)>& onIgnored = {});
+  // True while a subtree pause covers this node.
+  bool isSubtreePaused() const { return subtreePaused_; }
+  void setIgnoresSubtreePause(bool ignores) { ignoresSubtreePause_ = ignores; }
+  bool ignoresSubtreePause() const { return ignoresSubtreePause_; }
 
   // Actions (run by the director's action manager).
   Action* runAction(Action* action);
@@ -257,6 +281,7 @@ class Node : public Ref {
   // Updates every child's displayed colour or opacity from this parent value.
   void passColorToChildren(const Color3B& color);
   void passOpacityToChildren(std::uint8_t opacity);
+  void setSubtreePaused(bool paused, const std::function<void(Node*)>& onIgnored);
   Node* nodeOf(const std::vector<Node*>& list, const std::function<bool(Node*)>& match) const;
 
   Node* parent_ = nullptr;
@@ -305,6 +330,8 @@ class Node : public Ref {
   bool running_ = false;
   bool paused_ = true;  // until it enters a running scene
   bool entered_ = false;
+  bool subtreePaused_ = false;
+  bool ignoresSubtreePause_ = false;
 };
 
 }  // namespace platform

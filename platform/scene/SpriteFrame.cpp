@@ -84,8 +84,9 @@ std::string directoryOf(const std::string& path) {
 }  // namespace
 
 SpriteFrameCache& SpriteFrameCache::getInstance() {
-  static SpriteFrameCache cache;
-  return cache;
+  // Never destroyed (see releaseSharedCaches): its frames are released, not lost.
+  static SpriteFrameCache* cache = new SpriteFrameCache();
+  return *cache;
 }
 
 bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& sheet, Texture2D* texture) {

@@ -18,6 +18,7 @@ class TransitionScene : public Scene {
  public:
   static TransitionScene* create(float duration, Scene* scene);
   ~TransitionScene() override;
+  using Scene::init;
   bool init(float duration, Scene* scene);
 
   void onEnter() override;
@@ -45,6 +46,7 @@ class TransitionScene : public Scene {
 class TransitionFade : public TransitionScene {
  public:
   static TransitionFade* create(float duration, Scene* scene, const Color3B& color = Color3B::BLACK);
+  using TransitionScene::init;
   bool init(float duration, Scene* scene, const Color3B& color);
 
  protected:

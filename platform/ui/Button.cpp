@@ -9,8 +9,8 @@
 
 namespace platform::ui {
 namespace {
-constexpr int kRendererZ = -2;
-constexpr int kTitleZ = -1;
+constexpr int kRendererZ = Button::kRendererZOrder;
+constexpr int kTitleZ = Button::kTitleZOrder;
 constexpr int kZoomActionTag = 0x5a00;
 }  // namespace
 

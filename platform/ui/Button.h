@@ -23,6 +23,9 @@ namespace platform::ui {
 class Button : public Widget {
  public:
   static constexpr float kZoomSeconds = 0.05f;
+  // Where the state pictures and the title sit among the button's parts.
+  static constexpr int kRendererZOrder = -2;
+  static constexpr int kTitleZOrder = -1;
 
   static Button* create();
   static Button* create(const std::string& normal, const std::string& pressed = "", const std::string& disabled = "",

@@ -4,7 +4,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "engine/vesko/State.h"
 #include "engine/vesko/xform/CardPosition.h"
 
 namespace {
@@ -40,21 +42,44 @@ TEST(CardPlayerProtocol, AnyOtherQuestionThrows) {
     }
 }
 
-TEST(CardPlayerProtocol, TheSeatIndexStartsUnsetAndCanBeReset) {
-    Seat seat;
-    EXPECT_EQ(seat.getPlayerIndex(), static_cast<unsigned int>(-1));
-    seat.setPlayerIndex(3);
+// The table's seats override the index operations to follow their seat; the manager
+// and the dealing reach them only through the card-type-free base.
+TEST(CardPlayerProtocol, SeatIndexChangesReachTheSeatThroughItsBase) {
+    class FollowingSeat : public Seat {
+    public:
+        std::vector<std::string> calls;
+        void setPlayerIndex(unsigned int index) override {
+            Seat::setPlayerIndex(index);
+            calls.push_back("set " + std::to_string(index));
+        }
+        void resetPlayerIndex() override {
+            Seat::resetPlayerIndex();
+            calls.push_back("reset");
+        }
+    };
+    FollowingSeat seat;
+    engine::core::detail::CardPlayerProtocolBase& base = seat;
+    // Not at the table yet: the index is the rules' "no seat".
+    static_assert(engine::core::PlayerIndexProtocol::NoPlayerIndex == engine::vesko::State::NoPlayer);
+    EXPECT_EQ(base.getPlayerIndex(), engine::vesko::State::NoPlayer);
+    base.setPlayerIndex(3);
     EXPECT_EQ(seat.getPlayerIndex(), 3u);
-    seat.resetPlayerIndex();
-    EXPECT_EQ(seat.getPlayerIndex(), static_cast<unsigned int>(-1));
+    base.resetPlayerIndex();
+    EXPECT_EQ(seat.getPlayerIndex(), engine::vesko::State::NoPlayer);
+    EXPECT_EQ(seat.calls, (std::vector<std::string>{"set 3", "reset"}));
 }
 
-TEST(Transformation, DefaultsToTheIdentityPlacement) {
+// Placements are compared field by field (the card-position test above relies on it);
+// the default is the identity: no turn, unit scale, the origin.
+TEST(Transformation, ComparesEveryFieldAndDefaultsToTheIdentity) {
     constexpr Transformation identity;
-    EXPECT_EQ(identity.getWorldRotation(), 0.0f);
-    EXPECT_EQ(identity.getWorldScale(), 1.0f);
-    EXPECT_EQ(identity.getWorldPositionX(), 0.0f);
-    EXPECT_EQ(identity.getWorldPositionY(), 0.0f);
+    EXPECT_EQ(identity, Transformation(0.0f, 1.0f, 0.0f, 0.0f));
+    const Transformation reference(90.0f, 0.5f, 37.0f, 2.0f);
+    for (const Transformation& other : {Transformation(91.0f, 0.5f, 37.0f, 2.0f), Transformation(90.0f, 0.6f, 37.0f, 2.0f),
+                                        Transformation(90.0f, 0.5f, 38.0f, 2.0f), Transformation(90.0f, 0.5f, 37.0f, 3.0f)}) {
+        EXPECT_NE(other, reference);
+    }
+    EXPECT_EQ(Transformation(reference), reference);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/vesko/State.h"
 #include "engine/vesko/StateEvents.h"
+#include "tests/support/Cards.h"
 
 namespace flow_test {
 
@@ -97,13 +98,7 @@ inline bool isNextTurnId(unsigned int id) {
            id == event_id::NextTurnSubmitOrPass || id == event_id::NextTurnCaptured;
 }
 
-inline CardCollection cards(const std::vector<unsigned int>& numbers) {
-    CardCollection collection;
-    for (unsigned int number : numbers) {
-        collection.insert(Card(number));
-    }
-    return collection;
-}
+using test_support::cards;
 
 /// Leaves the process-wide manager as a fresh test expects it.
 inline void resetManager() {

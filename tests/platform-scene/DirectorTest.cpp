@@ -96,6 +96,49 @@ TEST_F(DirectorTest, EndExitsTheSceneAndClosesTheView) {
   EXPECT_EQ(journal, (std::vector<std::string>{"node.exiting", "node.exit", "node.cleanup"}));
 }
 
+// Counts the textures alive, so a test can see that every one was handed back.
+class CountingTextureBackend : public HeadlessTextureBackend {
+ public:
+  bool createFromImage(const Image& image, TextureInfo& out) override {
+    ++made;
+    return HeadlessTextureBackend::createFromImage(image, out);
+  }
+  void destroy(const TextureInfo& info) override {
+    ++destroyed;
+    HeadlessTextureBackend::destroy(info);
+  }
+  int made = 0;
+  int destroyed = 0;
+};
+
+TEST_F(DirectorTest, EndingTheRunReleasesTheSharedCachesInOrder) {
+  auto backend = std::make_shared<CountingTextureBackend>();
+  TextureCache& textures = TextureCache::getInstance();
+  textures.removeAllTextures();
+  textures.setBackend(backend);
+  Image pixel;
+  pixel.width = pixel.height = 1;
+  pixel.rgba = {0, 0, 0, 0};
+  // A cached texture held by a cached frame, a loose frame on an uncached texture, and
+  // a sprite on the scene that holds the cached frame too.
+  Texture2D* sheet = textures.addImage(pixel, "pack-0.png");
+  SpriteFrameCache::getInstance().addSpriteFrame(SpriteFrame::create(sheet, Rect(0, 0, 1, 1)), "card-1.png");
+  SpriteFrame* loose = SpriteFrame::create(textures.createTexture(pixel));
+  RefPtr<SpriteFrame> looseWatch(loose);
+  scene_->addChild(Sprite::createWithSpriteFrameName("card-1.png"));
+  looseWatch = nullptr;
+  ASSERT_EQ(backend->made, 2);
+
+  Director::getInstance()->end();
+  step(0.016f);
+  EXPECT_EQ(SpriteFrameCache::getInstance().size(), 0u);
+  EXPECT_EQ(textures.size(), 0u);
+  EXPECT_EQ(AutoreleasePool::getInstance().size(), 0u);
+  EXPECT_EQ(backend->destroyed, 2);
+  EXPECT_EQ(backend->liveTextures(), 0);
+  textures.setBackend(nullptr);
+}
+
 TEST_F(DirectorTest, PushAndPopKeepTheSceneBelow) {
   Scene* over = Scene::create();
   Director::getInstance()->pushScene(over);

@@ -9,10 +9,10 @@
 #include "platform/director/Director.h"
 #include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"
-#include "platform/plugins/AdCountdown.h"
-#include "platform/plugins/AdOverlay.h"
+#include "standins/ads/AdCountdown.h"
+#include "standins/ads/AdOverlay.h"
 #include "platform/plugins/PluginManager.h"
-#include "platform/plugins/SimulatedNetworks.h"
+#include "standins/ads/SimulatedNetworks.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Scene.h"
 

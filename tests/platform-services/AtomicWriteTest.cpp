@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/files/AtomicWrite.h"
-#include "tests/platform-services/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -60,6 +66,62 @@ TEST(AtomicWrite, RealFailuresCleanUpToo) {
   // The folder does not exist: nothing is made.
   EXPECT_FALSE(writeFileAtomically(folder.file("missing/a.txt"), bytes("data")));
   EXPECT_FALSE(std::filesystem::exists(folder.file("missing")));
+}
+
+std::size_t temporaryCount(const TempFolder& folder) {
+  std::size_t count = 0;
+  for (const auto& name : folder.entries()) count += name.starts_with(platform::kAtomicWriteTemporaryPrefix);
+  return count;
+}
+
+TEST(AtomicWrite, AKilledWriteLeavesATemporaryThatTheNextWriteRemoves) {
+  TempFolder folder;
+  const std::string path = folder.file("vesko-save.dx");
+  ASSERT_TRUE(writeFileAtomically(path, bytes("version 1")));
+  // A child process dies between the data and the rename, as on a kill.
+  for (int kill = 0; kill < 3; ++kill) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      writeFileAtomically(path, bytes("version 2"), [](AtomicWriteStep step) {
+        if (step == AtomicWriteStep::Rename) ::_exit(0);
+        return false;
+      });
+      ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+  }
+  EXPECT_EQ(readAll(path), "version 1");
+  // The killed writes left one temporary each, except the one a later write cleared.
+  EXPECT_EQ(temporaryCount(folder), 1u);
+
+  ASSERT_TRUE(writeFileAtomically(path, bytes("version 3")));
+  EXPECT_EQ(readAll(path), "version 3");
+  EXPECT_EQ(temporaryCount(folder), 0u);
+}
+
+TEST(AtomicWrite, CleanUpKeepsRunningWritesAndOtherFiles) {
+  TempFolder folder;
+  const std::string prefix = platform::kAtomicWriteTemporaryPrefix;
+  folder.write(prefix + "vesko-save.dx-abc123", "stale");
+  folder.write(prefix + "other.json-xyz789", "stale, of another file");
+  folder.write(prefix + "running-000000", "a write in progress");
+  folder.write("notes.txt", "mine");
+  folder.write(".vesko-tmp", "not our naming");
+  // A write in progress holds the lock on its temporary.
+  const int running = ::open(folder.file(prefix + "running-000000").c_str(), O_RDONLY);
+  ASSERT_GE(running, 0);
+  ASSERT_EQ(::flock(running, LOCK_EX), 0);
+
+  ASSERT_TRUE(writeFileAtomically(folder.file("vesko-save.dx"), bytes("new")));
+  std::vector<std::string> names = folder.entries();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".vesko-tmp", prefix + "running-000000", "notes.txt", "vesko-save.dx"}));
+
+  ::close(running);
+  platform::removeStaleTemporaries(folder.path());
+  EXPECT_EQ(temporaryCount(folder), 0u);
 }
 
 }  // namespace

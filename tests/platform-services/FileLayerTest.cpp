@@ -7,7 +7,7 @@
 #include "platform/files/FileLayer.h"
 #include "platform/files/WritableFolder.h"
 #include "platform/files/Xxtea.h"
-#include "tests/platform-services/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -146,6 +146,51 @@ TEST_F(FileLayerTest, RelativeWritesLandInTheWritableFolder) {
   EXPECT_EQ(files_.getStringFromFile(writable.file("vesko-save.dx")), "hello");
   EXPECT_TRUE(files_.removeFile("vesko-save.dx"));
   EXPECT_FALSE(std::filesystem::exists(writable.file("vesko-save.dx")));
+}
+
+struct EscapeCase {
+  const char* label;
+  std::string path;
+};
+
+class WritableFolderEscape : public testing::TestWithParam<EscapeCase> {};
+
+// The writable folder sits inside a parent holding a bystander file that a name
+// climbing out of the folder would overwrite or delete.
+TEST_P(WritableFolderEscape, IsRefusedForWritingAndRemoving) {
+  TempFolder parent;
+  parent.write("bystander", "keep me");
+  parent.write("data/inside/keep", "keep me too");
+  FileLayer files;
+  files.setWritablePath(parent.file("data"));
+
+  platform::LogCapture log;
+  EXPECT_FALSE(files.writeStringToFile("overwritten", GetParam().path));
+  EXPECT_FALSE(files.removeFile(GetParam().path));
+  EXPECT_EQ(readAll(parent.file("bystander")), "keep me");
+  EXPECT_EQ(readAll(parent.file("data/inside/keep")), "keep me too");
+  EXPECT_TRUE(std::filesystem::is_directory(parent.file("data")));
+  EXPECT_EQ(log.count(platform::LogPriority::Error), 2u);
+  EXPECT_TRUE(log.contains("leaves the writable folder"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, WritableFolderEscape,
+    testing::Values(EscapeCase{"Parent", "../bystander"}, EscapeCase{"ThroughASubfolder", "inside/../../bystander"},
+                    EscapeCase{"DotFirst", "./../bystander"}, EscapeCase{"TheParentItself", ".."},
+                    EscapeCase{"TheFolderItself", "."}, EscapeCase{"BackIntoTheFolder", "inside/.."}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(FileLayerTest, NamesThatStayInsideTheWritableFolderAreWritten) {
+  TempFolder writable;
+  writable.write("inside/old", "x");
+  files_.setWritablePath(writable.path());
+  ASSERT_TRUE(files_.writeStringToFile("a", "inside/../top.txt"));
+  EXPECT_EQ(readAll(writable.file("top.txt")), "a");
+  ASSERT_TRUE(files_.writeStringToFile("b", "./inside/./new.txt"));
+  EXPECT_EQ(readAll(writable.file("inside/new.txt")), "b");
+  EXPECT_TRUE(files_.removeFile("inside/../inside/old"));
+  EXPECT_FALSE(std::filesystem::exists(writable.file("inside/old")));
 }
 
 TEST(WritableFolder, UnderVeskoDataDirIsThatFolder) {

@@ -4,9 +4,9 @@
 
 #include "platform/files/BuildSettings.h"
 #include "platform/files/FileLayer.h"
-#include "platform/jni/DesktopAppActivity.h"
+#include "standins/jni/DesktopAppActivity.h"
 #include "platform/jni/JavaBridge.h"
-#include "tests/platform-services/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

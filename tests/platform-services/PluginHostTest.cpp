@@ -11,7 +11,7 @@
 #include "platform/plugins/JavaSignature.h"
 #include "platform/plugins/PlatformPlugin.h"
 #include "platform/plugins/PluginManager.h"
-#include "platform/plugins/SimulatedNetworks.h"
+#include "standins/ads/SimulatedNetworks.h"
 
 namespace {
 

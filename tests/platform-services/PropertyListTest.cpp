@@ -7,7 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/files/FileLayer.h"
 #include "platform/files/Xxtea.h"
-#include "tests/platform-services/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -112,6 +112,118 @@ TEST(PropertyList, WrongShapesGiveEmptyResultsAndALogLine) {
   EXPECT_TRUE(files.getValueMapFromFile("array.plist").empty());
   EXPECT_EQ(files.getValueVectorFromFile("array.plist").at(0).asInt(), 7);
   EXPECT_TRUE(files.getValueMapFromFile("missing.plist").empty());
+}
+
+// A binary list of one dictionary with one entry, from raw key and value objects,
+// so that strings the library cannot write (zero units) can be made.
+std::string oneEntryBinaryList(const std::string& keyObject, const std::string& valueObject) {
+  std::string out = "bplist00";
+  std::vector<std::size_t> offsets;
+  for (const std::string& object : {std::string("\xD1\x01\x02"), keyObject, valueObject}) {
+    offsets.push_back(out.size());
+    out += object;
+  }
+  const std::size_t table = out.size();
+  for (std::size_t offset : offsets) out += char(offset);
+  std::string trailer(32, '\0');
+  trailer[6] = 1;   // offset size
+  trailer[7] = 1;   // reference size
+  trailer[15] = 3;  // objects
+  trailer[31] = char(table);
+  return out + trailer;
+}
+
+// The marker and length of a string object, with the long form past 14 units.
+std::string stringHead(unsigned type, std::size_t units) {
+  if (units < 15) return std::string(1, char(type << 4 | units));
+  return std::string(1, char(type << 4 | 0xF)) + "\x10" + char(units);
+}
+
+std::string ascii(const std::string& text) { return stringHead(0x5, text.size()) + text; }
+
+std::string utf16(const std::u16string& text) {
+  std::string out = stringHead(0x6, text.size());
+  for (char16_t unit : text) {
+    out += char(unit >> 8);
+    out += char(unit & 0xFF);
+  }
+  return out;
+}
+
+std::string readFixture(const std::string& name) {
+  return readAll(std::string(VESKO_BAD_INPUTS_DIR) + "/" + name);
+}
+
+std::string xmlList(const std::string& key, const std::string& value) {
+  return "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>" + key + "</key><string>" + value +
+         "</string></dict></plist>";
+}
+
+struct HazardCase {
+  const char* label;
+  std::string bytes;
+  const char* fault;  // nullptr: the list reads, and "k" is "value"
+  friend void PrintTo(const HazardCase& c, std::ostream* out) { *out << c.label; }
+};
+
+class PropertyListHazard : public testing::TestWithParam<HazardCase> {};
+
+TEST_P(PropertyListHazard, IsRefusedWithOneLineInsteadOfAborting) {
+  const HazardCase& c = GetParam();
+  TempFolder root;
+  root.write("sheet.plist", c.bytes);
+  FileLayer files;
+  files.setResourceRoot(root.path());
+
+  platform::LogCapture log;
+  const platform::ValueMap map = files.getValueMapFromFile("sheet.plist");
+  if (c.fault == nullptr) {
+    ASSERT_EQ(map.count("k"), 1u);
+    EXPECT_EQ(map.at("k").asString(), "value");
+    EXPECT_TRUE(log.lines().empty());
+    return;
+  }
+  EXPECT_TRUE(map.empty());
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.count(platform::LogPriority::Error), 1u);
+  EXPECT_TRUE(log.contains("sheet.plist")) << log.messages()[0];
+  EXPECT_TRUE(log.contains(c.fault)) << log.messages()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strings, PropertyListHazard,
+    testing::Values(
+        HazardCase{"Utf16KeyFixture", readFixture("plist-utf16-nul-key.bplist"), "holds U+0000"},
+        HazardCase{"Utf16StringFixture", readFixture("plist-utf16-nul-string.bplist"), "holds U+0000"},
+        HazardCase{"Utf16KeyZeroFirst", oneEntryBinaryList(utf16(std::u16string(u"\0k", 2)), ascii("value")), "holds U+0000"},
+        HazardCase{"LongUtf16StringZeroLast",
+                   oneEntryBinaryList(ascii("k"), utf16(std::u16string(u"a long text of many units") + u'\0')),
+                   "holds U+0000"},
+        HazardCase{"AsciiKeyWithZero", oneEntryBinaryList(ascii(std::string("k\0x", 3)), ascii("value")),
+                   "holds U+0000"},
+        HazardCase{"XmlStringWithZero", xmlList("k", std::string("va\0lue", 6)), "zero byte"},
+        HazardCase{"XmlKeyWithZero", xmlList(std::string("k\0", 2), "value"), "zero byte"},
+        // What the library would follow unchecked is refused as well.
+        HazardCase{"ZeroOffsetSizeFixture", readFixture("plist-zero-offset-size.bplist"), "a damaged binary trailer"},
+        HazardCase{"LengthAsAWideInteger",
+                   oneEntryBinaryList(ascii("k"), std::string("\x6F\x14", 2) + std::string(15, '\0') + "\x05value"),
+                   "has a damaged length"},
+        HazardCase{"StringPastTheEnd", oneEntryBinaryList(ascii("k"), std::string("\x6F\x10\xFF", 3) + "ab"),
+                   "runs past the data"},
+        HazardCase{"CleanUtf16Reads", oneEntryBinaryList(utf16(u"k"), utf16(u"value")), nullptr},
+        HazardCase{"CleanXmlReads", xmlList("k", "value"), nullptr}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(PropertyList, DataWithZeroBytesStillReads) {
+  plist_t root = plist_new_dict();
+  plist_dict_set_item(root, "blob", plist_new_data("\0\x01\0", 3));
+  const std::string binary = encode(root, true);
+  plist_free(root);
+  TempFolder folder;
+  folder.write("blob.plist", binary);
+  FileLayer files;
+  files.setResourceRoot(folder.path());
+  EXPECT_EQ(files.getValueMapFromFile("blob.plist").at("blob").asString(), std::string("\0\x01\0", 3));
 }
 
 }  // namespace

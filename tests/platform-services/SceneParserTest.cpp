@@ -19,6 +19,7 @@ struct MalformedCase {
   const char* label;
   std::string json;
   std::string errorPart;
+  friend void PrintTo(const MalformedCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class MalformedScene : public testing::TestWithParam<MalformedCase> {};
@@ -76,7 +77,20 @@ INSTANTIATE_TEST_SUITE_P(
                       "/root/custom/0/value: a custom property is a bool, a number or a string"},
         MalformedCase{"ChildPath", scene(R"({"class": "Node", "children": [{"class": "Node"}, {"class": ""}]})"),
                       "/root/children/1: \"class\" is empty"},
-        MalformedCase{"TooDeep", scene(deepNodes(kMaximumNodeDepth + 1)), "nodes nest deeper than 128"}),
+        MalformedCase{"TooDeep", scene(deepNodes(kMaximumNodeDepth + 1)), "nodes nest deeper than 128"},
+        // Faults of the JSON itself name their place too, and never escape as exceptions.
+        MalformedCase{"NumberOverflow", nodeWith(R"({"name": "rotation", "kind": "degrees", "value": 1e999})"),
+                      "/root/properties/0/value: the number 1e999 is out of range"},
+        MalformedCase{"NegativeOverflowInAnObject",
+                      nodeWith(R"({"name": "position", "kind": "position", "value": {"x": -1e999, "y": 0}})"),
+                      "/root/properties/0/value/x: the number -1e999 is out of range"},
+        MalformedCase{"OverflowInAList", scene(R"({"class": "Node", "children": [{"class": "Node"}, 1e400]})"),
+                      "/root/children/1: the number 1e400 is out of range"},
+        MalformedCase{"UnsignedBeyondInt64", nodeWith(R"({"name": "tag", "kind": "integer", "value": 18446744073709551615})"),
+                      "/root/properties/0/value: the value is out of range"},
+        MalformedCase{"SyntaxNamesThePlace", nodeWith(R"({"name": "tag", "kind": integer})"),
+                      "(/root/properties/0/kind)"},
+        MalformedCase{"JsonNestsTooDeep", std::string(5000, '[') + std::string(5000, ']'), "/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/...: nests deeper than"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct KindCase {

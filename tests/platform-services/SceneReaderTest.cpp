@@ -9,7 +9,7 @@
 #include "platform/reader/NodeLoaderLibrary.h"
 #include "platform/reader/SceneReader.h"
 #include "platform/scene/Node.h"
-#include "tests/platform-services/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -17,6 +17,7 @@ using platform::BlockControlData;
 using platform::BlockData;
 using platform::Node;
 using platform::NodeLoader;
+using platform::PropertyContext;
 using platform::Ref;
 using platform::SceneReader;
 
@@ -49,20 +50,20 @@ class RecordingLoader : public NodeLoader {
   }
 
  protected:
-  void onHandlePropTypeString(Node* node, Node* parent, const std::string& name, const std::string& value,
-                              SceneReader* reader) override {
-    events.push_back("property " + name + "=" + value);
-    NodeLoader::onHandlePropTypeString(node, parent, name, value, reader);
+  void onHandlePropTypeString(const PropertyContext<std::string>& property) override {
+    events.push_back("property " + property.name + "=" + property.value);
+    NodeLoader::onHandlePropTypeString(property);
   }
-  void onHandlePropTypeBlock(Node* node, Node*, const std::string&, const BlockData& block, SceneReader*) override {
+  void onHandlePropTypeBlock(const PropertyContext<BlockData>& property) override {
+    const BlockData& block = property.value;
     events.push_back("block " + block.selector + (block.callback ? " resolved" : " unresolved"));
-    static_cast<RecordingNode*>(node)->click = block.callback;
+    static_cast<RecordingNode*>(property.node)->click = block.callback;
   }
-  void onHandlePropTypeBlockControl(Node* node, Node*, const std::string&, const BlockControlData& block,
-                                    SceneReader*) override {
+  void onHandlePropTypeBlockControl(const PropertyContext<BlockControlData>& property) override {
+    const BlockControlData& block = property.value;
     events.push_back("blockControl " + block.selector + (block.callback ? " resolved" : " unresolved") +
                      " events=" + std::to_string(block.controlEvents));
-    static_cast<RecordingNode*>(node)->control = block.callback;
+    static_cast<RecordingNode*>(property.node)->control = block.callback;
   }
 };
 
@@ -211,6 +212,25 @@ TEST_F(SceneReaderTest, UnknownPropertiesAreSkippedWithAWarning) {
   EXPECT_EQ(log.count(platform::LogPriority::Warn), 1u);
 }
 
+// Points the shared file layer at a folder's "scenes" subfolder while it lives.
+class ScenesIn {
+ public:
+  explicit ScenesIn(const TempFolder& root)
+      : savedPaths_(files().getSearchPaths()), savedRoot_(files().getResourceRoot()) {
+    files().setResourceRoot(root.path());
+    files().setSearchPaths({"scenes"});
+  }
+  ~ScenesIn() {
+    files().setResourceRoot(savedRoot_);
+    files().setSearchPaths(savedPaths_);
+  }
+
+ private:
+  static platform::FileLayer& files() { return platform::FileLayer::getInstance(); }
+  std::vector<std::string> savedPaths_;
+  std::string savedRoot_;
+};
+
 struct BadFileCase {
   const char* label;
   std::string content;  // empty: no file at all
@@ -224,11 +244,7 @@ TEST_P(BadSceneFile, GivesNullAndOneClearLine) {
   const auto& c = GetParam();
   TempFolder root;
   if (!c.content.empty()) root.write("scenes/home-scene/HomeScene.json", c.content);
-  platform::FileLayer& files = platform::FileLayer::getInstance();
-  const auto savedPaths = files.getSearchPaths();
-  const std::string savedRoot = files.getResourceRoot();
-  files.setResourceRoot(root.path());
-  files.setSearchPaths({"scenes"});
+  const ScenesIn scenes(root);
 
   platform::LogCapture log;
   platform::RefPtr<SceneReader> reader = SceneReader::create(platform::NodeLoaderLibrary::createDefault());
@@ -237,8 +253,6 @@ TEST_P(BadSceneFile, GivesNullAndOneClearLine) {
   EXPECT_TRUE(log.contains(c.logPart)) << (log.lines().empty() ? "" : log.lines()[0].message);
   EXPECT_EQ(log.count(c.priority), 1u);
 
-  files.setResourceRoot(savedRoot);
-  files.setSearchPaths(savedPaths);
   platform::AutoreleasePool::getInstance().clear();
 }
 
@@ -251,6 +265,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"BadValue",
                     R"({"format": "vesko-scene", "root": {"class": "Node", "properties": [{"name": "opacity", "kind": "byte", "value": -1}]}})",
                     "home-scene/HomeScene.json: /root/properties/0/value: byte must be from 0 to 255",
+                    platform::LogPriority::Error},
+        BadFileCase{"NumberOutOfRange",
+                    R"({"format": "vesko-scene", "root": {"class": "Node", "properties": [{"name": "rotation", "kind": "degrees", "value": 1e999}]}})",
+                    "home-scene/HomeScene.json: /root/properties/0/value: the number 1e999 is out of range",
                     platform::LogPriority::Error},
         BadFileCase{"UnknownClass",
                     R"({"format": "vesko-scene", "root": {"class": "Node", "children": [{"class": "HomeScene"}]}})",
@@ -273,11 +291,7 @@ TEST_F(SceneReaderTest, SceneFilesNameOtherSceneFiles) {
     "member": {"name": "badge", "target": "owner"}}})");
   root.write("scenes/loop.json", R"({"format": "vesko-scene", "root": {"class": "SceneFile",
     "properties": [{"name": "file", "kind": "sceneFile", "value": "loop"}]}})");
-  platform::FileLayer& files = platform::FileLayer::getInstance();
-  const auto savedPaths = files.getSearchPaths();
-  const std::string savedRoot = files.getResourceRoot();
-  files.setResourceRoot(root.path());
-  files.setSearchPaths({"scenes"});
+  const ScenesIn scenes(root);
 
   Owner owner;
   platform::RefPtr<Node> holder = reader_->readNodeGraphFromText(
@@ -290,15 +304,84 @@ TEST_F(SceneReaderTest, SceneFilesNameOtherSceneFiles) {
   EXPECT_EQ(owner.playButton, nullptr);
   EXPECT_NE(std::find(events.begin(), events.end(), "member badge target=owner"), events.end());
 
-  // A file that names itself stops at the nesting limit instead of recursing away.
+  // A file that names itself stops at the nesting limit instead of recursing away,
+  // and the read gives nothing rather than a tree cut at an arbitrary depth.
   platform::LogCapture log;
   platform::RefPtr<Node> loop = reader_->readNodeGraphFromFile("loop", nullptr, platform::Size(10, 10));
-  EXPECT_TRUE(loop);
-  EXPECT_TRUE(log.contains("scene files nest deeper than 8"));
+  EXPECT_FALSE(loop);
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(log.contains("loop.json: scene files nest deeper than 8 at loop"));
 
-  files.setResourceRoot(savedRoot);
-  files.setSearchPaths(savedPaths);
 }
+
+// Scene files that name each other many times: each row is a file set and the file
+// read first. Every read is refused whole, with one line, before it grows large.
+struct FanOutCase {
+  const char* label;
+  std::vector<std::pair<std::string, std::string>> files;
+  bool loads;
+  const char* fault = "";
+  friend void PrintTo(const FanOutCase& c, std::ostream* out) { *out << c.label; }
+};
+
+constexpr char kTooMuch[] = "the read builds more than 20000 nodes or loads more than 256 scene files";
+
+std::string namingFiles(const std::string& name, int times) {
+  std::string properties;
+  for (int i = 0; i < times; ++i) {
+    properties += std::string(i == 0 ? "" : ", ") + R"({"name": "file", "kind": "sceneFile", "value": ")" + name + "\"}";
+  }
+  return R"({"format": "vesko-scene", "root": {"class": "Node", "properties": [)" + properties + "]}}";
+}
+
+std::string manyNodes(std::size_t count) {
+  std::string children;
+  for (std::size_t i = 0; i < count; ++i) children += std::string(i == 0 ? "" : ", ") + R"({"class": "Node"})";
+  return R"({"format": "vesko-scene", "root": {"class": "Node", "children": [)" + children + "]}}";
+}
+
+class SceneFileFanOut : public testing::TestWithParam<FanOutCase> {};
+
+TEST_P(SceneFileFanOut, IsBoundedPerRead) {
+  TempFolder root;
+  for (const auto& [name, content] : GetParam().files) root.write("scenes/" + name + ".json", content);
+  const ScenesIn scenes(root);
+
+  platform::LogCapture log;
+  platform::RefPtr<SceneReader> reader = SceneReader::create(platform::NodeLoaderLibrary::createDefault());
+  platform::RefPtr<Node> node = reader->readNodeGraphFromFile("first", nullptr, platform::Size(10, 10));
+  if (GetParam().loads) {
+    EXPECT_TRUE(node);
+    EXPECT_EQ(log.count(platform::LogPriority::Error), 0u);
+  } else {
+    EXPECT_FALSE(node);
+    EXPECT_EQ(log.count(platform::LogPriority::Error), 1u);
+    EXPECT_TRUE(log.contains(std::string("first.json: ") + GetParam().fault))
+        << (log.lines().empty() ? "" : log.lines().back().message);
+  }
+  // A fresh read on the same reader starts with a fresh budget.
+  root.write("scenes/small.json", manyNodes(2));
+  EXPECT_TRUE(platform::RefPtr<Node>(reader->readNodeGraphFromFile("small", nullptr, platform::Size(10, 10))));
+
+  platform::AutoreleasePool::getInstance().clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reads, SceneFileFanOut,
+    testing::Values(
+        // Saved as itself, the six-fold self loop would build two million nodes.
+        FanOutCase{"SelfLoopSixTimes", {{"first", namingFiles("first", 6)}}, false, "scene files nest deeper than 8"},
+        FanOutCase{"TwoFilesNamingEachOther", {{"first", namingFiles("second", 3)}, {"second", namingFiles("first", 3)}},
+                   false, "scene files nest deeper than 8"},
+        FanOutCase{"ManySmallFilesInside", {{"first", namingFiles("leaf", 300)}, {"leaf", manyNodes(1)}}, false, kTooMuch},
+        FanOutCase{"ManyNodesAcrossFiles", {{"first", namingFiles("leaf", 3)}, {"leaf", manyNodes(8000)}}, false,
+                   kTooMuch},
+        FanOutCase{"WideFilesNestedShallow", {{"first", namingFiles("mid", 20)}, {"mid", namingFiles("leaf", 20)},
+                                              {"leaf", manyNodes(1)}}, false, kTooMuch},
+        FanOutCase{"OneHugeFile", {{"first", manyNodes(SceneReader::kMaximumNodesPerRead)}}, false, kTooMuch},
+        FanOutCase{"JustUnderTheNodeLimit", {{"first", manyNodes(SceneReader::kMaximumNodesPerRead - 1)}}, true},
+        FanOutCase{"ManyFilesWithinTheLimit", {{"first", namingFiles("leaf", 200)}, {"leaf", manyNodes(1)}}, true}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 constexpr char kAnimatedScene[] = R"({"format": "vesko-scene",
   "sequences": [{"id": 0, "name": "fade", "duration": 1.0, "chainedId": 1}, {"id": 1, "name": "after", "duration": 0.5}],

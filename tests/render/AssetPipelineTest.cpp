@@ -38,9 +38,8 @@ bool loadSheet(const std::string& plistText) {
   pixel.width = pixel.height = 1;
   pixel.rgba = {0, 0, 0, 0};
   platform::Texture2D* texture = platform::TextureCache::getInstance().createTexture(pixel);
-  const bool ok = SpriteFrameCache::getInstance().addSpriteFramesWithDictionary(value->asValueMap(), texture);
-  texture->release();
-  return ok;
+  // The texture is autoreleased; the frames hold it from here on.
+  return SpriteFrameCache::getInstance().addSpriteFramesWithDictionary(value->asValueMap(), texture);
 }
 
 // A picture with a clear border around a solid block, so trimming has work to do.

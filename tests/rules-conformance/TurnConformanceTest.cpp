@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ConformanceSupport.h"
+#include "tests/support/Positions.h"
 #include "engine/vesko/State.h"
 #include "engine/vesko/StateEvents.h"
 
@@ -24,12 +25,7 @@ State makeTable(const std::array<Cards, 4>& hands, unsigned first, std::uint32_t
     for (unsigned seat = 0; seat < 4; ++seat) {
         state.setPlayerCards(seat, hands[seat]);
     }
-    DeckCollection deck;
-    for (std::uint32_t number : {4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u}) {
-        deck.push_back(Card(number));
-    }
-    deck.push_back(Card(top));
-    state.setDeckCollection(deck);
+    state.setDeckCollection(test_support::deckOf({4, 5, 6, 7, 8, 9, 10, 11, 12, top}));
     state.setNextPlayerIndex(first);
     state.setHostPlayerIndex(first);
     return state;
@@ -45,13 +41,7 @@ const Event* findLast(const EventVector& events) {
     return nullptr;
 }
 
-std::vector<unsigned> ids(const EventVector& events) {
-    std::vector<unsigned> result;
-    for (const auto& event : events) {
-        result.push_back(event->getId());
-    }
-    return result;
-}
+using test_support::ids;
 
 // One answer to the table card; a Pass when `submission` is empty.
 struct Step {

@@ -14,14 +14,8 @@ using engine::vesko::CardCollection;
 using engine::vesko::CombinationList;
 using namespace engine::vesko;
 
-std::vector<CardCollection> toVector(const CombinationList& list) { return {list.begin(), list.end()}; }
-std::vector<CardCollection> sets(std::initializer_list<std::initializer_list<std::uint32_t>> groups) {
-    std::vector<CardCollection> result;
-    for (auto group : groups) {
-        result.push_back(CardCollection::of(group));
-    }
-    return result;
-}
+using test_support::sets;
+using test_support::toVector;
 
 TEST(CombinationFinderTest, GeneralsFormKongsOnly) {
     const CardCollection four = CardCollection::of({96, 100, 104, 108});

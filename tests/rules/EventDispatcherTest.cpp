@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -89,19 +91,89 @@ TEST_F(EventDispatcherTest, EmptyEventsAreDropped) {
     EXPECT_EQ(dispatcher.getEventCount(), 1u);
 }
 
-TEST_F(EventDispatcherTest, RegistryChangesWhileDispatchingAreIgnored) {
+TEST_F(EventDispatcherTest, ListenersAddedWhileDispatchingAreIgnored) {
     StateListener<event_id::NewRound> outsider([this] { calls.push_back("outsider"); });
-    const detail::StateListenerBase* self = nullptr;
-    self = &listeners.addListener<NewRoundListener>([&] {
+    listeners.addListener<NewRoundListener>([&] {
         calls.push_back("listener");
         dispatcher.addListener(&outsider, 0);
-        dispatcher.removeListener(const_cast<detail::StateListenerBase*>(self));
     });
     dispatcher.dispatchEvent(makeRound());
     dispatcher.dispatchEvent(makeRound());
     EXPECT_EQ(calls, (std::vector<std::string>{"listener", "listener"}));
     EXPECT_FALSE(dispatcher.isRegistered(&outsider));
     EXPECT_FALSE(dispatcher.isDispatching());
+}
+
+// Five nodes, each with its own list, listen to one event; while it is delivered, one of
+// them destroys another's list (as a scene closing at game end destroys its seats).
+struct RemovalCase {
+    const char* name;
+    std::string remover;
+    std::string victim;
+    std::vector<std::string> firstDelivery;
+};
+
+class ListenerRemovalWhileDispatching : public ::testing::TestWithParam<RemovalCase> {};
+
+TEST_P(ListenerRemovalWhileDispatching, TheDestroyedListHearsNothingMoreAndTheOthersKeepTheirOrder) {
+    const RemovalCase& c = GetParam();
+    EventDispatcher dispatcher;
+    std::vector<std::string> calls;
+    std::map<std::string, std::unique_ptr<StateListenerList>> nodes;
+    const std::vector<std::pair<std::string, int>> order{
+        {"a", 0}, {"last", ListenerPriority::Last}, {"b", 0}, {"first", ListenerPriority::First}, {"c", 0}};
+    std::map<std::string, detail::StateListenerBase*> registered;
+    for (const auto& [name, priority] : order) {
+        nodes[name] = std::make_unique<StateListenerList>(dispatcher);
+        const auto& listener = nodes[name]->addListener<NewRoundListener>(
+            [&, name = name] {
+                calls.push_back(name);
+                if (name == c.remover) {
+                    nodes.at(c.victim).reset();
+                }
+            },
+            priority);
+        registered[name] = const_cast<detail::StateListenerBase*>(&listener);
+    }
+
+    dispatcher.dispatchEvent(makeRound());
+    EXPECT_EQ(calls, c.firstDelivery);
+    EXPECT_FALSE(dispatcher.isDispatching());
+    EXPECT_FALSE(dispatcher.isRegistered(registered.at(c.victim)));
+
+    calls.clear();
+    dispatcher.dispatchEvent(makeRound());
+    std::vector<std::string> expected{"first", "a", "b", "c", "last"};
+    std::erase(expected, c.victim);
+    EXPECT_EQ(calls, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListenerRemovalWhileDispatching,
+    ::testing::Values(RemovalCase{"AHigherPriorityDestroysALaterOne", "first", "b", {"first", "a", "c", "last"}},
+                      RemovalCase{"AListenerDestroysItsOwnList", "b", "b", {"first", "a", "b", "c", "last"}},
+                      RemovalCase{"ALaterOneDestroysOneAlreadyCalled", "c", "a", {"first", "a", "b", "c", "last"}},
+                      RemovalCase{"TheFirstDestroysTheLast", "first", "last", {"first", "a", "b", "c"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(EventDispatcherTest, ARemovalInsideANestedDeliveryLastsPastTheOuterLoop) {
+    StateListenerList other(dispatcher);
+    const auto& victim = other.addListener<CardPassedListener>([this](unsigned, unsigned, const CardCollection&) { calls.push_back("victim"); });
+    listeners.addListener<CardPassedListener>(
+        [this, &other](unsigned seat, unsigned, const CardCollection&) {
+            calls.push_back("seat " + std::to_string(seat));
+            if (seat == 0) {
+                dispatcher.dispatchEvents(nullptr); // delivers seat 1 inside this callback
+                other.clear();
+            }
+        },
+        ListenerPriority::First);
+    dispatcher.pushEvent(makePassed(0));
+    dispatcher.pushEvent(makePassed(1));
+    dispatcher.dispatchEvents(nullptr);
+    dispatcher.dispatchEvent(makePassed(2));
+    EXPECT_EQ(calls, (std::vector<std::string>{"seat 0", "seat 1", "victim", "seat 2"}));
+    EXPECT_FALSE(dispatcher.isRegistered(const_cast<detail::StateListenerBase*>(&victim)));
 }
 
 TEST_F(EventDispatcherTest, EventsPushedByListenersAreDeliveredInTheSameCall) {

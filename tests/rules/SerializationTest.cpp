@@ -143,7 +143,8 @@ TEST(StateRecordTest, TheRecordOfAKnownPositionIsStable) {
         {"player_state_3_captured_combinations_size", "0"},
         {"player_state_3_collection", "1152921504606846976_8388616"},
         {"player_state_3_points", "0.000000"},
-        {"player_state_3_ranking", "0"}
+        {"player_state_3_ranking", "0"},
+        {"winning", "0"}
     };
     EXPECT_EQ(state.save(), expected);
 }
@@ -155,10 +156,23 @@ struct MalformedCase {
 
 class MalformedRecordTest : public ::testing::TestWithParam<MalformedCase> {};
 
+// A sound record in which seat 1 has captured, so that its combination keys exist.
+Record recordWithACaptureOfSeatOne() {
+    for (std::uint64_t seed = 1;; ++seed) {
+        State state = midGame(seed, 0);
+        while (!state.isOver()) {
+            state.applyRandomAction();
+            if (!state.isOver() && !state.getPlayerState(1).getVeskoCollection().empty()) {
+                return state.save();
+            }
+        }
+    }
+}
+
 TEST_P(MalformedRecordTest, IsRefusedWithoutReadingOutOfBounds) {
-    Record record = midGame(8, 12).save();
-    record["player_state_1_captured_combinations_size"] = "1";
-    record["player_state_1_captured_combinations_0"] = "7_0";
+    static const Record sound = recordWithACaptureOfSeatOne();
+    ASSERT_TRUE(State().load(sound));
+    Record record = sound;
     if (GetParam().text == nullptr) {
         record.erase(GetParam().key);
     } else {
@@ -166,7 +180,11 @@ TEST_P(MalformedRecordTest, IsRefusedWithoutReadingOutOfBounds) {
     }
     State state;
     EXPECT_FALSE(state.load(record)) << GetParam().key << " = " << (GetParam().text ? GetParam().text : "(none)");
-    // whatever was read stays usable
+    // whatever was read stays usable: no seat index out of range
+    for (unsigned int seat : {state.getNextPlayerIndex(), state.getLastPlayerIndex(), state.getHostPlayerIndex(),
+                              static_cast<unsigned int>(state.getCapturedData().first)}) {
+        EXPECT_TRUE(seat < 4 || seat == State::NoPlayer) << seat;
+    }
     state.getActions();
     state.save();
     state.nextTurnEvent();

@@ -1,0 +1,40 @@
+#pragma once
+// Texts and buttons of the scene files that speak both languages: a node carrying the
+// custom property "multilingual_key" shows that key's text and follows every language
+// change at once (the LanguageSwitcher refreshes each living delegate).
+
+#include <string>
+
+#include "Classes/common/LanguageSwitcher.h"
+#include "platform/reader/ReaderProtocols.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace vesko {
+
+// The scene-file side shared by the label and the button.
+class MultilingualText : public MultilingualDelegate,
+                         public platform::CustomPropertyAssignerProtocol,
+                         public platform::NodeLoadedListenerProtocol {
+ public:
+  static constexpr const char* kKeyProperty = "multilingual_key";
+  bool onAssignCustomProperty(platform::Ref* target, const std::string& name, const platform::Value& value) override;
+  void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
+};
+
+class MultilingualLabel : public platform::ui::Text, public MultilingualText {
+ public:
+  static MultilingualLabel* create();
+  void setText(const std::string& text) override { setString(text); }
+  std::string getText() const { return getString(); }
+};
+
+class MultilingualButton : public platform::ui::Button, public MultilingualText {
+ public:
+  static MultilingualButton* create();
+  void setText(const std::string& text) override { setTitleText(text); }
+  std::string getText() const { return getTitleText(); }
+  void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
+};
+
+}  // namespace vesko

@@ -1,0 +1,88 @@
+#pragma once
+// Conversion of a setting's value to and from the text the data handlers keep.
+//
+//   bool          "1" / "0"; any other text throws std::invalid_argument("DataTraits<bool>")
+//   int, enums    decimal / std::stoi over the whole text (base 10)
+//   long, long long, unsigned long long   decimal / stol, stoll, stoull
+//   unsigned int  decimal / stoul, 2^32 and above throw std::out_of_range("data_traits_unsigned_int")
+//   float, double fixed notation with six decimals / stof, stod
+//   std::string   itself
+// Parse errors propagate to the caller of uvo::get: a read that no handler answered
+// parses the empty text, which throws for every kind but strings.
+// Other value types (the saved game) specialise DataTraits next to their type.
+
+#include <string>
+#include <type_traits>
+
+namespace uvo {
+
+template <class T, class Enable = void>
+struct DataTraits;
+
+template <>
+struct DataTraits<bool> {
+  static std::string store(bool value);
+  static bool load(const std::string& text);
+};
+
+template <>
+struct DataTraits<int> {
+  static std::string store(int value);
+  static int load(const std::string& text);
+};
+
+template <class E>
+struct DataTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static std::string store(E value) { return DataTraits<int>::store(static_cast<int>(value)); }
+  static E load(const std::string& text) { return static_cast<E>(DataTraits<int>::load(text)); }
+};
+
+template <>
+struct DataTraits<long> {
+  static std::string store(long value);
+  static long load(const std::string& text);
+};
+
+template <>
+struct DataTraits<long long> {
+  static std::string store(long long value);
+  static long long load(const std::string& text);
+};
+
+template <>
+struct DataTraits<unsigned int> {
+  static std::string store(unsigned int value);
+  static unsigned int load(const std::string& text);
+};
+
+template <>
+struct DataTraits<unsigned long> {
+  static std::string store(unsigned long value);
+  static unsigned long load(const std::string& text);
+};
+
+template <>
+struct DataTraits<unsigned long long> {
+  static std::string store(unsigned long long value);
+  static unsigned long long load(const std::string& text);
+};
+
+template <>
+struct DataTraits<float> {
+  static std::string store(float value);
+  static float load(const std::string& text);
+};
+
+template <>
+struct DataTraits<double> {
+  static std::string store(double value);
+  static double load(const std::string& text);
+};
+
+template <>
+struct DataTraits<std::string> {
+  static std::string store(const std::string& value) { return value; }
+  static std::string load(const std::string& text) { return text; }
+};
+
+}  // namespace uvo

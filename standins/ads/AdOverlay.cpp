@@ -1,0 +1,139 @@
+#include "standins/ads/AdOverlay.h"
+
+#include <algorithm>
+
+#include "platform/director/Director.h"
+#include "platform/events/Event.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/events/EventListener.h"
+#include "platform/events/Touch.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Scene.h"
+
+namespace platform {
+namespace {
+
+Label* addLabel(Node* parent, const std::string& text, float fontSize, Vec2 position) {
+  Label* label = Label::create();
+  label->setString(text);
+  label->setFontSize(fontSize);
+  label->setTextColor(Color4B::WHITE);
+  label->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+  label->setPosition(position);
+  parent->addChild(label);
+  return label;
+}
+
+}  // namespace
+
+AdOverlay* AdOverlay::create(const AdPresentation& presentation, std::function<void(AdPresentationEnd)> finished) {
+  return createInitialised<AdOverlay>(presentation, std::move(finished));
+}
+
+bool AdOverlay::init(const AdPresentation& presentation, std::function<void(AdPresentationEnd)> finished) {
+  Director* director = Director::getInstance();
+  const Size size = director->getVisibleSize();
+  if (!LayerColor::init(Color4B(12, 12, 16, 235), size.width, size.height)) return false;
+  setPosition(director->getVisibleOrigin());
+  countdown_ = AdCountdown(presentation);
+  finished_ = std::move(finished);
+
+  const bool rewarded = presentation.format == AdFormat::RewardedVideo;
+  addLabel(this, presentation.network + " test advertisement", 24, {size.width / 2, size.height * 0.62f});
+  addLabel(this, rewarded ? "Rewarded video" : "Interstitial", 16, {size.width / 2, size.height * 0.52f});
+  status_ = addLabel(this, "", 16, {size.width / 2, size.height * 0.38f});
+  close_ = addLabel(this, "Close", 18, {size.width - 44, size.height - 24});
+
+  // Everything under the overlay is out of reach while it shows.
+  touchListener_ = EventListenerTouchOneByOne::create();
+  touchListener_->retain();
+  touchListener_->setSwallowTouches(true);
+  touchListener_->onTouchBegan = [](Touch*, Event*) { return true; };
+  touchListener_->onTouchEnded = [this](Touch* touch, Event*) {
+    const Vec2 point = convertToNodeSpace(touch->getLocation());
+    if (close_->isVisible() && close_->getBoundingBox().containsPoint(point)) close();
+  };
+  keyListener_ = EventListenerKeyboard::create();
+  keyListener_->retain();
+  keyListener_->onKeyReleased = [this](KeyCode key, Event* event) {
+    if (key != KeyCode::Back) return;
+    close();
+    event->stopPropagation();
+  };
+  EventDispatcher* dispatcher = director->getEventDispatcher();
+  dispatcher->addEventListenerWithSceneGraphPriority(touchListener_, this);
+  dispatcher->addEventListenerWithSceneGraphPriority(keyListener_, this);
+  refresh();
+  return true;
+}
+
+AdOverlay::~AdOverlay() {
+  EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+  for (EventListener* listener : {static_cast<EventListener*>(touchListener_), static_cast<EventListener*>(keyListener_)}) {
+    if (listener != nullptr) {
+      dispatcher->removeEventListener(listener);
+      listener->release();
+    }
+  }
+}
+
+void AdOverlay::onEnter() {
+  LayerColor::onEnter();
+  scheduleUpdate();
+}
+
+void AdOverlay::update(float dt) {
+  countdown_.advance(dt);
+  refresh();
+}
+
+void AdOverlay::refresh() {
+  status_->setString(countdown_.statusText());
+  close_->setVisible(countdown_.canClose());
+}
+
+bool AdOverlay::close() {
+  if (closed_ || !countdown_.canClose()) return false;
+  closed_ = true;
+  RefPtr<AdOverlay> keep(this);
+  auto finished = std::move(finished_);
+  finished_ = nullptr;
+  removeFromParent();
+  if (finished) finished(countdown_.endIfClosedNow());
+  return true;
+}
+
+void AdOverlay::dismiss() {
+  if (closed_) return;
+  closed_ = true;
+  finished_ = nullptr;
+  RefPtr<AdOverlay> keep(this);
+  removeFromParent();
+}
+
+bool AdOverlayPresenter::present(const AdPresentation& presentation,
+                                 std::function<void(AdPresentationEnd)> finished) {
+  Scene* scene = Director::getInstance()->getRunningScene();
+  if (scene == nullptr) return false;
+  AdOverlay* overlay = AdOverlay::create(presentation, std::move(finished));
+  if (overlay == nullptr) return false;
+  scene->addChild(overlay, kOverlayZOrder);
+  std::erase_if(overlays_, [](const RefPtr<AdOverlay>& open) { return open->isClosed(); });
+  overlays_.emplace_back(overlay);
+  return true;
+}
+
+void AdOverlayPresenter::dismissAll() {
+  for (auto& overlay : overlays_) overlay->dismiss();
+  overlays_.clear();
+}
+
+std::vector<AdOverlay*> AdOverlayPresenter::openOverlays() const {
+  std::vector<AdOverlay*> open;
+  for (const auto& overlay : overlays_) {
+    if (!overlay->isClosed()) open.push_back(overlay.get());
+  }
+  return open;
+}
+
+}  // namespace platform

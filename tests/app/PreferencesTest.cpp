@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "Classes/components/CheckHash.h"
+#include "Classes/components/StateTraits.h"
+#include "engine/vesko/StateBuilder.h"
+#include "platform/base/Log.h"
+#include "tests/app/PreferencesFixture.h"
+#include "uvo/data/SettingKeys.h"
+
+namespace {
+
+namespace setting = uvo::setting;
+using engine::vesko::State;
+using platform::AtomicWriteStep;
+using vesko::test::PreferencesFixture;
+
+class PreferencesTest : public PreferencesFixture {};
+
+// What a fresh installation reads, as text, for one setting.
+struct DefaultCase {
+  const char* name;
+  std::function<std::string()> read;
+  std::string expected;
+};
+
+class FreshInstallation : public PreferencesFixture, public testing::WithParamInterface<DefaultCase> {};
+
+TEST_P(FreshInstallation, ReadsTheDefault) {
+  EXPECT_EQ(GetParam().read(), GetParam().expected);
+  EXPECT_FALSE(std::filesystem::exists(filePath()));  // reading never creates the file
+}
+
+template <class Info, class... Args>
+std::function<std::string()> textOf(Args... args) {
+  return [=] { return Info::Traits::store(uvo::get<Info>(args...)); };
+}
+
+std::function<std::string()> rawTextOf(std::uint64_t id) {
+  return [id] {
+    std::string text = "<unanswered>";
+    return uvo::detail::get0(id, "", text) ? text : std::string("<unanswered>");
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Preferences, FreshInstallation,
+    testing::Values(DefaultCase{"Avatar", textOf<setting::AvatarIndex>(), "0"},
+                    DefaultCase{"SoundOn", textOf<setting::SoundEnabled>(), "1"},
+                    DefaultCase{"MusicOff", textOf<setting::MusicEnabled>(), "0"},
+                    DefaultCase{"Difficulty", textOf<setting::Difficulty>(), "1"},
+                    DefaultCase{"Language", textOf<setting::CurrentLanguage>(), "0"},
+                    DefaultCase{"DebugOff", textOf<setting::DebugMode>(), "0"},
+                    DefaultCase{"UserBalance", textOf<setting::Balance>(setting::Seat(0)), "1000000"},
+                    DefaultCase{"LastVersionEmpty", textOf<setting::LastVersionCode>(), ""},
+                    DefaultCase{"VersionSeenNow", textOf<setting::VersionFirstSeenTime>(), "1700000000"},
+                    DefaultCase{"AppRate", textOf<setting::AppRateAnswer>(), "1"},
+                    DefaultCase{"ProfileNow", textOf<setting::OpponentProfile>(setting::Seat(2)), "1700000000"},
+                    DefaultCase{"DailyClaimNow", textOf<setting::LastDailyRewardTime>(), "1700000000"},
+                    DefaultCase{"FirstRewardPending", textOf<setting::FirstDailyRewardPending>(), "1"},
+                    DefaultCase{"PromptPending", textOf<setting::DailyRewardPromptPending>(), "1"},
+                    DefaultCase{"OddMarkerOff", textOf<setting::ShowOddCardMarker>(), "0"},
+                    DefaultCase{"FairOpponentsOff", textOf<setting::FairOpponents>(), "0"},
+                    DefaultCase{"Unused27", rawTextOf(27), "0"},
+                    DefaultCase{"Refused29", rawTextOf(29), "<unanswered>"},
+                    DefaultCase{"RefusedAboveLast", rawTextOf(35), "<unanswered>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferencesTest, AFreshInstallationHasNoSavedGame) {
+  try {
+    uvo::get<setting::SavedGame>();
+    FAIL() << "expected a throw";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "could not find the last saved game!");
+  }
+  platform::LogCapture log;
+  EXPECT_FALSE(preferences_->loadSavedGame().has_value());
+  EXPECT_TRUE(log.contains("could not find the last saved game!"));
+}
+
+TEST_F(PreferencesTest, TheUserBalanceCarriesACheckHash) {
+  uvo::set<setting::Balance>(500, setting::Seat(0));
+  const auto stored = nlohmann::json::parse(fileText()).at("11___0").get<std::string>();
+  ASSERT_EQ(stored.size(), 3 + 1 + 40u);
+  EXPECT_EQ(stored.substr(0, 4), "500_");
+  EXPECT_EQ(stored.substr(4), vesko::checkHash("500"));
+  EXPECT_EQ(uvo::get<setting::Balance>(setting::Seat(0)), 500);
+
+  // The hash holds across a restart; an edited amount or digit does not.
+  restart();
+  EXPECT_EQ(uvo::get<setting::Balance>(setting::Seat(0)), 500);
+  for (const std::string& edited : {"900" + stored.substr(3), stored.substr(0, 43) + (stored.back() == '0' ? "1" : "0"),
+                                    std::string("900"), std::string("")}) {
+    writeJson(nlohmann::json{{"11___0", edited}}.dump());
+    restart();
+    EXPECT_EQ(uvo::get<setting::Balance>(setting::Seat(0)), vesko::kUntrustedBalance) << edited;
+  }
+}
+
+TEST_F(PreferencesTest, OtherSeatsAndSettingsAreKeptPlainInSortedCompactJson) {
+  uvo::set<setting::Balance>(-5, setting::Seat(2));
+  uvo::set<setting::Difficulty>(2);
+  uvo::set<setting::LastVersionCode>("1.4");
+  EXPECT_EQ(fileText(), R"({"11___2":"-5","12":"1.4","6":"2"})");
+  EXPECT_EQ(uvo::get<setting::Balance>(setting::Seat(2)), -5);
+}
+
+TEST_F(PreferencesTest, MemorySettingsNeverReachTheFile) {
+  uvo::set<setting::CardDrawDuration>(0.2f);
+  uvo::set<setting::DebugMode>(true);
+  EXPECT_FALSE(std::filesystem::exists(filePath()));
+  EXPECT_FLOAT_EQ(uvo::get<setting::CardDrawDuration>(), 0.2f);
+  EXPECT_TRUE(uvo::get<setting::DebugMode>());
+  restart();
+  try {
+    uvo::get<setting::CardDrawDuration>();
+    ADD_FAILURE() << "a duration never written this run has no value";
+  } catch (const std::out_of_range& error) {
+    EXPECT_STREQ(error.what(), "unordered_map::at: key not found");
+  }
+  EXPECT_FALSE(uvo::get<setting::DebugMode>());
+}
+
+TEST_F(PreferencesTest, WritesOfUnusedIdsAreIgnored) {
+  uvo::detail::set0(29, "", "x");
+  uvo::detail::set0(35, "", "x");
+  EXPECT_FALSE(std::filesystem::exists(filePath()));
+}
+
+TEST_F(PreferencesTest, SettingsSurviveARestart) {
+  uvo::set<setting::AvatarIndex>(3);
+  uvo::set<setting::SoundEnabled>(false);
+  uvo::set<setting::CurrentLanguage>(uvo::Language::English);
+  uvo::set<setting::LaunchCount>(41);
+  uvo::set<setting::Balance>(123456789012LL, setting::Seat(0));
+  uvo::set<setting::Balance>(77, setting::Seat(3));
+  uvo::set<setting::LastDailyRewardTime>(1699999999LL);
+  uvo::set<setting::FairOpponents>(true);
+  const State state = engine::vesko::StateBuilder(7).build();
+  uvo::set<setting::SavedGame>(state);
+
+  restart();
+  EXPECT_EQ(uvo::get<setting::AvatarIndex>(), 3u);
+  EXPECT_FALSE(uvo::get<setting::SoundEnabled>());
+  EXPECT_EQ(uvo::get<setting::CurrentLanguage>(), uvo::Language::English);
+  EXPECT_EQ(uvo::get<setting::LaunchCount>(), 41u);
+  EXPECT_EQ(uvo::get<setting::Balance>(setting::Seat(0)), 123456789012LL);
+  EXPECT_EQ(uvo::get<setting::Balance>(setting::Seat(3)), 77);
+  EXPECT_EQ(uvo::get<setting::LastDailyRewardTime>(), 1699999999LL);
+  EXPECT_TRUE(uvo::get<setting::FairOpponents>());
+  EXPECT_TRUE(uvo::get<setting::SavedGame>() == state);
+  const auto loaded = preferences_->loadSavedGame();
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_TRUE(*loaded == state);
+}
+
+TEST_F(PreferencesTest, TextThatIsNotUtf8IsStoredWithoutBreakingTheFile) {
+  uvo::set<setting::LastVersionCode>(std::string("v\xff\xfe", 3));
+  uvo::set<setting::AvatarIndex>(2);
+  restart();
+  EXPECT_EQ(uvo::get<setting::AvatarIndex>(), 2u);
+  EXPECT_FALSE(uvo::get<setting::LastVersionCode>().empty());
+}
+
+// A saved-game value as it may be found in the file.
+struct SavedGameCase {
+  const char* name;
+  std::function<std::string(const std::string& stateJson)> stored;  // the member "25"
+  const char* reason;                                                 // logged by loadSavedGame
+};
+
+class DamagedSavedGame : public PreferencesFixture, public testing::WithParamInterface<SavedGameCase> {};
+
+TEST_P(DamagedSavedGame, IsNothingWithItsReasonAndNeverACrash) {
+  const std::string stateJson = uvo::DataTraits<State>::store(engine::vesko::StateBuilder(3).build());
+  writeJson(nlohmann::json{{"25", GetParam().stored(stateJson)}}.dump());
+  restart();
+  platform::LogCapture log;
+  EXPECT_FALSE(preferences_->loadSavedGame().has_value());
+  EXPECT_TRUE(log.contains(GetParam().reason)) << testing::PrintToString(log.messages());
+  EXPECT_ANY_THROW(uvo::get<setting::SavedGame>());  // the store itself still reports it
+}
+
+std::string withHash(const std::string& text) { return text + vesko::kSavedGameHashMarker + vesko::checkHash(text); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Preferences, DamagedSavedGame,
+    testing::Values(
+        SavedGameCase{"NoMarker", [](const std::string& json) { return json; }, "could not find the corresponding hash!"},
+        SavedGameCase{"AlteredHash",
+                      [](const std::string& json) { return json + vesko::kSavedGameHashMarker + std::string(40, 'a'); },
+                      "check hash does not match"},
+        SavedGameCase{"EditedState",
+                      [](const std::string& json) {
+                        std::string stored = withHash(json);
+                        stored[2] = stored[2] == 'x' ? 'y' : 'x';
+                        return stored;
+                      },
+                      "check hash does not match"},
+        SavedGameCase{"NotJson", [](const std::string&) { return withHash("{not json"); }, "it is not a record"},
+        SavedGameCase{"NotStrings", [](const std::string&) { return withHash(R"({"a":1})"); }, "it is not a record"},
+        SavedGameCase{"RefusedRecord", [](const std::string&) { return withHash(R"({"deck_size":"999"})"); },
+                      "the rules refuse its record"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A damaged file: it reads as an empty object, and the next write replaces it whole.
+struct DamagedFileCase {
+  const char* name;
+  std::function<std::string(const std::string& goodCipher)> raw;
+};
+
+class DamagedFile : public PreferencesFixture, public testing::WithParamInterface<DamagedFileCase> {};
+
+TEST_P(DamagedFile, ReadsDefaultsAndIsReplacedByTheNextWrite) {
+  const std::string good = platform::FileLayer::getInstance().encryptSaveText(R"({"0":"3","6":"2"})");
+  writeFileText(GetParam().raw(good));
+  restart();
+  EXPECT_EQ(uvo::get<setting::AvatarIndex>(), 0u);
+  EXPECT_EQ(uvo::get<setting::Difficulty>(), 1u);
+  EXPECT_EQ(uvo::get<setting::Balance>(setting::Seat(0)), vesko::kUntrustedBalance);
+  EXPECT_THROW(uvo::get<setting::SavedGame>(), std::runtime_error);
+
+  uvo::set<setting::LaunchCount>(1);
+  EXPECT_EQ(fileText(), R"({"8":"1"})");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Preferences, DamagedFile,
+    testing::Values(DamagedFileCase{"Truncated", [](const std::string& good) { return good.substr(0, good.size() - 1); }},
+                    DamagedFileCase{"CutInHalf", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
+                    DamagedFileCase{"NotHex", [](const std::string& good) { return "zz" + good; }},
+                    DamagedFileCase{"PlainJson", [](const std::string&) { return std::string(R"({"0":"3"})"); }},
+                    DamagedFileCase{"HandEditedArray",
+                                    [](const std::string&) {
+                                      return platform::FileLayer::getInstance().encryptSaveText(R"(["0","3"])");
+                                    }},
+                    DamagedFileCase{"Empty", [](const std::string&) { return std::string(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::string stepName(AtomicWriteStep step) {
+  static const char* const names[] = {"CreateTemporary", "Write", "Flush", "Rename"};
+  return names[static_cast<int>(step)];
+}
+
+class FailingWriteStep : public PreferencesFixture, public testing::WithParamInterface<AtomicWriteStep> {};
+
+TEST_P(FailingWriteStep, KeepsTheOldFileWholeLogsOnceAndGoesOn) {
+  uvo::set<setting::AvatarIndex>(1);
+  const std::string before = fileText();
+  preferences_->setWriteFault([failing = GetParam()](AtomicWriteStep step) { return step == failing; });
+
+  platform::LogCapture log;
+  uvo::set<setting::AvatarIndex>(2);
+  uvo::set<setting::Difficulty>(0);
+  EXPECT_EQ(fileText(), before);                     // the old file, whole
+  EXPECT_EQ(log.count(platform::LogPriority::Error), 1u);  // two failures, one line
+  EXPECT_EQ(uvo::get<setting::AvatarIndex>(), 2u);   // the game goes on with the new values
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+    EXPECT_EQ(entry.path().filename().string().rfind(platform::kAtomicWriteTemporaryPrefix, 0), std::string::npos);
+  }
+
+  preferences_->setWriteFault({});
+  uvo::set<setting::LaunchCount>(5);
+  EXPECT_EQ(fileText(), R"({"0":"2","6":"0","8":"5"})");  // everything kept meanwhile lands
+  preferences_->setWriteFault([failing = GetParam()](AtomicWriteStep step) { return step == failing; });
+  uvo::set<setting::LaunchCount>(6);
+  EXPECT_EQ(log.count(platform::LogPriority::Error), 2u);  // a new failure after a success is logged again
+}
+
+INSTANTIATE_TEST_SUITE_P(Preferences, FailingWriteStep,
+                         testing::Values(AtomicWriteStep::CreateTemporary, AtomicWriteStep::Write,
+                                         AtomicWriteStep::Flush, AtomicWriteStep::Rename),
+                         [](const auto& info) { return stepName(info.param); });
+
+TEST_F(PreferencesTest, TheFirstReadRemovesWhatAnInterruptedWriteLeft) {
+  const std::string leftover = folder_.path() + platform::kAtomicWriteTemporaryPrefix + "vesko-save.dx-Ab12Cd";
+  const std::string unrelated = folder_.path() + platform::kAtomicWriteTemporaryPrefix + "device-id-Ab12Cd";
+  writeFileText("{}");
+  std::ofstream(leftover) << "half";
+  std::ofstream(unrelated) << "other";
+  restart();
+  EXPECT_EQ(uvo::get<setting::AvatarIndex>(), 0u);
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+  EXPECT_TRUE(std::filesystem::exists(unrelated));
+}
+
+TEST_F(PreferencesTest, AnUnwritableFolderStillPlays) {
+  vesko::Preferences nowhere("/proc/no-such-folder/");
+  platform::LogCapture log;
+  preferences_.reset();
+  nowhere.initialize();
+  uvo::set<setting::AvatarIndex>(2);
+  uvo::set<setting::AvatarIndex>(3);
+  EXPECT_EQ(uvo::get<setting::AvatarIndex>(), 3u);
+  EXPECT_EQ(log.count(platform::LogPriority::Error), 1u);
+}
+
+TEST(CheckHash, TheSaltShuffleIsTheStandardOne) {
+  // Seeded MT19937, for i < n - 1: swap(i, i + uniform(0, n - 1 - i)); the first salt first.
+  std::string first = "abcdefghijklmnopqrstuvwxyz_";
+  std::string second = "ABCDEFGHIJKLMNOPQRSTUVWXYZ_";
+  std::string expectedFirst = first, expectedSecond = second;
+  std::mt19937 generator(12345);
+  for (std::string* salt : {&expectedFirst, &expectedSecond}) {
+    for (std::size_t i = 0; i + 1 < salt->size(); ++i) {
+      std::swap((*salt)[i], (*salt)[i + std::uniform_int_distribution<std::size_t>(0, salt->size() - 1 - i)(generator)]);
+    }
+  }
+  vesko::shuffleSalts(first, second, 12345);
+  EXPECT_EQ(first, expectedFirst);
+  EXPECT_EQ(second, expectedSecond);
+  EXPECT_NE(first, "abcdefghijklmnopqrstuvwxyz_");
+  EXPECT_EQ(vesko::checkHash("500").size(), 40u);
+  EXPECT_NE(vesko::checkHash("500"), vesko::checkHash("501"));
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// One suite over every screen: every scene file under resources/ has a row
+// in the screen registry, and each row's screen loads with every member bound,
+// resolves every selector, reports its name, handles the back key as its row
+// says, and makes every button play the click before it reports one event.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "Classes/interfaces/ScreenRegistry.h"
+#include "tests/app/ScreenFixture.h"
+#include "uvo/dialog/Dialog.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vesko::ScreenEntry;
+using vesko::screenRegistry;
+
+// Scene files live in resources/<screen folder>/; resources/configs holds the string tables.
+fs::path scenesFolder() { return fs::path(VESKO_SOURCE_ROOT) / "resources"; }
+
+std::set<std::string> sceneFilesOnDisk() {
+  std::set<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(scenesFolder())) {
+    if (entry.path().extension() != ".json") continue;
+    if (fs::relative(entry.path(), scenesFolder()).begin()->string() == "configs") continue;
+    names.insert(fs::relative(entry.path(), scenesFolder()).replace_extension().generic_string());
+  }
+  return names;
+}
+
+nlohmann::json readScene(const std::string& name) {
+  std::ifstream in(scenesFolder() / (name + ".json"));
+  std::stringstream text;
+  text << in.rdbuf();
+  return nlohmann::json::parse(text.str());
+}
+
+// Menu-item selectors the file names ("block" properties); control selectors are never resolved.
+std::size_t countSelectors(const nlohmann::json& node) {
+  std::size_t count = 0;
+  if (node.is_object()) {
+    if (node.value("kind", "") == "block" && node.contains("value") &&
+        !node["value"].value("selector", "").empty()) {
+      ++count;
+    }
+    for (const auto& [name, child] : node.items()) count += countSelectors(child);
+  } else if (node.is_array()) {
+    for (const auto& child : node) count += countSelectors(child);
+  }
+  return count;
+}
+
+// The widgets of a loaded tree that got a callback from their file, in tree order.
+// A dialog listens to taps outside itself on its own; that is not the file's.
+void collectListening(platform::Node* node, std::vector<platform::ui::Widget*>& found) {
+  if (auto* widget = dynamic_cast<platform::ui::Widget*>(node); widget && !dynamic_cast<uvo::dialog::Dialog*>(node)) {
+    if (widget->getClickEventListener() || widget->getTouchEventListener()) found.push_back(widget);
+  }
+  std::vector<platform::Node*> children(node->getChildren().begin(), node->getChildren().end());
+  if (auto* scroll = dynamic_cast<platform::ui::ScrollView*>(node)) children.push_back(scroll->getInnerContainer());
+  for (platform::Node* child : children) collectListening(child, found);
+}
+
+TEST(ScreenRegistry, EverySceneFileHasOneRowAndEveryRowAFile) {
+  std::multiset<std::string> rows;
+  for (const ScreenEntry& entry : screenRegistry()) rows.insert(entry.sceneFile);
+  const std::set<std::string> files = sceneFilesOnDisk();
+  EXPECT_FALSE(files.empty());
+  for (const std::string& file : files) EXPECT_EQ(rows.count(file), 1u) << file << ": add its row to ScreenRegistry.cpp";
+  for (const std::string& row : rows) EXPECT_EQ(files.count(row), 1u) << row << ": no such file under resources/";
+}
+
+class ScreenConformance : public vesko::test::ScreenFixture, public testing::WithParamInterface<std::size_t> {
+ protected:
+  const ScreenEntry& entry() const { return screenRegistry().at(GetParam()); }
+
+  // Opens the screen on a fresh stage and shows it as its kind wants. The test
+  // keeps a reference, so a screen that closes can still be looked at.
+  platform::RefPtr<platform::Node> openAndShow() {
+    freshStage();
+    platform::RefPtr<platform::Node> node(entry().open());
+    if (node.get() == nullptr) return node;
+    switch (entry().kind) {
+      case ScreenEntry::Kind::Dialog:
+        static_cast<uvo::dialog::Dialog*>(node.get())->show();
+        break;
+      case ScreenEntry::Kind::Scene:
+        platform::Director::getInstance()->replaceScene(static_cast<platform::Scene*>(node.get()));
+        break;
+      case ScreenEntry::Kind::Node:
+        scene_->addChild(node.get());
+        break;
+    }
+    settle();
+    return node;
+  }
+};
+
+TEST_P(ScreenConformance, LoadsWithEveryMemberBound) {
+  platform::LogCapture log;
+  platform::RefPtr<platform::Node> node(entry().open());
+  ASSERT_NE(node.get(), nullptr) << entry().sceneFile;
+  if (entry().kind == ScreenEntry::Kind::Dialog) EXPECT_NE(dynamic_cast<uvo::dialog::Dialog*>(node.get()), nullptr);
+  if (entry().kind == ScreenEntry::Kind::Scene) EXPECT_NE(dynamic_cast<platform::Scene*>(node.get()), nullptr);
+  EXPECT_EQ(log.count(platform::LogPriority::Error), 0u) << testing::PrintToString(log.messages());
+}
+
+TEST_P(ScreenConformance, ResolvesEverySelector) {
+  platform::RefPtr<platform::Node> node(entry().open());
+  ASSERT_NE(node.get(), nullptr);
+  std::vector<platform::ui::Widget*> listening;
+  collectListening(node.get(), listening);
+  EXPECT_EQ(listening.size(), countSelectors(readScene(entry().sceneFile)));
+}
+
+TEST_P(ScreenConformance, ReportsItsNameAndHandlesTheBackKey) {
+  platform::RefPtr<platform::Node> node = openAndShow();
+  ASSERT_NE(node.get(), nullptr);
+  if (!entry().screenName.empty()) {
+    EXPECT_GE(journal_->find("analytics.trackScreen|" + entry().screenName), 0) << testing::PrintToString(journal_->lines());
+  }
+  journal_->clear();
+  keyBack();
+  settle();
+  switch (entry().backKey) {
+    case ScreenEntry::BackKey::Closes:
+      EXPECT_FALSE(node->isRunning()) << "the back key should close it";
+      break;
+    case ScreenEntry::BackKey::Handled:
+      EXPECT_FALSE(journal_->lines().empty()) << "the back key should do something";
+      break;
+    case ScreenEntry::BackKey::Ignored:
+      EXPECT_TRUE(node->isRunning());
+      EXPECT_TRUE(journal_->lines().empty());
+      break;
+  }
+}
+
+TEST_P(ScreenConformance, EveryButtonPlaysTheClickBeforeOneEvent) {
+  platform::RefPtr<platform::Node> first = openAndShow();
+  ASSERT_NE(first.get(), nullptr);
+  std::vector<platform::ui::Widget*> buttons;
+  collectListening(first.get(), buttons);
+  const std::size_t count = buttons.size();
+  for (std::size_t index = 0; index < count; ++index) {
+    platform::RefPtr<platform::Node> node = openAndShow();  // every press on a screen of its own
+    std::vector<platform::ui::Widget*> fresh;
+    collectListening(node.get(), fresh);
+    ASSERT_EQ(fresh.size(), count);
+    platform::ui::Widget* button = fresh[index];
+    if (!button->getClickEventListener()) continue;  // a touch handler: its own test says what it does
+    journal_->clear();
+    button->getClickEventListener()(button);
+    const auto& lines = journal_->lines();
+    SCOPED_TRACE(entry().sceneFile + " button " + std::to_string(index) + ": " + testing::PrintToString(lines));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), vesko::playedEffectLine(vesko::SoundEffect::ButtonClick));
+    EXPECT_EQ(journal_->linesStartingWith("analytics.trackEvent|").size(), 1u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllScreens, ScreenConformance, testing::Range<std::size_t>(0, screenRegistry().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                           std::string name = screenRegistry().at(info.param).sceneFile;
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
+
+}  // namespace

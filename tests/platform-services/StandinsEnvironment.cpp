@@ -1,0 +1,15 @@
+#include <gtest/gtest.h>
+
+#include "standins/Standins.h"
+
+namespace {
+
+// Every suite here talks to the desktop's phone stand-ins, as the game does.
+class StandinsEnvironment : public testing::Environment {
+ public:
+  void SetUp() override { platform::installPhoneStandins(); }
+};
+
+[[maybe_unused]] testing::Environment* const kStandins = testing::AddGlobalTestEnvironment(new StandinsEnvironment);
+
+}  // namespace

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/base/Log.h"
+#include "uvo/data/SettingKeys.h"
+
+namespace uvo {
+namespace {
+
+// A handler that keeps values in a map and journals every call it gets.
+struct MapHandler {
+  MapHandler(int priority, std::string name, std::vector<std::string>* journal)
+      : handler(priority), name(std::move(name)), journal(journal) {
+    handler.setCallback(DataHandler::SaveCallback([this](std::uint64_t id, const std::string& key, const std::string& text) {
+      this->journal->push_back(this->name + ".save " + std::to_string(id) + key + "=" + text);
+      values[std::to_string(id) + key] = text;
+    }));
+    handler.setCallback(DataHandler::LoadCallback([this](std::uint64_t id, const std::string& key, std::string& text) {
+      this->journal->push_back(this->name + ".load " + std::to_string(id) + key);
+      auto found = values.find(std::to_string(id) + key);
+      if (found == values.end()) return false;
+      text = found->second;
+      return true;
+    }));
+    handler.setCallback(DataHandler::RemoveCallback([this](std::uint64_t id, const std::string& key) {
+      this->journal->push_back(this->name + ".remove " + std::to_string(id) + key);
+      values.erase(std::to_string(id) + key);
+    }));
+  }
+  DataHandler handler;
+  std::string name;
+  std::vector<std::string>* journal;
+  std::map<std::string, std::string> values;
+};
+
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  void TearDown() override { EXPECT_EQ(detail::handlerCount(), 0u); }
+  std::vector<std::string> journal;
+};
+
+TEST_F(SettingsStoreTest, WriteReachesEveryHandlerInPriorityOrderWithSeatKey) {
+  MapHandler listener(DataHandler::LowestPriority, "listener", &journal);
+  MapHandler persistent(0, "persistent", &journal);
+  MapHandler middle(5, "middle", &journal);
+  set<setting::Balance>(-5, 2u);
+  EXPECT_EQ(journal, (std::vector<std::string>{"persistent.save 11___2=-5", "middle.save 11___2=-5",
+                                               "listener.save 11___2=-5"}));
+  EXPECT_EQ(get<setting::Balance>(2u), -5);
+}
+
+TEST_F(SettingsStoreTest, EqualPrioritiesRunInRegistrationOrderAndFirstAnswerWins) {
+  MapHandler first(3, "first", &journal);
+  MapHandler second(3, "second", &journal);
+  MapHandler third(3, "third", &journal);
+  second.values["6"] = "2";
+  third.values["6"] = "0";
+  set<setting::Difficulty>(1);  // every handler stores
+  EXPECT_EQ(journal, (std::vector<std::string>{"first.save 6=1", "second.save 6=1", "third.save 6=1"}));
+  first.values.erase("6");
+  second.values["6"] = "2";
+  journal.clear();
+  EXPECT_EQ(get<setting::Difficulty>(), 2u);
+  EXPECT_EQ(journal, (std::vector<std::string>{"first.load 6", "second.load 6"}));
+}
+
+TEST_F(SettingsStoreTest, SetPriorityMovesTheHandlerToTheEndOfItsNewPriority) {
+  MapHandler a(1, "a", &journal);
+  MapHandler b(2, "b", &journal);
+  MapHandler c(2, "c", &journal);
+  a.handler.setPriority(2);
+  set<setting::SoundEnabled>(true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"b.save 4=1", "c.save 4=1", "a.save 4=1"}));
+}
+
+TEST_F(SettingsStoreTest, DestroyedHandlerIsNoLongerAsked) {
+  MapHandler kept(0, "kept", &journal);
+  {
+    MapHandler gone(0, "gone", &journal);
+  }
+  remove<setting::AvatarIndex>();
+  EXPECT_EQ(journal, (std::vector<std::string>{"kept.remove 0"}));
+}
+
+TEST_F(SettingsStoreTest, UnansweredReadsParseEmptyText) {
+  MapHandler empty(0, "empty", &journal);
+  EXPECT_THROW(get<setting::SoundEnabled>(), std::invalid_argument);
+  EXPECT_THROW(get<setting::Difficulty>(), std::invalid_argument);
+  EXPECT_THROW(get<setting::CardDrawDuration>(), std::invalid_argument);
+  EXPECT_EQ(get<setting::LastVersionCode>(), "");
+}
+
+TEST_F(SettingsStoreTest, ParseErrorsReachTheCaller) {
+  MapHandler store(0, "store", &journal);
+  store.values["4"] = "true";
+  store.values["7"] = "1x";
+  try {
+    get<setting::SoundEnabled>();
+    FAIL() << "a bool stored as \"true\" must not read";
+  } catch (const std::invalid_argument& error) {
+    EXPECT_STREQ(error.what(), "DataTraits<bool>");
+  }
+  EXPECT_THROW(get<setting::CurrentLanguage>(), std::invalid_argument);
+}
+
+TEST_F(SettingsStoreTest, TypedRoundTripsThroughTheStore) {
+  MapHandler store(0, "store", &journal);
+  set<setting::CurrentLanguage>(Language::English);
+  set<setting::AppRateAnswer>(AppRate::Declined);
+  set<setting::GatheringDuration>(0.3f);
+  set<setting::LastDailyRewardTime>(1766000000LL);
+  set<setting::LastVersionCode>(std::string("1.2.3"));
+  set<setting::OpponentProfile>(7, 3u);
+  set<setting::FairOpponents>(true);
+  EXPECT_EQ(store.values["7"], "1");
+  EXPECT_EQ(store.values["20"], "0.300000");
+  EXPECT_EQ(store.values["16___3"], "7");
+  EXPECT_EQ(store.values["34"], "1");
+  EXPECT_EQ(get<setting::CurrentLanguage>(), Language::English);
+  EXPECT_EQ(get<setting::AppRateAnswer>(), AppRate::Declined);
+  EXPECT_FLOAT_EQ(get<setting::GatheringDuration>(), 0.3f);
+  EXPECT_EQ(get<setting::LastDailyRewardTime>(), 1766000000LL);
+  EXPECT_EQ(get<setting::LastVersionCode>(), "1.2.3");
+  EXPECT_EQ(get<setting::OpponentProfile>(3u), 7u);
+  EXPECT_TRUE(get<setting::FairOpponents>());
+}
+
+// Misuse: registering from inside a dispatch, or twice. Each logs one assertion line and
+// the walk still finishes over the handlers that were there.
+TEST_F(SettingsStoreTest, RegistrationDuringDispatchIsAssertedAndHarmless) {
+  platform::LogCapture log;
+  MapHandler first(0, "first", &journal);
+  std::unique_ptr<MapHandler> late;
+  std::unique_ptr<MapHandler> doomed = std::make_unique<MapHandler>(1, "doomed", &journal);
+  MapHandler last(2, "last", &journal);
+  first.handler.setCallback(DataHandler::SaveCallback([&](std::uint64_t, const std::string&, const std::string&) {
+    journal.push_back("first.save");
+    late = std::make_unique<MapHandler>(0, "late", &journal);
+    doomed.reset();
+  }));
+  set<setting::AvatarIndex>(3);
+  EXPECT_EQ(log.count(platform::LogPriority::Error), 2u);  // one insert, one erase
+  EXPECT_TRUE(log.contains("libraries/uvo-library/uvo/data/DataHandler.cpp function:"));
+  // The late handler joined its priority's list at the end and may be asked in this
+  // walk; the destroyed one is not.
+  EXPECT_EQ(journal.front(), "first.save");
+  EXPECT_EQ(journal.back(), "last.save 0=3");
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "doomed.save 0=3"), 0);
+  late.reset();
+}
+
+TEST_F(SettingsStoreTest, RegisteringTwiceIsAssertedAndKeepsOneEntry) {
+  platform::LogCapture log;
+  MapHandler one(0, "one", &journal);
+  detail::insertHandler(&one.handler);
+  EXPECT_EQ(log.count(platform::LogPriority::Error), 1u);
+  set<setting::AvatarIndex>(1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"one.save 0=1"}));
+}
+
+TEST_F(SettingsStoreTest, ThrowingCallbackLowersTheDispatchCounter) {
+  DataHandler thrower(0);
+  thrower.setCallback(DataHandler::LoadCallback([](std::uint64_t, const std::string&, std::string&) -> bool {
+    throw std::runtime_error("disk gone");
+  }));
+  std::string text;
+  EXPECT_THROW(detail::get0(1, "", text), std::runtime_error);
+  // Were the counter left raised, this registration would be asserted.
+  platform::LogCapture log;
+  { DataHandler after(1); }
+  EXPECT_EQ(log.count(platform::LogPriority::Error), 0u);
+}
+
+struct TraitsCase {
+  const char* name;
+  std::function<void()> body;
+};
+
+template <class T>
+void expectRoundTrip(T value, const char* text) {
+  EXPECT_EQ(DataTraits<T>::store(value), text);
+  EXPECT_EQ(DataTraits<T>::load(text), value);
+}
+
+TEST(DataTraitsTest, StoreAndLoadEachKind) {
+  expectRoundTrip<bool>(true, "1");
+  expectRoundTrip<bool>(false, "0");
+  expectRoundTrip<int>(-42, "-42");
+  expectRoundTrip<std::int64_t>(std::numeric_limits<std::int64_t>::min(), "-9223372036854775808");
+  expectRoundTrip<long long>(1766000000LL, "1766000000");
+  expectRoundTrip<unsigned int>(4294967295u, "4294967295");
+  expectRoundTrip<std::uint64_t>(18446744073709551615ull, "18446744073709551615");
+  expectRoundTrip<float>(0.25f, "0.250000");
+  expectRoundTrip<double>(-1.5, "-1.500000");
+  expectRoundTrip<std::string>("a b", "a b");
+  expectRoundTrip<Language>(Language::Vietnamese, "0");
+}
+
+TEST(DataTraitsTest, BadTextsThrowTheNamedErrors) {
+  const std::vector<std::tuple<const char*, std::function<void()>, std::string>> cases = {
+      {"bool empty", [] { DataTraits<bool>::load(""); }, "DataTraits<bool>"},
+      {"bool word", [] { DataTraits<bool>::load("true"); }, "DataTraits<bool>"},
+      {"bool two", [] { DataTraits<bool>::load("2"); }, "DataTraits<bool>"},
+      {"u32 2^32", [] { DataTraits<unsigned int>::load("4294967296"); }, "data_traits_unsigned_int"},
+      {"int trailing", [] { DataTraits<int>::load("12abc"); }, "stoi"},
+  };
+  for (const auto& [name, body, message] : cases) {
+    SCOPED_TRACE(name);
+    try {
+      body();
+      ADD_FAILURE() << "no exception";
+    } catch (const std::exception& error) {
+      EXPECT_EQ(error.what(), message);
+    }
+  }
+  EXPECT_THROW(DataTraits<unsigned int>::load("4294967296"), std::out_of_range);
+  EXPECT_THROW(DataTraits<std::uint64_t>::load(""), std::invalid_argument);
+  EXPECT_THROW(DataTraits<float>::load("x"), std::invalid_argument);
+  EXPECT_THROW(DataTraits<int>::load("99999999999"), std::out_of_range);
+}
+
+TEST(DataFormatTest, KeysFromArguments) {
+  EXPECT_EQ(DataFormat<>::createKey(), "");
+  EXPECT_EQ(DataFormat<std::uint64_t>::createKey(2), "___2");
+  EXPECT_EQ(setting::Balance::Format::createKey(0), "___0");
+  EXPECT_EQ((DataFormat<int, std::string>::createKey(-1, "x")), "___-1___x");
+}
+
+// The key table: id, key arity and the value kind each setting is read as.
+TEST(SettingKeysTest, IdsAndKeyArguments) {
+  struct Row {
+    std::uint64_t id;
+    std::uint64_t expected;
+    std::size_t arguments;
+    std::size_t expectedArguments;
+  };
+  const Row rows[] = {
+      {setting::AvatarIndex::id, 0, setting::AvatarIndex::keyArgumentCount, 0},
+      {setting::SoundEnabled::id, 4, setting::SoundEnabled::keyArgumentCount, 0},
+      {setting::CurrentLanguage::id, 7, setting::CurrentLanguage::keyArgumentCount, 0},
+      {setting::Balance::id, 11, setting::Balance::keyArgumentCount, 1},
+      {setting::LastVersionCode::id, 12, setting::LastVersionCode::keyArgumentCount, 0},
+      {setting::OpponentProfile::id, 16, setting::OpponentProfile::keyArgumentCount, 1},
+      {setting::Duration24::id, 24, setting::Duration24::keyArgumentCount, 0},
+      {setting::SavedGame::id, 25, setting::SavedGame::keyArgumentCount, 0},
+      {setting::LastDailyRewardTime::id, 28, setting::LastDailyRewardTime::keyArgumentCount, 0},
+      {setting::DailyStreakStartTime::id, 30, setting::DailyStreakStartTime::keyArgumentCount, 0},
+      {setting::ShowOddCardMarker::id, 33, setting::ShowOddCardMarker::keyArgumentCount, 0},
+      {setting::FairOpponents::id, 34, setting::FairOpponents::keyArgumentCount, 0},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(row.id, row.expected);
+    EXPECT_EQ(row.arguments, row.expectedArguments) << "id " << row.id;
+  }
+  static_assert(std::is_same_v<setting::Balance::ValueType, std::int64_t>);
+  static_assert(std::is_same_v<setting::VersionFirstSeenTime::ValueType, long long>);
+  static_assert(std::is_same_v<setting::CardDrawDuration::ValueType, float>);
+  static_assert(std::is_same_v<setting::AppRateAnswer::ValueType, AppRate>);
+  static_assert(std::is_same_v<setting::FairOpponents::ValueType, bool>);
+}
+
+}  // namespace
+}  // namespace uvo

@@ -1,0 +1,12 @@
+# cmake -DSOURCE=<repo>/resources -DDEST=<built resources> -P CopyHandWritten.cmake
+file(GLOB folders LIST_DIRECTORIES true RELATIVE ${SOURCE} ${SOURCE}/*)
+foreach(folder ${folders})
+  if(NOT IS_DIRECTORY ${SOURCE}/${folder})
+    continue()
+  endif()
+  if(folder STREQUAL "configs")
+    file(COPY ${SOURCE}/${folder} DESTINATION ${DEST}/Resources-gen)
+  else()
+    file(COPY ${SOURCE}/${folder} DESTINATION ${DEST}/Resources-gen/scenes)
+  endif()
+endforeach()
