@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -41,6 +42,9 @@ public:
     void setClock(SearchClock clock) { clock_ = std::move(clock); }
     /// Null: never cancelled. The flag must outlive `computeAction`.
     void setCancelFlag(const CancelFlag* flag) { cancel_ = flag; }
+    /// A time on the clock (microseconds) after which the search stops whatever its own
+    /// limit; a worker's searches share one, so one search's overrun shortens the next.
+    void setDeadline(std::int64_t microseconds) { deadline_ = microseconds; }
 
     /// The root's state must not be over and must have a legal action.
     Action computeAction(Node root, const Logger& logger) {
@@ -52,7 +56,8 @@ public:
             fourSteps(root);
             ++iterationCount_;
             if (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) break;
-            if (now() - start > limitMicroseconds) break;
+            const std::int64_t time = now();
+            if (time - start > limitMicroseconds || time > deadline_) break;
         }
         const Node* best = finalSelection_.select(root);
         if (best == nullptr) throw std::logic_error("mcts_tree_no_move");
@@ -99,6 +104,7 @@ private:
     std::uint64_t iterationCount_ = 0;
     SearchClock clock_;
     const CancelFlag* cancel_ = nullptr;
+    std::int64_t deadline_ = std::numeric_limits<std::int64_t>::max();
 };
 
 } // namespace mcts

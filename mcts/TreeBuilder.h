@@ -100,10 +100,14 @@ private:
         }
         std::vector<Action> actions;
         actions.reserve(searches);
+        // Search s ends by (s + 1) time shares after the worker began, so the worker as a
+        // whole overruns its budget by one iteration at most, however its searches ran.
+        const std::int64_t workerStart = clock_ ? clock_() : steadyMicroseconds();
         for (std::uint64_t s = 0; s < searches && !isCancelled(); ++s) {
             TreeType tree(iterationLimit_, timePerSearch, selection_, backpropagation_, finalSelection_, playout_);
             tree.setClock(clock_);
             tree.setCancelFlag(cancel_);
+            tree.setDeadline(workerStart + static_cast<std::int64_t>(s + 1) * timePerSearch * 1000);
             actions.push_back(tree.computeAction(nodeCreator_.createNode(state), logger));
             if (observer_) observer_(tree.getIterationCount(), iterationLimit_);
         }

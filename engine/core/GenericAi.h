@@ -64,7 +64,9 @@ public:
     /// Starts the search on a copy of `state`; does nothing while one is running.
     void computeMove(const State& state) {
         if (isComputing()) return;
-        startTime_ = now_();
+        startTime_ = now_ ? now_() : steadyNow();
+        // A moved-from object starts afresh with a flag of its own.
+        if (!cancelled_) cancelled_ = std::make_shared<std::atomic<bool>>(false);
         cancelled_->store(false, std::memory_order_relaxed);
         try {
             // The thread gets its own copies of the search, the state and the flag, so this

@@ -75,13 +75,8 @@ bool canMakeRoundCombination(unsigned, CardCollection hand, Card card, CardColle
 CaptureType findCaptureType(CardCollection hand, Card card, CardCollection& out) {
     // The odd and the round test run the same search; one search serves both.
     findCombinations(hand, card, [&out](CardCollection combination) { out = combination; });
-    if (isOddKind(out)) {
-        return CaptureType::Odd;
-    }
-    if (isRoundKind(out)) {
-        return CaptureType::Round;
-    }
-    return CaptureType::None;
+    // Odd, Round or None: the two tests of the claim in one classification.
+    return getCaptureType(out);
 }
 
 CaptureType canCapture(unsigned, unsigned seat, bool, const State& state, Card card, CardCollection& out) {

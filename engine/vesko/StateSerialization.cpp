@@ -87,11 +87,11 @@ bool State::load(const Record& record) {
     for (unsigned int seat = 0; seat < 4 && loaded; ++seat) {
         loaded = playerStates_[seat].load("player_state_" + std::to_string(seat) + "_", record);
     }
-    finishedSeat_ = countFinishedPlayers() != 0;
-    checkOver();
     if (!loaded) {
         return false;
     }
+    finishedSeat_ = countFinishedPlayers() != 0;
+    checkOver();
     // Records saved before the flag was stored rebuild it from the claim.
     const auto flag = record.find("winning");
     if (flag == record.end()) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -108,7 +109,11 @@ struct SplitCase {
     std::uint64_t trees;
     std::uint64_t searches;
     std::int64_t timeLimit;
-    std::uint64_t expectedIterations;  // per search: its share of the time, plus the one that crosses it
+    // Of each worker's searches in turn, with the clock read once per iteration and once
+    // at each start: every search ends in the iteration that passes the worker's start
+    // plus its share (time limit / searches) times its number, so the worker ends one
+    // iteration past its whole share at most.
+    std::vector<std::uint64_t> expectedIterations;
 };
 
 class TimeSplitTest : public testing::TestWithParam<SplitCase> {};
@@ -122,18 +127,40 @@ TEST_P(TimeSplitTest, EachSearchOfAWorkerGetsItsShareOfTheTime) {
     builder.setSearchesPerTree(c.searches);
     builder.setClock(&threadMillisecondClock);
     std::mutex mutex;
-    std::vector<std::uint64_t> iterations;
+    std::map<std::thread::id, std::vector<std::uint64_t>> iterations;
     builder.setSearchObserver([&](std::uint64_t ran, std::uint64_t) {
         std::lock_guard lock(mutex);
-        iterations.push_back(ran);
+        iterations[std::this_thread::get_id()].push_back(ran);
     });
     builder.computeActions(toy::Nim(9), {});
-    EXPECT_EQ(iterations, std::vector<std::uint64_t>(c.trees * c.searches, c.expectedIterations));
+    ASSERT_EQ(iterations.size(), c.trees);
+    for (const auto& [thread, ran] : iterations) EXPECT_EQ(ran, c.expectedIterations);
 }
 
 INSTANTIATE_TEST_SUITE_P(Splits, TimeSplitTest,
-                         testing::Values(SplitCase{1, 4, 40, 11}, SplitCase{2, 4, 40, 11}, SplitCase{4, 3, 100, 34},
-                                         SplitCase{2, 2, 0, 1}));
+                         testing::Values(SplitCase{1, 4, 40, {10, 9, 9, 9}}, SplitCase{2, 4, 40, {10, 9, 9, 9}},
+                                         SplitCase{4, 3, 100, {33, 32, 32}}, SplitCase{2, 2, 0, {1, 1}}));
+
+TEST(TimeSplitTest, ASearchThatOverranShortensTheNextOneOfItsWorker) {
+    auto builder = makeBuilder();
+    builder.setTimeLimit(40);
+    builder.setIterationLimit(100000);
+    builder.setTreeCount(1);
+    builder.setSearchesPerTree(4);
+    // The first search's second iteration takes 15 ms, to 18 ms: 8 ms past its share of 10.
+    auto reads = std::make_shared<std::int64_t>(0);
+    auto time = std::make_shared<std::int64_t>(0);
+    builder.setClock([reads, time] {
+        *time += ++*reads == 4 ? 15000 : 1000;
+        return *time;
+    });
+    std::vector<std::uint64_t> iterations;
+    builder.setSearchObserver([&](std::uint64_t ran, std::uint64_t) { iterations.push_back(ran); });
+    builder.computeActions(toy::Nim(9), {});
+    // The second search gets what is left of the first two shares; the worker still ends at 41 ms.
+    EXPECT_EQ(iterations, (std::vector<std::uint64_t>{2, 3, 9, 9}));
+    EXPECT_EQ(*time, 42000);
+}
 
 TEST(TreeBuilderTest, ACancelledSearchStopsEveryWorkerAndAnswersNothing) {
     auto builder = makeBuilder();

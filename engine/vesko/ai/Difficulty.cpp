@@ -8,17 +8,22 @@ namespace engine::vesko {
 namespace {
 
 // Every tuned constant of the computer opponents, one row per difficulty. The effects
-// are measured with vesko-arena at the default rate, bounded by iterations (README).
+// are win shares of the seat against three random seats, vesko-arena at the default
+// rate (20 it/ms), bounded by iterations; a random seat wins 0.244, the greedy player
+// 0.273 (10,000 games each).
 //
 // - budgetFactor: fixed by the table's rhythm (25, 100, 500 ms); never tuned.
-// - iterationLimit: with random play-outs strength stopped growing at about 250
-//   iterations, so every level hit the old common cap of 1000 and hard played like
-//   medium. Easy is capped low so that it stays beatable; hard may use what its budget
-//   buys (2500 per search at 20 it/ms).
-// - explorationConstant: 2 everywhere (the classic sqrt(2) squared); see the notes of
-//   the arena runs for the values tried.
-// - greedyPlayoutShare: play-outs that discard like a heuristic player make each
-//   iteration informative; the share is what separates the levels most.
+// - iterationLimit: strength saturates after a few dozen iterations per search: a cap
+//   of 2 gave 0.363, 5 gave 0.458, 10 gave 0.50, 30 gave 0.582, 150 gave 0.568 and
+//   2500 gave 0.52 to 0.61 (300 to 600 games each, +-0.04). The old common cap of 1000
+//   made hard play like medium. So the lower levels are capped: easy 3 (0.385, 10,000
+//   games), medium 12 (0.495, 10,000 games); hard uses what its budget buys at the
+//   reference rate (2500 per search).
+// - explorationConstant: 2 (the classic sqrt(2) squared); 0.5, 0.7 and 1 moved hard by
+//   less than the interval of 300 games.
+// - greedyPlayoutShare: hard with half its play-out discards by the heuristic won 0.610
+//   (600 games) against 0.52 to 0.54 with none or 0.9 (300 games); the lower levels
+//   keep uniform play-outs, whose strength their caps already set.
 constexpr std::array<DifficultyProfile, DifficultyCount> Profiles = {{
     {0.05f, 3, 2.0f, 0.0f},
     {0.2f, 12, 2.0f, 0.0f},
