@@ -4,10 +4,10 @@
 
 namespace vesko::build {
 
-#define VESKO_BUILD_TEXT(name, constant)   \
-  const std::string& name() {              \
+#define VESKO_BUILD_TEXT(name, constant)      \
+  const std::string& name() {                 \
     static const std::string value(constant); \
-    return value;                          \
+    return value;                             \
   }
 VESKO_BUILD_TEXT(admobAppId, generated::kAdmobAppId)
 VESKO_BUILD_TEXT(admobBannerId, generated::kAdmobBannerId)

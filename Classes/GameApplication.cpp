@@ -43,9 +43,9 @@ GameApplication* GameApplication::getInstance() { return instance(); }
 void GameApplication::setRunOptions(const GameOptions& options) { options_ = options; }
 
 const std::vector<const char*>& GameApplication::preloadedEffects() {
-  static const std::vector<const char*> effects{"action.mp3",       "button_click.mp3", "card_captured.mp3",
-                                                "card_drawn.mp3",   "card_played.mp3",  "card_shuffle.mp3",
-                                                "chia_bai.mp3",     "lose.mp3",         "win.mp3"};
+  static const std::vector<const char*> effects{"action.mp3",     "button_click.mp3", "card_captured.mp3",
+                                                "card_drawn.mp3", "card_played.mp3",  "card_shuffle.mp3",
+                                                "chia_bai.mp3",   "lose.mp3",         "win.mp3"};
   return effects;
 }
 

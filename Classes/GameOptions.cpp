@@ -42,9 +42,12 @@ GameOptions parseGameOptions(int argc, const char* const* argv) {
     } else if (arg == "--debug") {
       options.debug = true;
     } else if (takeValue(argc, argv, i, "--lang", value)) {
-      if (value == "vi") options.language = 0;
-      else if (value == "en") options.language = 1;
-      else return failed("--lang takes vi or en, not '" + value + "'");
+      if (value == "vi")
+        options.language = 0;
+      else if (value == "en")
+        options.language = 1;
+      else
+        return failed("--lang takes vi or en, not '" + value + "'");
     } else if (takeValue(argc, argv, i, "--screenshot", value)) {
       if (value.empty()) return failed("--screenshot needs a file name");
       options.screenshot = value;

@@ -31,9 +31,9 @@ void transformNode(Node* node, const engine::core::Transformation& t, float dura
     return;
   }
   // The extra half turn makes a card spin on its way, whatever the two rotations.
-  node->runAction(platform::Spawn::create({platform::MoveTo::create(duration, position),
-                                           platform::ScaleTo::create(duration, scale),
-                                           platform::RotateBy::create(duration, rotation + 180 - node->getRotation())}));
+  node->runAction(
+      platform::Spawn::create({platform::MoveTo::create(duration, position), platform::ScaleTo::create(duration, scale),
+                               platform::RotateBy::create(duration, rotation + 180 - node->getRotation())}));
 }
 
 platform::Rect cascadeBoundingBox(const Node* node, int depth) {

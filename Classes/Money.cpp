@@ -27,7 +27,7 @@ std::size_t digitCount(const std::string& text) {
 
 const std::array<std::int64_t, kBettingLevelCount>& getBettingMoneys() {
   static constexpr std::array<std::int64_t, kBettingLevelCount> kStakes{10000,  50000,   100000,  200000,
-                                                                         500000, 1000000, 2000000, 5000000};
+                                                                        500000, 1000000, 2000000, 5000000};
   return kStakes;
 }
 

@@ -7,10 +7,14 @@
 namespace vesko {
 
 const std::vector<std::string>& resourceSearchPaths() {
-  static const std::vector<std::string> paths{
-      "Resources-gen",  "Resources-gen/fonts", "Resources-gen/scenes",       "Resources-gen/auto",
-      "Resources-gen/auto/resources-ipadhd",    "Resources-main",            "Resources-main/sound",
-      "Resources-main/images"};
+  static const std::vector<std::string> paths{"Resources-gen",
+                                              "Resources-gen/fonts",
+                                              "Resources-gen/scenes",
+                                              "Resources-gen/auto",
+                                              "Resources-gen/auto/resources-ipadhd",
+                                              "Resources-main",
+                                              "Resources-main/sound",
+                                              "Resources-main/images"};
   return paths;
 }
 

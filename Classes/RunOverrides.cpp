@@ -8,7 +8,8 @@
 namespace vesko {
 
 RunOverrides::RunOverrides(bool debug, std::optional<int> language)
-    : debug_(debug), language_(language),
+    : debug_(debug),
+      language_(language),
       handler_(std::make_unique<uvo::DataHandler>(std::numeric_limits<int>::min())) {
   handler_->setLoadCallback([this](std::uint64_t id, const std::string&, std::string& text) {
     if (id == uvo::setting::DebugMode::id && debug_) {

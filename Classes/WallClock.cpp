@@ -14,8 +14,8 @@ std::function<std::int64_t()>& hook() {
 
 std::int64_t nowInSeconds() {
   if (hook()) return hook()();
-  const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
-      std::chrono::system_clock::now().time_since_epoch());
+  const auto micros =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch());
   return micros.count() / 1000000;
 }
 

@@ -49,10 +49,11 @@ int runForScreenshot(platform::desktop::DesktopHost& host, const vesko::GameOpti
     std::fprintf(stderr, "vesko: cannot write %s\n", options.screenshot.c_str());
     return 1;
   }
-  std::printf("vesko: start-up %.1f ms (preferences %.1f, services %.1f, sounds %.1f, string tables %.1f, sheets %.1f, "
-              "launch scene %.1f); home scene first drawn %s%.1f ms after process start; %d frames; %s\n",
-              timings.total, timings.preferences, timings.services, timings.sounds, timings.languages, timings.sheets,
-              timings.launchScene, homeSeen ? "" : "(not reached) ", homeMs, frame + 1, options.screenshot.c_str());
+  std::printf(
+      "vesko: start-up %.1f ms (preferences %.1f, services %.1f, sounds %.1f, string tables %.1f, sheets %.1f, "
+      "launch scene %.1f); home scene first drawn %s%.1f ms after process start; %d frames; %s\n",
+      timings.total, timings.preferences, timings.services, timings.sounds, timings.languages, timings.sheets,
+      timings.launchScene, homeSeen ? "" : "(not reached) ", homeMs, frame + 1, options.screenshot.c_str());
   return 0;
 }
 
@@ -104,8 +105,10 @@ int runDesktopGame(const vesko::GameOptions& options, const std::string& resourc
   std::string error;
   auto host = platform::desktop::DesktopHost::create(hostOptions, &error);
   if (!host) {
-    std::fprintf(stderr, "vesko: cannot open a window: %s (no display? run it under xvfb-run, or with "
-                         "SDL_VIDEODRIVER=offscreen)\n", error.c_str());
+    std::fprintf(stderr,
+                 "vesko: cannot open a window: %s (no display? run it under xvfb-run, or with "
+                 "SDL_VIDEODRIVER=offscreen)\n",
+                 error.c_str());
     return 1;
   }
   std::shared_ptr<platform::VirtualClock> clock;

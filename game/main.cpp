@@ -25,9 +25,7 @@ bool hasDisplay() {
 int main(int argc, char** argv) {
   const vesko::GameOptions options = vesko::parseGameOptions(argc, argv);
   switch (options.action) {
-    case vesko::GameOptions::Action::Help:
-      std::fputs(vesko::gameUsage("vesko").c_str(), stdout);
-      return 0;
+    case vesko::GameOptions::Action::Help: std::fputs(vesko::gameUsage("vesko").c_str(), stdout); return 0;
     case vesko::GameOptions::Action::Version:
       std::printf("vesko %s (version code %s)\n", platform::build::versionName().c_str(),
                   platform::build::versionCode().c_str());
@@ -35,8 +33,7 @@ int main(int argc, char** argv) {
     case vesko::GameOptions::Action::Error:
       std::fprintf(stderr, "vesko: %s\n%s", options.error.c_str(), vesko::gameUsage("vesko").c_str());
       return 2;
-    case vesko::GameOptions::Action::Play:
-      break;
+    case vesko::GameOptions::Action::Play: break;
   }
   // Screenshots render offscreen: no display is needed.
   if (!options.screenshot.empty()) setenv("SDL_VIDEODRIVER", "offscreen", 0);

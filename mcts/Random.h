@@ -17,4 +17,4 @@ void seedThreadGenerator(std::uint32_t seed);
 /// that the workers of one search, and the searches of one run, draw unrelated numbers.
 std::uint64_t mixSeed(std::uint64_t seed, std::uint64_t stream);
 
-} // namespace mcts
+}  // namespace mcts

@@ -5,8 +5,8 @@
 namespace mcts {
 
 std::int64_t steadyMicroseconds() {
-    using namespace std::chrono;
-    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-} // namespace mcts
+}  // namespace mcts

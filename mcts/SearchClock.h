@@ -20,8 +20,8 @@ using CancelFlag = std::atomic<bool>;
 /// Thrown by a parallel search that was cancelled: its answer would be for a position
 /// nobody waits for any more.
 class SearchCancelled : public std::runtime_error {
-public:
-    SearchCancelled() : std::runtime_error("mcts_search_cancelled") {}
+ public:
+  SearchCancelled() : std::runtime_error("mcts_search_cancelled") {}
 };
 
-} // namespace mcts
+}  // namespace mcts

@@ -13,4 +13,4 @@ using ActionOf = std::remove_cvref_t<decltype(std::declval<const State&>().getLa
 /// works on the stack.
 inline constexpr unsigned int MaxPlayerCount = 8;
 
-} // namespace mcts
+}  // namespace mcts

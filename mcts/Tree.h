@@ -12,10 +12,10 @@ namespace mcts {
 
 /// The play-out step of a search: one uniformly random legal move, the state's own.
 struct RandomPlayout {
-    template <class State>
-    void operator()(State& state) const {
-        state.applyRandomAction();
-    }
+  template <class State>
+  void operator()(State& state) const {
+    state.applyRandomAction();
+  }
 };
 
 /// One search: grows a tree from a root, one node per iteration, until the iteration or
@@ -24,87 +24,90 @@ struct RandomPlayout {
 /// its time limit by one iteration at most.
 template <class Node, class Selection, class Backpropagation, class FinalSelection, class Playout = RandomPlayout>
 class Tree {
-public:
-    using State = typename Node::StateType;
-    using Action = typename Node::ActionType;
+ public:
+  using State = typename Node::StateType;
+  using Action = typename Node::ActionType;
 
-    /// A play-out longer than this cannot come from a game that ends; it is reported
-    /// as an error instead of hanging the search.
-    static constexpr unsigned int MaxPlayoutLength = 100000;
+  /// A play-out longer than this cannot come from a game that ends; it is reported
+  /// as an error instead of hanging the search.
+  static constexpr unsigned int MaxPlayoutLength = 100000;
 
-    Tree(std::uint64_t iterationLimit, std::int64_t timeLimit, Selection selection = {},
-         Backpropagation backpropagation = {}, FinalSelection finalSelection = {}, Playout playout = {})
-        : iterationLimit_(iterationLimit), timeLimit_(timeLimit), selection_(std::move(selection)),
-          backpropagation_(std::move(backpropagation)), finalSelection_(std::move(finalSelection)),
-          playout_(std::move(playout)) {}
+  Tree(std::uint64_t iterationLimit, std::int64_t timeLimit, Selection selection = {},
+       Backpropagation backpropagation = {}, FinalSelection finalSelection = {}, Playout playout = {})
+      : iterationLimit_(iterationLimit),
+        timeLimit_(timeLimit),
+        selection_(std::move(selection)),
+        backpropagation_(std::move(backpropagation)),
+        finalSelection_(std::move(finalSelection)),
+        playout_(std::move(playout)) {}
 
-    /// Empty: the steady clock.
-    void setClock(SearchClock clock) { clock_ = std::move(clock); }
-    /// Null: never cancelled. The flag must outlive `computeAction`.
-    void setCancelFlag(const CancelFlag* flag) { cancel_ = flag; }
-    /// A time on the clock (microseconds) after which the search stops whatever its own
-    /// limit; a worker's searches share one, so one search's overrun shortens the next.
-    void setDeadline(std::int64_t microseconds) { deadline_ = microseconds; }
+  /// Empty: the steady clock.
+  void setClock(SearchClock clock) { clock_ = std::move(clock); }
+  /// Null: never cancelled. The flag must outlive `computeAction`.
+  void setCancelFlag(const CancelFlag* flag) { cancel_ = flag; }
+  /// A time on the clock (microseconds) after which the search stops whatever its own
+  /// limit; a worker's searches share one, so one search's overrun shortens the next.
+  void setDeadline(std::int64_t microseconds) { deadline_ = microseconds; }
 
-    /// The root's state must not be over and must have a legal action.
-    Action computeAction(Node root, const Logger& logger) {
-        (void)logger;
-        const std::int64_t start = now();
-        const std::int64_t limitMicroseconds = timeLimit_ * 1000;
-        iterationCount_ = 0;
-        while (iterationCount_ < iterationLimit_) {
-            fourSteps(root);
-            ++iterationCount_;
-            if (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) break;
-            const std::int64_t time = now();
-            if (time - start > limitMicroseconds || time > deadline_) break;
-        }
-        const Node* best = finalSelection_.select(root);
-        if (best == nullptr) throw std::logic_error("mcts_tree_no_move");
-        return best->getAction();
+  /// The root's state must not be over and must have a legal action.
+  Action computeAction(Node root, const Logger& logger) {
+    (void)logger;
+    const std::int64_t start = now();
+    const std::int64_t limitMicroseconds = timeLimit_ * 1000;
+    iterationCount_ = 0;
+    while (iterationCount_ < iterationLimit_) {
+      fourSteps(root);
+      ++iterationCount_;
+      if (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) break;
+      const std::int64_t time = now();
+      if (time - start > limitMicroseconds || time > deadline_) break;
     }
+    const Node* best = finalSelection_.select(root);
+    if (best == nullptr) throw std::logic_error("mcts_tree_no_move");
+    return best->getAction();
+  }
 
-    void fourSteps(Node& root) const {
-        Node* node = select(root);
-        if (!node->isTerminal()) node = node->expand();
-        backpropagation_.update(*node, simulate(*node));
+  void fourSteps(Node& root) const {
+    Node* node = select(root);
+    if (!node->isTerminal()) node = node->expand();
+    backpropagation_.update(*node, simulate(*node));
+  }
+
+  /// The first node on the way down that is not expanded, or a terminal one.
+  Node* select(Node& node) const {
+    Node* current = &node;
+    while (current->isExpanded() && !current->isTerminal()) current = selection_.select(*current);
+    return current;
+  }
+
+  State simulate(const Node& node) const {
+    State state = node.getState();
+    unsigned int steps = 0;
+    while (!state.isTerminal()) {
+      if (++steps > MaxPlayoutLength) throw std::runtime_error("mcts_playout_endless");
+      playout_(state);
     }
+    return state;
+  }
 
-    /// The first node on the way down that is not expanded, or a terminal one.
-    Node* select(Node& node) const {
-        Node* current = &node;
-        while (current->isExpanded() && !current->isTerminal()) current = selection_.select(*current);
-        return current;
-    }
+  /// Iterations run by the last `computeAction`.
+  std::uint64_t getIterationCount() const { return iterationCount_; }
+  std::uint64_t getIterationLimit() const { return iterationLimit_; }
+  std::int64_t getTimeLimit() const { return timeLimit_; }
 
-    State simulate(const Node& node) const {
-        State state = node.getState();
-        unsigned int steps = 0;
-        while (!state.isTerminal()) {
-            if (++steps > MaxPlayoutLength) throw std::runtime_error("mcts_playout_endless");
-            playout_(state);
-        }
-        return state;
-    }
+ private:
+  std::int64_t now() const { return clock_ ? clock_() : steadyMicroseconds(); }
 
-    /// Iterations run by the last `computeAction`.
-    std::uint64_t getIterationCount() const { return iterationCount_; }
-    std::uint64_t getIterationLimit() const { return iterationLimit_; }
-    std::int64_t getTimeLimit() const { return timeLimit_; }
-
-private:
-    std::int64_t now() const { return clock_ ? clock_() : steadyMicroseconds(); }
-
-    std::uint64_t iterationLimit_;
-    std::int64_t timeLimit_;
-    Selection selection_;
-    Backpropagation backpropagation_;
-    FinalSelection finalSelection_;
-    Playout playout_;
-    std::uint64_t iterationCount_ = 0;
-    SearchClock clock_;
-    const CancelFlag* cancel_ = nullptr;
-    std::int64_t deadline_ = std::numeric_limits<std::int64_t>::max();
+  std::uint64_t iterationLimit_;
+  std::int64_t timeLimit_;
+  Selection selection_;
+  Backpropagation backpropagation_;
+  FinalSelection finalSelection_;
+  Playout playout_;
+  std::uint64_t iterationCount_ = 0;
+  SearchClock clock_;
+  const CancelFlag* cancel_ = nullptr;
+  std::int64_t deadline_ = std::numeric_limits<std::int64_t>::max();
 };
 
-} // namespace mcts
+}  // namespace mcts

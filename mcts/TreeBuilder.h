@@ -29,127 +29,127 @@ using ThreadSeeder = std::function<void(std::uint64_t seed)>;
 template <class ParallelPolicy, class NodeCreator, class Selection, class Backpropagation, class FinalSelection,
           class Playout = RandomPlayout>
 class TreeBuilder {
-public:
-    using Node = typename NodeCreator::NodeType;
-    using State = typename Node::StateType;
-    using Action = typename Node::ActionType;
-    using TreeType = Tree<Node, Selection, Backpropagation, FinalSelection, Playout>;
+ public:
+  using Node = typename NodeCreator::NodeType;
+  using State = typename Node::StateType;
+  using Action = typename Node::ActionType;
+  using TreeType = Tree<Node, Selection, Backpropagation, FinalSelection, Playout>;
 
-    TreeBuilder() = default;
+  TreeBuilder() = default;
 
-    void setParallelPolicy(ParallelPolicy&& policy) { parallelPolicy_ = std::move(policy); }
-    void setNodeCreator(NodeCreator&& creator) { nodeCreator_ = std::move(creator); }
-    void setSelectionStrategy(const Selection& selection) { selection_ = selection; }
-    void setBackpropagationStrategy(Backpropagation&& backpropagation) { backpropagation_ = std::move(backpropagation); }
-    void setFinalSelectionStrategy(FinalSelection&& finalSelection) { finalSelection_ = std::move(finalSelection); }
-    void setPlayout(Playout playout) { playout_ = std::move(playout); }
+  void setParallelPolicy(ParallelPolicy&& policy) { parallelPolicy_ = std::move(policy); }
+  void setNodeCreator(NodeCreator&& creator) { nodeCreator_ = std::move(creator); }
+  void setSelectionStrategy(const Selection& selection) { selection_ = selection; }
+  void setBackpropagationStrategy(Backpropagation&& backpropagation) { backpropagation_ = std::move(backpropagation); }
+  void setFinalSelectionStrategy(FinalSelection&& finalSelection) { finalSelection_ = std::move(finalSelection); }
+  void setPlayout(Playout playout) { playout_ = std::move(playout); }
 
-    void setTimeLimit(std::int64_t milliseconds) { timeLimit_ = milliseconds; }
-    void setIterationLimit(std::uint64_t iterations) { iterationLimit_ = iterations; }
-    void setTreeCount(std::uint64_t count) { treeCount_ = count; }
-    void setSearchesPerTree(std::uint64_t count) { searchesPerTree_ = count; }
-    std::int64_t getTimeLimit() const { return timeLimit_; }
-    std::uint64_t getIterationLimit() const { return iterationLimit_; }
-    std::uint64_t getTreeCount() const { return treeCount_; }
-    std::uint64_t getSearchesPerTree() const { return searchesPerTree_; }
+  void setTimeLimit(std::int64_t milliseconds) { timeLimit_ = milliseconds; }
+  void setIterationLimit(std::uint64_t iterations) { iterationLimit_ = iterations; }
+  void setTreeCount(std::uint64_t count) { treeCount_ = count; }
+  void setSearchesPerTree(std::uint64_t count) { searchesPerTree_ = count; }
+  std::int64_t getTimeLimit() const { return timeLimit_; }
+  std::uint64_t getIterationLimit() const { return iterationLimit_; }
+  std::uint64_t getTreeCount() const { return treeCount_; }
+  std::uint64_t getSearchesPerTree() const { return searchesPerTree_; }
 
-    /// With a seed, worker i reseeds its thread's generators from (seed, i) before it
-    /// searches, so that a search bounded by iterations alone repeats exactly.
-    void setSeed(std::optional<std::uint64_t> seed, ThreadSeeder seeder = {}) {
-        seed_ = seed;
-        threadSeeder_ = std::move(seeder);
+  /// With a seed, worker i reseeds its thread's generators from (seed, i) before it
+  /// searches, so that a search bounded by iterations alone repeats exactly.
+  void setSeed(std::optional<std::uint64_t> seed, ThreadSeeder seeder = {}) {
+    seed_ = seed;
+    threadSeeder_ = std::move(seeder);
+  }
+  void setSearchObserver(SearchObserver observer) { observer_ = std::move(observer); }
+  /// The clock of every search (empty: the steady clock).
+  void setClock(SearchClock clock) { clock_ = std::move(clock); }
+  /// Raised, every worker stops after its current iteration and `computeActions` throws
+  /// `SearchCancelled`. Null: never cancelled. The flag must outlive `computeActions`.
+  void setCancelFlag(const CancelFlag* flag) { cancel_ = flag; }
+
+  /// The action chosen by the vote of tree count × searches per tree searches.
+  Action computeActions(const State& state, const Logger& logger) const {
+    const std::uint64_t searches = searchesPerTree_;
+    if (treeCount_ == 0 || searches == 0) throw std::invalid_argument("tree_builder_no_search");
+    const std::int64_t timePerSearch = timeLimit_ / static_cast<std::int64_t>(searches);
+    const std::launch launch = treeCount_ == 1 ? std::launch::deferred : std::launch::async;
+
+    std::vector<std::future<std::vector<Action>>> workers;
+    workers.reserve(treeCount_);
+    for (std::uint64_t i = 0; i < treeCount_; ++i) {
+      workers.push_back(std::async(launch, [this, &state, &logger, i, searches, timePerSearch] {
+        return runWorker(state, logger, i, searches, timePerSearch);
+      }));
     }
-    void setSearchObserver(SearchObserver observer) { observer_ = std::move(observer); }
-    /// The clock of every search (empty: the steady clock).
-    void setClock(SearchClock clock) { clock_ = std::move(clock); }
-    /// Raised, every worker stops after its current iteration and `computeActions` throws
-    /// `SearchCancelled`. Null: never cancelled. The flag must outlive `computeActions`.
-    void setCancelFlag(const CancelFlag* flag) { cancel_ = flag; }
-
-    /// The action chosen by the vote of tree count × searches per tree searches.
-    Action computeActions(const State& state, const Logger& logger) const {
-        const std::uint64_t searches = searchesPerTree_;
-        if (treeCount_ == 0 || searches == 0) throw std::invalid_argument("tree_builder_no_search");
-        const std::int64_t timePerSearch = timeLimit_ / static_cast<std::int64_t>(searches);
-        const std::launch launch = treeCount_ == 1 ? std::launch::deferred : std::launch::async;
-
-        std::vector<std::future<std::vector<Action>>> workers;
-        workers.reserve(treeCount_);
-        for (std::uint64_t i = 0; i < treeCount_; ++i) {
-            workers.push_back(std::async(launch, [this, &state, &logger, i, searches, timePerSearch] {
-                return runWorker(state, logger, i, searches, timePerSearch);
-            }));
-        }
-        std::vector<Action> votes;
-        votes.reserve(treeCount_ * searches);
-        // A failing worker rethrows here; the others are still joined by their futures.
-        for (auto& worker : workers) {
-            for (Action& action : worker.get()) votes.push_back(std::move(action));
-        }
-        if (isCancelled()) throw SearchCancelled();
-        return parallelPolicy_.choose(votes);
+    std::vector<Action> votes;
+    votes.reserve(treeCount_ * searches);
+    // A failing worker rethrows here; the others are still joined by their futures.
+    for (auto& worker : workers) {
+      for (Action& action : worker.get()) votes.push_back(std::move(action));
     }
+    if (isCancelled()) throw SearchCancelled();
+    return parallelPolicy_.choose(votes);
+  }
 
-private:
-    std::vector<Action> runWorker(const State& state, const Logger& logger, std::uint64_t worker,
-                                  std::uint64_t searches, std::int64_t timePerSearch) const {
-        if (seed_) {
-            const std::uint64_t seed = mixSeed(*seed_, worker);
-            seedThreadGenerator(static_cast<std::uint32_t>(seed ^ (seed >> 32)));
-            if (threadSeeder_) threadSeeder_(mixSeed(seed, 0x5eed));
-        }
-        std::vector<Action> actions;
-        actions.reserve(searches);
-        // Search s ends by (s + 1) time shares after the worker began, so the worker as a
-        // whole overruns its budget by one iteration at most, however its searches ran.
-        const std::int64_t workerStart = clock_ ? clock_() : steadyMicroseconds();
-        for (std::uint64_t s = 0; s < searches && !isCancelled(); ++s) {
-            TreeType tree(iterationLimit_, timePerSearch, selection_, backpropagation_, finalSelection_, playout_);
-            tree.setClock(clock_);
-            tree.setCancelFlag(cancel_);
-            tree.setDeadline(workerStart + static_cast<std::int64_t>(s + 1) * timePerSearch * 1000);
-            actions.push_back(tree.computeAction(nodeCreator_.createNode(state), logger));
-            if (observer_) observer_(tree.getIterationCount(), iterationLimit_);
-        }
-        return actions;
+ private:
+  std::vector<Action> runWorker(const State& state, const Logger& logger, std::uint64_t worker, std::uint64_t searches,
+                                std::int64_t timePerSearch) const {
+    if (seed_) {
+      const std::uint64_t seed = mixSeed(*seed_, worker);
+      seedThreadGenerator(static_cast<std::uint32_t>(seed ^ (seed >> 32)));
+      if (threadSeeder_) threadSeeder_(mixSeed(seed, 0x5eed));
     }
+    std::vector<Action> actions;
+    actions.reserve(searches);
+    // Search s ends by (s + 1) time shares after the worker began, so the worker as a
+    // whole overruns its budget by one iteration at most, however its searches ran.
+    const std::int64_t workerStart = clock_ ? clock_() : steadyMicroseconds();
+    for (std::uint64_t s = 0; s < searches && !isCancelled(); ++s) {
+      TreeType tree(iterationLimit_, timePerSearch, selection_, backpropagation_, finalSelection_, playout_);
+      tree.setClock(clock_);
+      tree.setCancelFlag(cancel_);
+      tree.setDeadline(workerStart + static_cast<std::int64_t>(s + 1) * timePerSearch * 1000);
+      actions.push_back(tree.computeAction(nodeCreator_.createNode(state), logger));
+      if (observer_) observer_(tree.getIterationCount(), iterationLimit_);
+    }
+    return actions;
+  }
 
-    bool isCancelled() const { return cancel_ != nullptr && cancel_->load(std::memory_order_relaxed); }
+  bool isCancelled() const { return cancel_ != nullptr && cancel_->load(std::memory_order_relaxed); }
 
-    ParallelPolicy parallelPolicy_{};
-    NodeCreator nodeCreator_{};
-    Selection selection_{};
-    Backpropagation backpropagation_{};
-    FinalSelection finalSelection_{};
-    Playout playout_{};
-    std::int64_t timeLimit_ = 0;
-    std::uint64_t iterationLimit_ = 0;
-    std::uint64_t treeCount_ = 0;
-    std::uint64_t searchesPerTree_ = 0;
-    std::optional<std::uint64_t> seed_;
-    ThreadSeeder threadSeeder_;
-    SearchObserver observer_;
-    SearchClock clock_;
-    const CancelFlag* cancel_ = nullptr;
+  ParallelPolicy parallelPolicy_{};
+  NodeCreator nodeCreator_{};
+  Selection selection_{};
+  Backpropagation backpropagation_{};
+  FinalSelection finalSelection_{};
+  Playout playout_{};
+  std::int64_t timeLimit_ = 0;
+  std::uint64_t iterationLimit_ = 0;
+  std::uint64_t treeCount_ = 0;
+  std::uint64_t searchesPerTree_ = 0;
+  std::optional<std::uint64_t> seed_;
+  ThreadSeeder threadSeeder_;
+  SearchObserver observer_;
+  SearchClock clock_;
+  const CancelFlag* cancel_ = nullptr;
 };
 
 /// A builder with the given strategies; its limits and counts start at 0.
 template <class ParallelPolicy, class NodeCreator, class Selection, class Backpropagation, class FinalSelection,
           class Playout = RandomPlayout>
-    requires(!std::is_lvalue_reference_v<ParallelPolicy> && !std::is_lvalue_reference_v<NodeCreator> &&
-             !std::is_lvalue_reference_v<Selection> && !std::is_lvalue_reference_v<Backpropagation> &&
-             !std::is_lvalue_reference_v<FinalSelection> && !std::is_lvalue_reference_v<Playout>)
-TreeBuilder<ParallelPolicy, NodeCreator, Selection, Backpropagation, FinalSelection, Playout> make_tree_builder(
-    ParallelPolicy&& policy, NodeCreator&& creator, Selection&& selection, Backpropagation&& backpropagation,
-    FinalSelection&& finalSelection, Playout&& playout = Playout{}) {
-    TreeBuilder<ParallelPolicy, NodeCreator, Selection, Backpropagation, FinalSelection, Playout> builder;
-    builder.setParallelPolicy(std::move(policy));
-    builder.setNodeCreator(std::move(creator));
-    builder.setSelectionStrategy(selection);
-    builder.setBackpropagationStrategy(std::move(backpropagation));
-    builder.setFinalSelectionStrategy(std::move(finalSelection));
-    builder.setPlayout(std::move(playout));
-    return builder;
+requires(!std::is_lvalue_reference_v<ParallelPolicy> && !std::is_lvalue_reference_v<NodeCreator> &&
+         !std::is_lvalue_reference_v<Selection> && !std::is_lvalue_reference_v<Backpropagation> &&
+         !std::is_lvalue_reference_v<FinalSelection> && !std::is_lvalue_reference_v<Playout>)
+    TreeBuilder<ParallelPolicy, NodeCreator, Selection, Backpropagation, FinalSelection, Playout> make_tree_builder(
+        ParallelPolicy&& policy, NodeCreator&& creator, Selection&& selection, Backpropagation&& backpropagation,
+        FinalSelection&& finalSelection, Playout&& playout = Playout{}) {
+  TreeBuilder<ParallelPolicy, NodeCreator, Selection, Backpropagation, FinalSelection, Playout> builder;
+  builder.setParallelPolicy(std::move(policy));
+  builder.setNodeCreator(std::move(creator));
+  builder.setSelectionStrategy(selection);
+  builder.setBackpropagationStrategy(std::move(backpropagation));
+  builder.setFinalSelectionStrategy(std::move(finalSelection));
+  builder.setPlayout(std::move(playout));
+  return builder;
 }
 
-} // namespace mcts
+}  // namespace mcts

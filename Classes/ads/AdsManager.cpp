@@ -16,9 +16,9 @@ bool AdsManager::init() {
   platform::installPhoneStandins();  // the networks the providers load
   // The old providers go first: each unloads its plug-in.
   setProviders(nullptr, nullptr);
-  setProviders(std::make_unique<GoogleAds>(build::admobBannerId(), build::admobInterstitialId(),
-                                           build::admobRewardedId()),
-               std::make_unique<UnityAds>(build::unityGameId(), "video", "rewardedVideo"));
+  setProviders(
+      std::make_unique<GoogleAds>(build::admobBannerId(), build::admobInterstitialId(), build::admobRewardedId()),
+      std::make_unique<UnityAds>(build::unityGameId(), "video", "rewardedVideo"));
   return true;
 }
 

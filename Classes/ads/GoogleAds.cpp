@@ -108,11 +108,8 @@ void GoogleAds::onResult(int code) {
       flushRewardedVideoCallbacks(false);
       loadRewardedVideo();
       break;
-    case codes::kRewardedVideoRewarded:
-      flushRewardedVideoCallbacks(true);
-      break;
-    default:
-      break;
+    case codes::kRewardedVideoRewarded: flushRewardedVideoCallbacks(true); break;
+    default: break;
   }
 }
 

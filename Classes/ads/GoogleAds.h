@@ -48,7 +48,7 @@ class GoogleAds : public AdsInterface {
   std::deque<InterstitialCallback> interstitialCallbacks_;
   std::deque<RewardedCallback> rewardedCallbacks_;
   bluvarin::plugin::ads::AdmobProtocolAds* bridge_;  // owned by the plug-in manager
-  std::shared_ptr<GoogleAds*> self_;                 // posted results hold it weakly
+  std::shared_ptr<GoogleAds*> self_;  // posted results hold it weakly
 };
 
 }  // namespace vesko

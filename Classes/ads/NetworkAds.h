@@ -6,7 +6,6 @@
 #include "Classes/ads/AdsInterface.h"
 #include "Classes/plugin/NetworkProtocolAds.h"
 
-
 namespace vesko {
 
 // What the self-loading networks share: one waiting callback per kind (a new

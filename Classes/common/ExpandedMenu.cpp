@@ -36,9 +36,7 @@ void ExpandedMenu::onEnter() {
   hideMenu();
 }
 
-void ExpandedMenu::onExit() {
-  Widget::onExit();
-}
+void ExpandedMenu::onExit() { Widget::onExit(); }
 
 void ExpandedMenu::initTouchListener() {
   touchListener_ = platform::EventListenerTouchOneByOne::create();
@@ -50,25 +48,25 @@ void ExpandedMenu::initTouchListener() {
 }
 
 void ExpandedMenu::showMenu() {
-  runAction(platform::Sequence::create({platform::CallFunc::create([this] {
-                                          if (dimming_) dimming_->setVisible(true);
-                                        }),
-                                        platform::ScaleTo::create(kFoldSeconds, 1, 1),
-                                        platform::CallFunc::create([this] {
-                                          shown_ = true;
-                                          if (touchListener_) touchListener_->setEnabled(true);
-                                        })}));
+  runAction(
+      platform::Sequence::create({platform::CallFunc::create([this] {
+                                    if (dimming_) dimming_->setVisible(true);
+                                  }),
+                                  platform::ScaleTo::create(kFoldSeconds, 1, 1), platform::CallFunc::create([this] {
+                                    shown_ = true;
+                                    if (touchListener_) touchListener_->setEnabled(true);
+                                  })}));
 }
 
 void ExpandedMenu::hideMenu() {
-  runAction(platform::Sequence::create({platform::CallFunc::create([this] {
-                                          shown_ = false;
-                                          if (touchListener_) touchListener_->setEnabled(false);
-                                        }),
-                                        platform::ScaleTo::create(kFoldSeconds, 1, 0),
-                                        platform::CallFunc::create([this] {
-                                          if (dimming_) dimming_->setVisible(false);
-                                        })}));
+  runAction(
+      platform::Sequence::create({platform::CallFunc::create([this] {
+                                    shown_ = false;
+                                    if (touchListener_) touchListener_->setEnabled(false);
+                                  }),
+                                  platform::ScaleTo::create(kFoldSeconds, 1, 0), platform::CallFunc::create([this] {
+                                    if (dimming_) dimming_->setVisible(false);
+                                  })}));
 }
 
 void ExpandedMenu::onButtonOutsidePressed() {

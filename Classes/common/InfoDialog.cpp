@@ -18,7 +18,9 @@ InfoDialog* InfoDialog::openNodeFrom(const std::string& file, InfoDialog* (*make
   return loaders.read<InfoDialog>(file);
 }
 
-InfoDialog* InfoDialog::openNode() { return openNodeFrom("common/InfoDialog", [] { return create(); }); }
+InfoDialog* InfoDialog::openNode() {
+  return openNodeFrom("common/InfoDialog", [] { return create(); });
+}
 
 InfoDialog* InfoDialog::create() { return createDialog<InfoDialog>(); }
 

@@ -14,7 +14,6 @@
 #include "platform/ui/Button.h"
 #include "uvo/dialog/Dialog.h"
 
-
 namespace vesko {
 
 class MultilingualLabel;

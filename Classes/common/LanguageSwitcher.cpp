@@ -82,9 +82,9 @@ std::string LanguageSwitcher::getText(Language language, const std::string& key,
       result += arguments[next++];
     } else if (reported_.insert("%|" + key).second) {
       // More placeholders than arguments: the rest stay empty.
-      platform::logWrite(platform::LogPriority::Error, platform::kAssertTag,
-                         "text \"" + key + "\" has more placeholders than its " +
-                             std::to_string(arguments.size()) + " arguments");
+      platform::logWrite(
+          platform::LogPriority::Error, platform::kAssertTag,
+          "text \"" + key + "\" has more placeholders than its " + std::to_string(arguments.size()) + " arguments");
     }
   }
   return result;
@@ -105,8 +105,7 @@ MultilingualDelegate::MultilingualDelegate() : language_(Language::Vietnamese) {
   // The current language when the store can answer; Vietnamese, the default, otherwise.
   try {
     language_ = LanguageSwitcher::getInstance()->getCurrentLanguage();
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   LanguageSwitcher::getInstance()->addDelegate(this);
 }
 
@@ -134,6 +133,8 @@ void MultilingualDelegate::setLanguage(Language language) {
   updateText();
 }
 
-void MultilingualDelegate::updateText() { setText(LanguageSwitcher::getInstance()->getText(language_, key_, arguments_)); }
+void MultilingualDelegate::updateText() {
+  setText(LanguageSwitcher::getInstance()->getText(language_, key_, arguments_));
+}
 
 }  // namespace vesko

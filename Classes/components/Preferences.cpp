@@ -26,8 +26,7 @@ const std::string& userSeatKey() {
 }
 
 long long systemNow() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 void logNoSavedGame(const std::string& reason) {
@@ -66,9 +65,8 @@ Preferences::~Preferences() = default;
 void Preferences::initialize() {
   if (initialized_) return;
   handler_ = std::make_unique<uvo::DataHandler>(0);
-  handler_->setSaveCallback([this](std::uint64_t id, const std::string& key, const std::string& text) {
-    onSaving(id, key, text);
-  });
+  handler_->setSaveCallback(
+      [this](std::uint64_t id, const std::string& key, const std::string& text) { onSaving(id, key, text); });
   handler_->setLoadCallback(
       [this](std::uint64_t id, const std::string& key, std::string& text) { return onLoading(id, key, text); });
   // Settings are never removed; a removal is a caller's mistake.
@@ -104,14 +102,17 @@ std::string Preferences::readPersisted(const std::string& fullKey, bool& found) 
 
 std::optional<std::string> Preferences::defaultText(std::uint64_t id) const {
   switch (id) {
-    case 4: case 6: case 15: case 31: case 32:
-      return "1";
-    case 12:
-      return "";
-    case 14: case 16: case 28: case 30:
-      return std::to_string(clock_());
-    default:
-      return "0";
+    case 4:
+    case 6:
+    case 15:
+    case 31:
+    case 32: return "1";
+    case 12: return "";
+    case 14:
+    case 16:
+    case 28:
+    case 30: return std::to_string(clock_());
+    default: return "0";
   }
 }
 

@@ -38,8 +38,10 @@ bool SoundButton::isSwitchOn() const {
 }
 
 void SoundButton::setSwitch(bool on) {
-  if (AudioInterface* audio = ServiceLocator::getAudio()) audio->setSoundEffectEnabled(on);
-  else uvo::set<uvo::setting::SoundEnabled>(on);
+  if (AudioInterface* audio = ServiceLocator::getAudio())
+    audio->setSoundEffectEnabled(on);
+  else
+    uvo::set<uvo::setting::SoundEnabled>(on);
 }
 
 MusicButton* MusicButton::create() { return platform::createInitialised<MusicButton>(); }
@@ -50,8 +52,10 @@ bool MusicButton::isSwitchOn() const {
 }
 
 void MusicButton::setSwitch(bool on) {
-  if (AudioInterface* audio = ServiceLocator::getAudio()) audio->setBackgroundMusicEnabled(on);
-  else uvo::set<uvo::setting::MusicEnabled>(on);
+  if (AudioInterface* audio = ServiceLocator::getAudio())
+    audio->setBackgroundMusicEnabled(on);
+  else
+    uvo::set<uvo::setting::MusicEnabled>(on);
 }
 
 }  // namespace vesko

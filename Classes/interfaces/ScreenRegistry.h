@@ -20,7 +20,7 @@ struct ScreenEntry {
   // What the back key does once the screen is shown.
   enum class BackKey { Closes, Handled, Ignored };
 
-  std::string sceneFile;   // as opened, e.g. "template-screen/TemplateDialog"
+  std::string sceneFile;  // as opened, e.g. "template-screen/TemplateDialog"
   std::string screenName;  // reported with trackScreen on entering; "" when none
   Kind kind = Kind::Dialog;
   BackKey backKey = BackKey::Closes;

@@ -85,7 +85,9 @@ AdmobProtocolAds::Dimensions AdmobProtocolAds::getAdSizeInPixels(const std::stri
 }
 
 void AdmobProtocolAds::showInterstitialAd() { callFunction(plugin_, "showInterstitialAd"); }
-void AdmobProtocolAds::loadInterstitialAd(const std::string& adId) { callFunction(plugin_, "loadInterstitialAd", adId); }
+void AdmobProtocolAds::loadInterstitialAd(const std::string& adId) {
+  callFunction(plugin_, "loadInterstitialAd", adId);
+}
 bool AdmobProtocolAds::hasInterstitialAd() { return callFunction<bool>(plugin_, "hasInterstitialAd"); }
 void AdmobProtocolAds::showRewardedAd() { callFunction(plugin_, "showRewardedAd"); }
 void AdmobProtocolAds::loadRewardedAd(const std::string& adId) { callFunction(plugin_, "loadRewardedAd", adId); }

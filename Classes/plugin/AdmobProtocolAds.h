@@ -18,14 +18,14 @@ enum class NativeAdAdvancedType { AppInstall = 0, Content = 1, Both = 2 };
 class NativeAdAdvancedDetailBuilder {
  public:
   using Map = std::map<std::string, std::string>;
-#define VESKO_NATIVE_ASSET(Name, key)                                    \
-  NativeAdAdvancedDetailBuilder& setUsing##Name(bool use) {              \
-    assets_[key] = use ? "true" : "false";                               \
-    return *this;                                                        \
-  }                                                                      \
+#define VESKO_NATIVE_ASSET(Name, key)                                        \
+  NativeAdAdvancedDetailBuilder& setUsing##Name(bool use) {                  \
+    assets_[key] = use ? "true" : "false";                                   \
+    return *this;                                                            \
+  }                                                                          \
   NativeAdAdvancedDetailBuilder& setUsing##Name##Id(const std::string& id) { \
-    assets_[key] = id;                                                   \
-    return *this;                                                        \
+    assets_[key] = id;                                                       \
+    return *this;                                                            \
   }
   VESKO_NATIVE_ASSET(Healine, "asset_headline")
   VESKO_NATIVE_ASSET(Body, "asset_body")

@@ -27,12 +27,15 @@ void BluvarinPluginManager::end() {
 
 BluvarinPluginManager::BluvarinPluginManager()
     : analytics_{{0, "AnalyticsFlurry"}, {1, "AnalyticsGoogle"}},
-      ads_{{0, "AdsColony"}, {1, "AdsAdmob"}, {2, "AdsChartboost"}, {3, "AdsFacebook"},
+      ads_{{0, "AdsColony"}, {1, "AdsAdmob"},  {2, "AdsChartboost"}, {3, "AdsFacebook"},
            {4, "AdsFlurry"}, {5, "AdsVungle"}, {6, "AdsUnity"}},
       baas_{{0, "BaaSBaasbox"}, {1, "BaaSParse"}},
       data_{{0, "DataGooglePlay"}},
       social_{{0, "SocialFacebook"}, {1, "SocialGameCenter"}, {2, "SocialGooglePlay"}},
-      user_{{0, "UserFacebook"}, {1, "UserGameCenter"}, {2, "UserGooglePlay"}, {3, "UserGooglePlus"},
+      user_{{0, "UserFacebook"},
+            {1, "UserGameCenter"},
+            {2, "UserGooglePlay"},
+            {3, "UserGooglePlus"},
             {4, "UserGoogleSignIn"}},
       share_{{0, "ShareFacebook"}, {1, "ShareGooglePlus"}} {}
 
@@ -61,12 +64,12 @@ void BluvarinPluginManager::unloadAdsPlugin(AdsPluginType type) {
   unload(ads_, static_cast<int>(type));
 }
 
-#define VESKO_PLUGIN_CATEGORY(Category, names)                                          \
+#define VESKO_PLUGIN_CATEGORY(Category, names)                                                         \
   platform::PluginProtocol* BluvarinPluginManager::load##Category##Plugin(Category##PluginType type) { \
-    return load(names, static_cast<int>(type));                                           \
-  }                                                                                       \
-  void BluvarinPluginManager::unload##Category##Plugin(Category##PluginType type) {       \
-    unload(names, static_cast<int>(type));                                                \
+    return load(names, static_cast<int>(type));                                                        \
+  }                                                                                                    \
+  void BluvarinPluginManager::unload##Category##Plugin(Category##PluginType type) {                    \
+    unload(names, static_cast<int>(type));                                                             \
   }
 VESKO_PLUGIN_CATEGORY(Analytics, analytics_)
 VESKO_PLUGIN_CATEGORY(Data, data_)
@@ -87,8 +90,12 @@ Bridge* BluvarinPluginManager::bridge(AdsPluginType type) {
   return static_cast<Bridge*>(slot.get());
 }
 
-ads::AdmobProtocolAds* BluvarinPluginManager::loadAdmob() { return bridge<ads::AdmobProtocolAds>(AdsPluginType::Admob); }
-ads::UnityProtocolAds* BluvarinPluginManager::loadUnity() { return bridge<ads::UnityProtocolAds>(AdsPluginType::Unity); }
+ads::AdmobProtocolAds* BluvarinPluginManager::loadAdmob() {
+  return bridge<ads::AdmobProtocolAds>(AdsPluginType::Admob);
+}
+ads::UnityProtocolAds* BluvarinPluginManager::loadUnity() {
+  return bridge<ads::UnityProtocolAds>(AdsPluginType::Unity);
+}
 ads::AdColonyProtocolAds* BluvarinPluginManager::loadAdColony() {
   return bridge<ads::AdColonyProtocolAds>(AdsPluginType::AdColony);
 }

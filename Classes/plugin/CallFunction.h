@@ -22,8 +22,10 @@ inline platform::PluginParam toPluginParam(const std::map<std::string, std::stri
 template <typename Result = void, typename... Args>
 Result callFunction(platform::PluginProtocol* plugin, const std::string& method, const Args&... args) {
   if (plugin == nullptr) {
-    if constexpr (std::is_void_v<Result>) return;
-    else return Result{};
+    if constexpr (std::is_void_v<Result>)
+      return;
+    else
+      return Result{};
   }
   const platform::PluginParams params{toPluginParam(args)...};
   if constexpr (std::is_void_v<Result>) {

@@ -38,9 +38,7 @@ void Config::initial() {
   versionCode_ = "1.0";
 }
 
-void Config::resetForTesting() {
-  *this = Config();
-}
+void Config::resetForTesting() { *this = Config(); }
 
 std::string Config::getBundleId() { return appActivityFact("getBundleId"); }
 std::string Config::getBuildCode() { return appActivityFact("getBuildCode"); }

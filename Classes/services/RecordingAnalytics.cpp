@@ -21,8 +21,8 @@ void RecordingAnalytics::trackEvent(const std::string& category, const std::stri
   record("trackEvent", {category, action, label, journalNumber(value)});
 }
 
-void RecordingAnalytics::trackEcommerce(const std::string& a, const std::string& b, const std::string& c,
-                                        float value, bool flag) const {
+void RecordingAnalytics::trackEcommerce(const std::string& a, const std::string& b, const std::string& c, float value,
+                                        bool flag) const {
   record("trackEcommerce", {a, b, c, journalNumber(value), flag ? "1" : "0"});
 }
 

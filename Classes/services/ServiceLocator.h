@@ -19,7 +19,7 @@ struct Services {
   std::vector<std::unique_ptr<AnalyticsInterface>> analytics;  // each joins the fan-out
   std::unique_ptr<ConfigInterface> config;
   std::unique_ptr<MessageInterface> message;
-  std::unique_ptr<AdsInterface> primaryAds;   // given to AdsManager
+  std::unique_ptr<AdsInterface> primaryAds;  // given to AdsManager
   std::unique_ptr<AdsInterface> fallbackAds;  // given to AdsManager
   std::unique_ptr<PlatformBackend> platform;  // given to PlatformAgent
 };

@@ -43,8 +43,10 @@ std::vector<engine::vesko::State> positions(int count) {
   engine::vesko::seedRandomActionGenerator(9);
   while (int(states.size()) < count) {
     engine::vesko::State next = states.back();
-    if (next.isOver()) next = engine::vesko::StateBuilder(states.size()).build();
-    else next.applyRandomAction();
+    if (next.isOver())
+      next = engine::vesko::StateBuilder(states.size()).build();
+    else
+      next.applyRandomAction();
     states.push_back(next);
   }
   return states;
@@ -82,7 +84,8 @@ void SaveGameAfterMove(benchmark::State& state) {
     uvo::set<setting::SavedGame>(states[next]);
     next = next + 1 < states.size() ? next + 1 : 1;
   }
-  state.counters["file_bytes"] = double(platform::FileLayer::getInstance().getStringFromFile(preferences.filePath()).size());
+  state.counters["file_bytes"] =
+      double(platform::FileLayer::getInstance().getStringFromFile(preferences.filePath()).size());
 }
 BENCHMARK(SaveGameAfterMove)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

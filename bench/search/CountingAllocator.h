@@ -13,4 +13,4 @@ void resetHeapPeak();
 /// Calls of operator new since the process started.
 std::size_t heapAllocationCount();
 
-} // namespace bench
+}  // namespace bench

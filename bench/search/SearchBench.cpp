@@ -16,67 +16,68 @@ using namespace engine::vesko;
 constexpr std::uint64_t Iterations = 1000;
 
 State freshDeal(std::uint64_t seed) {
-    StateBuilder builder(seed);
-    State state = builder.build();
-    // A deal that is over before the first move has nothing to search.
-    while (state.isTerminal()) state = builder.build();
-    return state;
+  StateBuilder builder(seed);
+  State state = builder.build();
+  // A deal that is over before the first move has nothing to search.
+  while (state.isTerminal()) state = builder.build();
+  return state;
 }
 
 void BM_Search1000FromFreshDeal(benchmark::State& bench) {
-    std::uint64_t deal = 1;
-    std::uint64_t iterations = 0;
-    for (auto _ : bench) {
-        bench.PauseTiming();
-        const State state = freshDeal(deal++);
-        mcts::seedThreadGenerator(static_cast<std::uint32_t>(deal));
-        seedRandomActionGenerator(deal);
-        SearchTree<> tree(Iterations, 1'000'000'000, SearchSelection(SearchExplorationConstant));
-        bench.ResumeTiming();
-        benchmark::DoNotOptimize(tree.computeAction(RandomizedNodeCreator().createNode(state), {}));
-        iterations += tree.getIterationCount();
-    }
-    bench.counters["iterations_per_second"] =
-        benchmark::Counter(static_cast<double>(iterations), benchmark::Counter::kIsRate);
+  std::uint64_t deal = 1;
+  std::uint64_t iterations = 0;
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    const State state = freshDeal(deal++);
+    mcts::seedThreadGenerator(static_cast<std::uint32_t>(deal));
+    seedRandomActionGenerator(deal);
+    SearchTree<> tree(Iterations, 1'000'000'000, SearchSelection(SearchExplorationConstant));
+    bench.ResumeTiming();
+    benchmark::DoNotOptimize(tree.computeAction(RandomizedNodeCreator().createNode(state), {}));
+    iterations += tree.getIterationCount();
+  }
+  bench.counters["iterations_per_second"] =
+      benchmark::Counter(static_cast<double>(iterations), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Search1000FromFreshDeal)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Arg 1: a fair search, whose root is a guess of the hidden cards (made once per search).
 void BM_Search1000PeakMemory(benchmark::State& bench) {
-    const bool fair = bench.range(0) == 1;
-    std::uint64_t deal = 100;
-    double worst = 0.0, sum = 0.0, allocationsPerNode = 0.0, rootAllocations = 0.0;
-    std::uint64_t searches = 0;
-    for (auto _ : bench) {
-        const State state = freshDeal(deal++);
-        mcts::seedThreadGenerator(static_cast<std::uint32_t>(deal));
-        seedRandomActionGenerator(deal);
-        SearchTree<> tree(Iterations, 1'000'000'000, SearchSelection(SearchExplorationConstant));
-        const std::size_t rootAllocationsBefore = bench::heapAllocationCount();
-        SearchNode root = RandomizedNodeCreator(fair).createNode(state);
-        rootAllocations = std::max(rootAllocations, static_cast<double>(bench::heapAllocationCount() - rootAllocationsBefore));
-        const std::size_t before = bench::heapBytesInUse();
-        const std::size_t allocationsBefore = bench::heapAllocationCount();
-        bench::resetHeapPeak();
-        for (std::uint64_t i = 0; i < Iterations; ++i) tree.fourSteps(root);
-        // Only node storage allocates: each node, and each expanded node's list of actions and of children.
-        allocationsPerNode = std::max(allocationsPerNode,
-                                      static_cast<double>(bench::heapAllocationCount() - allocationsBefore) /
-                                          static_cast<double>(root.getTotalChildrenCount()));
-        const double peak = static_cast<double>(bench::heapPeakBytes() - before);
-        worst = std::max(worst, peak);
-        sum += peak;
-        ++searches;
-    }
-    bench.counters["peak_bytes_max"] = worst;
-    bench.counters["peak_bytes_mean"] = sum / static_cast<double>(searches);
-    bench.counters["allocations_per_node_max"] = allocationsPerNode;
-    bench.counters["root_allocations_max"] = rootAllocations;
-    bench.counters["state_bytes"] = static_cast<double>(sizeof(State));
-    bench.counters["node_bytes"] = static_cast<double>(sizeof(SearchNode));
+  const bool fair = bench.range(0) == 1;
+  std::uint64_t deal = 100;
+  double worst = 0.0, sum = 0.0, allocationsPerNode = 0.0, rootAllocations = 0.0;
+  std::uint64_t searches = 0;
+  for (auto _ : bench) {
+    const State state = freshDeal(deal++);
+    mcts::seedThreadGenerator(static_cast<std::uint32_t>(deal));
+    seedRandomActionGenerator(deal);
+    SearchTree<> tree(Iterations, 1'000'000'000, SearchSelection(SearchExplorationConstant));
+    const std::size_t rootAllocationsBefore = bench::heapAllocationCount();
+    SearchNode root = RandomizedNodeCreator(fair).createNode(state);
+    rootAllocations =
+        std::max(rootAllocations, static_cast<double>(bench::heapAllocationCount() - rootAllocationsBefore));
+    const std::size_t before = bench::heapBytesInUse();
+    const std::size_t allocationsBefore = bench::heapAllocationCount();
+    bench::resetHeapPeak();
+    for (std::uint64_t i = 0; i < Iterations; ++i) tree.fourSteps(root);
+    // Only node storage allocates: each node, and each expanded node's list of actions and of children.
+    allocationsPerNode =
+        std::max(allocationsPerNode, static_cast<double>(bench::heapAllocationCount() - allocationsBefore) /
+                                         static_cast<double>(root.getTotalChildrenCount()));
+    const double peak = static_cast<double>(bench::heapPeakBytes() - before);
+    worst = std::max(worst, peak);
+    sum += peak;
+    ++searches;
+  }
+  bench.counters["peak_bytes_max"] = worst;
+  bench.counters["peak_bytes_mean"] = sum / static_cast<double>(searches);
+  bench.counters["allocations_per_node_max"] = allocationsPerNode;
+  bench.counters["root_allocations_max"] = rootAllocations;
+  bench.counters["state_bytes"] = static_cast<double>(sizeof(State));
+  bench.counters["node_bytes"] = static_cast<double>(sizeof(SearchNode));
 }
 BENCHMARK(BM_Search1000PeakMemory)->ArgName("fair")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

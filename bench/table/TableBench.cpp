@@ -75,7 +75,9 @@ double threadCpuMs() {
 
 vesko::GameScene* openTable() {
   table_test::useTableResources();
-  vesko::table::dealSeedSource() = [seed = std::uint64_t{11}]() mutable -> std::optional<std::uint64_t> { return seed++; };
+  vesko::table::dealSeedSource() = [seed = std::uint64_t{11}]() mutable -> std::optional<std::uint64_t> {
+    return seed++;
+  };
   vesko::table::setDifficulty(0);
   Scene* scene = vesko::GameScene::createScene(false);
   auto* table = dynamic_cast<vesko::GameScene*>(scene->getChildren().front());
@@ -111,7 +113,8 @@ void BM_DealFrame(benchmark::State& state) {
     state.ResumeTiming();
   }
   // Seconds per frame, shown in the counter as a rate's inverse.
-  state.counters["per_frame"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_frame"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_WholeGameLongestFrame(benchmark::State& state) {
@@ -128,7 +131,8 @@ void BM_WholeGameLongestFrame(benchmark::State& state) {
     std::vector<double> frames, cpu;
     frames.reserve(200000);
     cpu.reserve(200000);
-    while (!scene->getContinueButton()->isVisible() && !scene->getGameOverButton()->isVisible() && frames.size() < 400000) {
+    while (!scene->getContinueButton()->isVisible() && !scene->getGameOverButton()->isVisible() &&
+           frames.size() < 400000) {
       person.act(user);
       const auto start = Clock::now();
       const double cpuStart = threadCpuMs();
@@ -139,7 +143,8 @@ void BM_WholeGameLongestFrame(benchmark::State& state) {
     if (std::getenv("VESKO_BENCH_DETAIL")) {
       std::vector<std::size_t> idx(frames.size());
       for (std::size_t i = 0; i < idx.size(); ++i) idx[i] = i;
-      std::partial_sort(idx.begin(), idx.begin() + 5, idx.end(), [&](std::size_t a, std::size_t b) { return frames[a] > frames[b]; });
+      std::partial_sort(idx.begin(), idx.begin() + 5, idx.end(),
+                        [&](std::size_t a, std::size_t b) { return frames[a] > frames[b]; });
       for (int i = 0; i < 5; ++i) std::fprintf(stderr, "frame %zu: %.3f ms\n", idx[i], frames[idx[i]]);
     }
     std::sort(frames.begin(), frames.end());

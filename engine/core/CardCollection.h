@@ -15,107 +15,115 @@ namespace engine::core {
 // A set of cards as a 112-bit mask; every operation is a few word operations.
 template <class RankOrder, class ColorOrder>
 class CardCollection : public detail::CardCollectionBase {
-public:
-    using CardType = Card<RankOrder, ColorOrder>;
-    using Rank = typename CardType::Rank;
-    using Color = typename CardType::Color;
+ public:
+  using CardType = Card<RankOrder, ColorOrder>;
+  using Rank = typename CardType::Rank;
+  using Color = typename CardType::Color;
 
-    // One bit in every nibble of the 112 card bits: the cards of colour 0.
-    static constexpr std::uint64_t ColorLowMask = 0x1111111111111111ull;
-    static constexpr std::uint64_t ColorHighMask = 0x0000111111111111ull;
+  // One bit in every nibble of the 112 card bits: the cards of colour 0.
+  static constexpr std::uint64_t ColorLowMask = 0x1111111111111111ull;
+  static constexpr std::uint64_t ColorHighMask = 0x0000111111111111ull;
 
-    // The bit of a card; "no card" (and any number past the word) has none.
-    static constexpr absl::uint128 bitOf(CardType card) {
-        return card.getNumber() < 128 ? absl::uint128(1) << card.getNumber() : absl::uint128(0);
-    }
+  // The bit of a card; "no card" (and any number past the word) has none.
+  static constexpr absl::uint128 bitOf(CardType card) {
+    return card.getNumber() < 128 ? absl::uint128(1) << card.getNumber() : absl::uint128(0);
+  }
 
-    constexpr CardCollection() = default;
-    constexpr explicit CardCollection(absl::uint128 value) : CardCollectionBase(value) {}
+  constexpr CardCollection() = default;
+  constexpr explicit CardCollection(absl::uint128 value) : CardCollectionBase(value) {}
 
-    static CardCollection of(std::initializer_list<std::uint32_t> numbers) {
-        CardCollection result;
-        for (std::uint32_t number : numbers) {
-            result.insert(CardType(number));
-        }
-        return result;
+  static CardCollection of(std::initializer_list<std::uint32_t> numbers) {
+    CardCollection result;
+    for (std::uint32_t number : numbers) {
+      result.insert(CardType(number));
     }
-    static constexpr CardCollection ofCard(CardType card) { return CardCollection(bitOf(card)); }
-    static constexpr CardCollection ofRank(Rank rank) { return CardCollection(absl::uint128(15) << (4 * rank.getOrder())); }
-    static constexpr CardCollection ofColor(Color color) {
-        return CardCollection(absl::MakeUint128(ColorHighMask, ColorLowMask) << color.getOrder());
-    }
-    static constexpr CardCollection all() { return CardCollection(absl::MakeUint128(0xFFFFFFFFFFFFull, ~0ull)); }
-    // Ranks Chot1-Chot4: cards 0-15.
-    static constexpr CardCollection soldiers() { return CardCollection(absl::uint128(0xFFFFu)); }
-    // Ranks Soai1-Soai4: cards 96-111.
-    static constexpr CardCollection generals() { return CardCollection(absl::MakeUint128(0xFFFF00000000ull, 0)); }
+    return result;
+  }
+  static constexpr CardCollection ofCard(CardType card) { return CardCollection(bitOf(card)); }
+  static constexpr CardCollection ofRank(Rank rank) {
+    return CardCollection(absl::uint128(15) << (4 * rank.getOrder()));
+  }
+  static constexpr CardCollection ofColor(Color color) {
+    return CardCollection(absl::MakeUint128(ColorHighMask, ColorLowMask) << color.getOrder());
+  }
+  static constexpr CardCollection all() { return CardCollection(absl::MakeUint128(0xFFFFFFFFFFFFull, ~0ull)); }
+  // Ranks Chot1-Chot4: cards 0-15.
+  static constexpr CardCollection soldiers() { return CardCollection(absl::uint128(0xFFFFu)); }
+  // Ranks Soai1-Soai4: cards 96-111.
+  static constexpr CardCollection generals() { return CardCollection(absl::MakeUint128(0xFFFF00000000ull, 0)); }
 
-    constexpr bool contain(CardType card) const { return (value_ & bitOf(card)) != 0; }
-    unsigned size() const { return engine::bitPopCount(value_); }
+  constexpr bool contain(CardType card) const { return (value_ & bitOf(card)) != 0; }
+  unsigned size() const { return engine::bitPopCount(value_); }
 
-    CardCollection& insert(CardType card) {
-        value_ |= bitOf(card);
-        return *this;
-    }
-    CardCollection& insert(CardType first, CardType second, CardType third) {
-        return insert(first).insert(second).insert(third);
-    }
-    // Inserts all four colours of each rank.
-    CardCollection& insert(Rank first, Rank second, Rank third, Rank fourth) {
-        value_ |= ofRank(first).value_ | ofRank(second).value_ | ofRank(third).value_ | ofRank(fourth).value_;
-        return *this;
-    }
-    CardCollection& erase(CardType card) {
-        value_ &= ~(bitOf(card));
-        return *this;
-    }
-    // Toggles the card; callers pass a card the set holds, so this removes it.
-    constexpr CardCollection differentiate(CardType card) const {
-        return CardCollection(value_ ^ (bitOf(card)));
-    }
-    constexpr CardCollection intersect(Color color) const { return CardCollection(value_ & ofColor(color).value_); }
+  CardCollection& insert(CardType card) {
+    value_ |= bitOf(card);
+    return *this;
+  }
+  CardCollection& insert(CardType first, CardType second, CardType third) {
+    return insert(first).insert(second).insert(third);
+  }
+  // Inserts all four colours of each rank.
+  CardCollection& insert(Rank first, Rank second, Rank third, Rank fourth) {
+    value_ |= ofRank(first).value_ | ofRank(second).value_ | ofRank(third).value_ | ofRank(fourth).value_;
+    return *this;
+  }
+  CardCollection& erase(CardType card) {
+    value_ &= ~(bitOf(card));
+    return *this;
+  }
+  // Toggles the card; callers pass a card the set holds, so this removes it.
+  constexpr CardCollection differentiate(CardType card) const { return CardCollection(value_ ^ (bitOf(card))); }
+  constexpr CardCollection intersect(Color color) const { return CardCollection(value_ & ofColor(color).value_); }
 
-    // The card with the index-th smallest number; indexes of 28 or more give the smallest card.
-    CardType operator[](unsigned index) const {
-        if (index >= 28) {
-            index = 0;
-        }
-        std::uint64_t low = absl::Uint128Low64(value_);
-        std::uint64_t high = absl::Uint128High64(value_);
-        for (unsigned i = 0; i < index; ++i) {
-            if (low != 0) {
-                low &= low - 1;
-            } else {
-                high &= high - 1;
-            }
-        }
-        if (low != 0) {
-            return CardType(static_cast<std::uint32_t>(std::countr_zero(low)));
-        }
-        if (high != 0) {
-            return CardType(static_cast<std::uint32_t>(64 + std::countr_zero(high)));
-        }
-        return CardType::none();
+  // The card with the index-th smallest number; indexes of 28 or more give the smallest card.
+  CardType operator[](unsigned index) const {
+    if (index >= 28) {
+      index = 0;
     }
+    std::uint64_t low = absl::Uint128Low64(value_);
+    std::uint64_t high = absl::Uint128High64(value_);
+    for (unsigned i = 0; i < index; ++i) {
+      if (low != 0) {
+        low &= low - 1;
+      } else {
+        high &= high - 1;
+      }
+    }
+    if (low != 0) {
+      return CardType(static_cast<std::uint32_t>(std::countr_zero(low)));
+    }
+    if (high != 0) {
+      return CardType(static_cast<std::uint32_t>(64 + std::countr_zero(high)));
+    }
+    return CardType::none();
+  }
 
-    friend constexpr CardCollection operator|(CardCollection lhs, CardCollection rhs) { return CardCollection(lhs.value_ | rhs.value_); }
-    friend constexpr CardCollection operator&(CardCollection lhs, CardCollection rhs) { return CardCollection(lhs.value_ & rhs.value_); }
-    // Difference: the cards of lhs that are not in rhs.
-    friend constexpr CardCollection operator-(CardCollection lhs, CardCollection rhs) { return CardCollection(lhs.value_ & ~rhs.value_); }
-    CardCollection& operator|=(CardCollection other) {
-        value_ |= other.value_;
-        return *this;
-    }
-    CardCollection& operator&=(CardCollection other) {
-        value_ &= other.value_;
-        return *this;
-    }
-    CardCollection& operator-=(CardCollection other) {
-        value_ &= ~other.value_;
-        return *this;
-    }
-    constexpr bool intersects(CardCollection other) const { return (value_ & other.value_) != 0; }
-    friend constexpr bool operator==(const CardCollection& lhs, const CardCollection& rhs) { return lhs.value_ == rhs.value_; }
+  friend constexpr CardCollection operator|(CardCollection lhs, CardCollection rhs) {
+    return CardCollection(lhs.value_ | rhs.value_);
+  }
+  friend constexpr CardCollection operator&(CardCollection lhs, CardCollection rhs) {
+    return CardCollection(lhs.value_ & rhs.value_);
+  }
+  // Difference: the cards of lhs that are not in rhs.
+  friend constexpr CardCollection operator-(CardCollection lhs, CardCollection rhs) {
+    return CardCollection(lhs.value_ & ~rhs.value_);
+  }
+  CardCollection& operator|=(CardCollection other) {
+    value_ |= other.value_;
+    return *this;
+  }
+  CardCollection& operator&=(CardCollection other) {
+    value_ &= other.value_;
+    return *this;
+  }
+  CardCollection& operator-=(CardCollection other) {
+    value_ &= ~other.value_;
+    return *this;
+  }
+  constexpr bool intersects(CardCollection other) const { return (value_ & other.value_) != 0; }
+  friend constexpr bool operator==(const CardCollection& lhs, const CardCollection& rhs) {
+    return lhs.value_ == rhs.value_;
+  }
 };
 
-} // namespace engine::core
+}  // namespace engine::core

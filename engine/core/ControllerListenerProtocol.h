@@ -6,10 +6,10 @@ namespace engine::core {
 
 /// Mix-in for the table's objects that talk to the controller.
 class ControllerListenerProtocol {
-public:
-    virtual ~ControllerListenerProtocol() = default;
+ public:
+  virtual ~ControllerListenerProtocol() = default;
 
-    ControllerManager& getControllerManager() const { return ControllerManager::getInstance(); }
+  ControllerManager& getControllerManager() const { return ControllerManager::getInstance(); }
 };
 
-} // namespace engine::core
+}  // namespace engine::core

@@ -5,9 +5,9 @@ namespace engine::core {
 // Deals new games of one state type.
 template <class State>
 class StateBuilderProtocol {
-public:
-    virtual ~StateBuilderProtocol() = default;
-    virtual State build() = 0;
+ public:
+  virtual ~StateBuilderProtocol() = default;
+  virtual State build() = 0;
 };
 
-} // namespace engine::core
+}  // namespace engine::core

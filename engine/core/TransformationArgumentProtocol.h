@@ -4,8 +4,8 @@ namespace engine::core {
 
 /// Polymorphic root of the "where is it" questions asked through `TransformationProtocol`.
 class TransformationArgumentProtocol {
-public:
-    virtual ~TransformationArgumentProtocol() = default;
+ public:
+  virtual ~TransformationArgumentProtocol() = default;
 };
 
-} // namespace engine::core
+}  // namespace engine::core

@@ -7,10 +7,10 @@ namespace engine::core {
 
 /// Something on the table that can tell where a thing it shows is placed.
 class TransformationProtocol {
-public:
-    virtual ~TransformationProtocol() = default;
+ public:
+  virtual ~TransformationProtocol() = default;
 
-    virtual Transformation getTransformation(const TransformationArgumentProtocol& argument) const = 0;
+  virtual Transformation getTransformation(const TransformationArgumentProtocol& argument) const = 0;
 };
 
-} // namespace engine::core
+}  // namespace engine::core

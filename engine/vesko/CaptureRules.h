@@ -18,7 +18,8 @@ CaptureType getCaptureType(CardCollection collection);
 bool canMakeOddCombination(unsigned seat, CardCollection hand, Card card, CardCollection& out);
 bool canMakeRoundCombination(unsigned seat, CardCollection hand, Card card, CardCollection& out);
 // How the seat could claim the card: out receives the combination, table card included.
-CaptureType canCapture(unsigned hostSeat, unsigned seat, bool drawn, const State& state, Card card, CardCollection& out);
+CaptureType canCapture(unsigned hostSeat, unsigned seat, bool drawn, const State& state, Card card,
+                       CardCollection& out);
 // The claim of a seat's hand on the card, without the state (what canCapture decides).
 CaptureType findCaptureType(CardCollection hand, Card card, CardCollection& out);
 // Validates a submission chosen by the user: subset of the hand plus the table card.
@@ -26,4 +27,4 @@ bool canSubmit(Card card, CardCollection hand, CardCollection subset, CardCollec
 // Any legal submission of the card from the hand.
 bool hasSubmittion(Card card, CardCollection hand, CardCollection& out);
 
-} // namespace engine::vesko
+}  // namespace engine::vesko

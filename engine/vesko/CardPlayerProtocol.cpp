@@ -8,10 +8,10 @@ namespace engine::vesko {
 
 engine::core::Transformation CardPlayerProtocol::getTransformation(
     const engine::core::TransformationArgumentProtocol& argument) const {
-    if (const auto* position = dynamic_cast<const xform::CardPosition*>(&argument)) {
-        return getCardTransformation(position->getCard());
-    }
-    throw std::runtime_error("card_player_protocol");
+  if (const auto* position = dynamic_cast<const xform::CardPosition*>(&argument)) {
+    return getCardTransformation(position->getCard());
+  }
+  throw std::runtime_error("card_player_protocol");
 }
 
-} // namespace engine::vesko
+}  // namespace engine::vesko

@@ -9,9 +9,9 @@ namespace engine::vesko {
 /// it shows a card (`xform::CardPosition`); any other question throws
 /// `std::runtime_error` ("card_player_protocol").
 class CardPlayerProtocol : public engine::core::CardPlayerProtocol<Card> {
-public:
-    engine::core::Transformation getTransformation(
-        const engine::core::TransformationArgumentProtocol& argument) const override;
+ public:
+  engine::core::Transformation getTransformation(
+      const engine::core::TransformationArgumentProtocol& argument) const override;
 };
 
-} // namespace engine::vesko
+}  // namespace engine::vesko

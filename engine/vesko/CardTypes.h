@@ -19,6 +19,8 @@ constexpr std::uint32_t getColorIndex(Card card) { return card.getNumber() % 4; 
 constexpr bool isSoldier(Card card) { return card.getNumber() < 16; }
 constexpr bool isGeneral(Card card) { return card.getNumber() >= 96 && card.getNumber() < 112; }
 // Same piece and colour: the copies of one card look and play alike.
-constexpr bool isIdentical(Card lhs, Card rhs) { return getPiece(lhs) == getPiece(rhs) && getColorIndex(lhs) == getColorIndex(rhs); }
+constexpr bool isIdentical(Card lhs, Card rhs) {
+  return getPiece(lhs) == getPiece(rhs) && getColorIndex(lhs) == getColorIndex(rhs);
+}
 
-} // namespace engine::vesko
+}  // namespace engine::vesko

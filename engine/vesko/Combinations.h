@@ -43,31 +43,31 @@ CardCollection findLeftOverCards(CardCollection collection);
 
 template <class Callback>
 bool findCombinationCollection(CardCollection collection, Callback&& callback) {
-    CardCollection rest;
-    CombinationList combinations;
-    const bool found = findCombinationCollection(collection, rest, combinations);
-    callback(rest, combinations);
-    return found;
+  CardCollection rest;
+  CombinationList combinations;
+  const bool found = findCombinationCollection(collection, rest, combinations);
+  callback(rest, combinations);
+  return found;
 }
 
 template <class Callback>
 void fragmentCombinations(CardCollection collection, Callback&& callback) {
-    CardCollection rest;
-    CombinationList combinations;
-    findCombinationCollection(collection, rest, combinations);
-    for (const CardCollection& combination : combinations) {
-        callback(combination);
-    }
+  CardCollection rest;
+  CombinationList combinations;
+  findCombinationCollection(collection, rest, combinations);
+  for (const CardCollection& combination : combinations) {
+    callback(combination);
+  }
 }
 
 template <class Callback>
 unsigned fragmentKongCombinations(CardCollection collection, Callback&& callback) {
-    unsigned points = 0;
-    for (const CardCollection& kong : findKongSameColorCollection(collection)) {
-        callback(kong);
-        points += calculatePoints(kong);
-    }
-    return points;
+  unsigned points = 0;
+  for (const CardCollection& kong : findKongSameColorCollection(collection)) {
+    callback(kong);
+    points += calculatePoints(kong);
+  }
+  return points;
 }
 
 // The combination that the card completes with the hand, or the empty set: a soldier
@@ -79,13 +79,13 @@ CardCollection findCompletedCombinationByDecomposition(CardCollection hand, Card
 // Calls the callback at most once, with the combination that the card completes.
 template <class Callback>
 void findCombinations(CardCollection hand, Card card, Callback&& callback) {
-    const CardCollection combination = findCompletedCombination(hand, card);
-    if (!combination.empty()) {
-        callback(combination);
-    }
+  const CardCollection combination = findCompletedCombination(hand, card);
+  if (!combination.empty()) {
+    callback(combination);
+  }
 }
 
 // Every combination of every kind in hand + card, kinds not excluding one another.
 CombinationList findAllCombinations(CardCollection hand, Card card);
 
-} // namespace engine::vesko
+}  // namespace engine::vesko

@@ -7,4 +7,4 @@ namespace engine::vesko {
 /// The root of this game's table objects that talk to the controller.
 class ControllerListener : public engine::core::ControllerListenerProtocol {};
 
-} // namespace engine::vesko
+}  // namespace engine::vesko

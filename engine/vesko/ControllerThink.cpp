@@ -18,47 +18,47 @@ namespace engine::vesko {
 namespace {
 
 std::string describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown error";
+  }
 }
 
-} // namespace
+}  // namespace
 
 void Controller::think(unsigned int /*playerIndex*/, std::chrono::milliseconds thinking,
                        std::chrono::milliseconds pace) {
-    const State* current = getCurrentState();
-    if (current == nullptr) return;
-    // The search always moves for the state's next player; the seat is not needed.
-    const State state = *current;
-    const std::int64_t budget = std::max<std::int64_t>(0, std::min(thinking.count(), pace.count()));
-    const std::int64_t delay = std::max<std::int64_t>(0, pace.count() - budget);
+  const State* current = getCurrentState();
+  if (current == nullptr) return;
+  // The search always moves for the state's next player; the seat is not needed.
+  const State state = *current;
+  const std::int64_t budget = std::max<std::int64_t>(0, std::min(thinking.count(), pace.count()));
+  const std::int64_t delay = std::max<std::int64_t>(0, pace.count() - budget);
 
-    Parameter parameter = makeParameter(budget, getDifficultyForBudget(thinking.count()));
-    parameter.fair = fairOpponents_;
-    auto search = std::make_unique<engine::core::GenericAi<State>>(aiFactory_(parameter));
-    search->computeMove(state);
-    aiPack_->cancelAll();
+  Parameter parameter = makeParameter(budget, getDifficultyForBudget(thinking.count()));
+  parameter.fair = fairOpponents_;
+  auto search = std::make_unique<engine::core::GenericAi<State>>(aiFactory_(parameter));
+  search->computeMove(state);
+  aiPack_->cancelAll();
 
-    // Runs on the main thread in a scheduler step: the move waits out the rest of the pace.
-    auto deliver = [this, delay](const Action& action) {
-        engine::core::ControllerManager::getInstance().getScheduler()->scheduleOnce(
-            WaitingScheduleName, [this, action](std::int64_t) { applyAction(action); }, delay);
-        stepping_ = false;
-        waiting_ = true;
-    };
-    // A failed search must not stall the table: the seat plays its first legal move.
-    auto recover = [deliver, state](std::exception_ptr error) {
-        const std::vector<Action> actions = state.getActions();
-        logSearchLine("search failed (" + describe(error) + "); " +
-                      (actions.empty() ? std::string("no legal move to play") : "playing the first legal move"));
-        if (!actions.empty()) deliver(actions.front());
-    };
-    aiPack_->compute(std::move(search), deliver, 0, recover);
+  // Runs on the main thread in a scheduler step: the move waits out the rest of the pace.
+  auto deliver = [this, delay](const Action& action) {
+    engine::core::ControllerManager::getInstance().getScheduler()->scheduleOnce(
+        WaitingScheduleName, [this, action](std::int64_t) { applyAction(action); }, delay);
+    stepping_ = false;
+    waiting_ = true;
+  };
+  // A failed search must not stall the table: the seat plays its first legal move.
+  auto recover = [deliver, state](std::exception_ptr error) {
+    const std::vector<Action> actions = state.getActions();
+    logSearchLine("search failed (" + describe(error) + "); " +
+                  (actions.empty() ? std::string("no legal move to play") : "playing the first legal move"));
+    if (!actions.empty()) deliver(actions.front());
+  };
+  aiPack_->compute(std::move(search), deliver, 0, recover);
 }
 
-} // namespace engine::vesko
+}  // namespace engine::vesko

@@ -10,4 +10,4 @@ namespace engine::vesko {
 // positions reached after exactly depth actions plus the games that end sooner. Event-free.
 std::uint64_t perft(const State& state, unsigned int depth);
 
-} // namespace engine::vesko
+}  // namespace engine::vesko

@@ -16,9 +16,9 @@ std::uint32_t drawUniformFromOne(std::minstd_rand& generator, std::uint32_t coun
 // Maps any seed to a valid minimal-standard seed (1 to 2^31 - 2).
 std::uint32_t toMinstdSeed(std::uint64_t seed);
 
-} // namespace engine::vesko
+}  // namespace engine::vesko
 
 namespace engine::vesko {
 // One value from the process-wide system random device ("/dev/urandom"); thread-safe.
 std::uint32_t readRandomDevice();
-} // namespace engine::vesko
+}  // namespace engine::vesko

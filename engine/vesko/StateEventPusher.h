@@ -14,16 +14,16 @@ struct StateEventPusher;
 
 template <>
 struct StateEventPusher<true> {
-    template <class Event, class... Args>
-    static void push(core::EventVector* events, Args&&... args) {
-        events->push_back(std::make_unique<Event>(std::forward<Args>(args)...));
-    }
+  template <class Event, class... Args>
+  static void push(core::EventVector* events, Args&&... args) {
+    events->push_back(std::make_unique<Event>(std::forward<Args>(args)...));
+  }
 };
 
 template <>
 struct StateEventPusher<false> {
-    template <class Event, class... Args>
-    static void push(core::EventVector*, Args&&...) {}
+  template <class Event, class... Args>
+  static void push(core::EventVector*, Args&&...) {}
 };
 
-} // namespace engine::vesko
+}  // namespace engine::vesko

@@ -13,4 +13,4 @@ void save(Record& record, const std::string& key, const std::pair<int, vesko::Ca
 // False without an underscore or for a kind outside 0-2.
 bool convert(const std::string& text, std::pair<int, vesko::CaptureType>& value);
 
-} // namespace engine
+}  // namespace engine

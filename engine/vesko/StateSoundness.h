@@ -23,4 +23,4 @@ const char* findUnsoundness(const State& state);
 // give the same answer at any point of loading.
 bool isWinningClaim(const State& state);
 
-} // namespace engine::vesko
+}  // namespace engine::vesko

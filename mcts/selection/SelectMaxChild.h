@@ -7,10 +7,10 @@ namespace mcts::selection {
 /// The final choice of a search: the child with the best average reward.
 template <class Node>
 class SelectMaxChild : public SelectionStrategy<Node> {
-public:
-    Node* select(Node& node) const override {
-        return node.selectBestChild([](const Node& child) { return child.getWinRate(); });
-    }
+ public:
+  Node* select(Node& node) const override {
+    return node.selectBestChild([](const Node& child) { return child.getWinRate(); });
+  }
 };
 
-} // namespace mcts::selection
+}  // namespace mcts::selection

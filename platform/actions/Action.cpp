@@ -6,9 +6,7 @@ namespace platform {
 
 Action::~Action() = default;
 
-void Action::startWithTarget(Node* target) {
-  originalTarget_ = target_ = target;
-}
+void Action::startWithTarget(Node* target) { originalTarget_ = target_ = target; }
 
 void Action::stop() { target_ = nullptr; }
 

@@ -59,7 +59,7 @@ class Action : public Ref {
 
  protected:
   Action() = default;
-  Node* target_ = nullptr;          // not retained: the action manager keeps it alive
+  Node* target_ = nullptr;  // not retained: the action manager keeps it alive
   Node* originalTarget_ = nullptr;
   int tag_ = kActionTagInvalid;
 };

@@ -27,7 +27,9 @@ class ActionEase : public ActionInterval {
 };
 
 inline ActionEase* easeIn(ActionInterval* a, float rate) { return ActionEase::create(a, ActionEase::Curve::In, rate); }
-inline ActionEase* easeOut(ActionInterval* a, float rate) { return ActionEase::create(a, ActionEase::Curve::Out, rate); }
+inline ActionEase* easeOut(ActionInterval* a, float rate) {
+  return ActionEase::create(a, ActionEase::Curve::Out, rate);
+}
 inline ActionEase* easeInOut(ActionInterval* a, float rate) {
   return ActionEase::create(a, ActionEase::Curve::InOut, rate);
 }

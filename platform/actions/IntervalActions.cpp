@@ -338,7 +338,8 @@ void Sequence::update(float t) {
       if (!target_) return;
       continue;
     }
-    if (total >= start) startAndUpdate(action, target, currentStarted_, length > 0.0f ? (total - start) / length : 1.0f);
+    if (total >= start)
+      startAndUpdate(action, target, currentStarted_, length > 0.0f ? (total - start) / length : 1.0f);
     break;
   }
 }

@@ -209,7 +209,7 @@ class Sequence : public ActionInterval {
  protected:
   std::vector<FiniteTimeAction*> actions_;  // retained
   std::vector<float> starts_;
-  std::size_t current_ = 0;    // the action running now
+  std::size_t current_ = 0;  // the action running now
   bool currentStarted_ = false;
 };
 

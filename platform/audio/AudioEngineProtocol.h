@@ -15,8 +15,8 @@ using SoundId = std::uint32_t;
 struct EffectParams {
   bool loop = false;
   float pitch = 1.0f;  // playback speed factor; 2 is an octave up (also shorter)
-  float pan = 0.0f;    // -1 left .. 0 centre .. 1 right
-  float gain = 1.0f;   // multiplies the effects volume; above 1 amplifies (clipped)
+  float pan = 0.0f;  // -1 left .. 0 centre .. 1 right
+  float gain = 1.0f;  // multiplies the effects volume; above 1 amplifies (clipped)
 };
 
 class AudioEngineProtocol {

@@ -38,7 +38,9 @@ void NullAudioEngine::setEffectsVolume(float volume) {
   record(makeCall("setEffectsVolume", {}, {}, effectsVolume_));
 }
 
-void NullAudioEngine::preloadBackgroundMusic(const std::string& file) { record(makeCall("preloadBackgroundMusic", file)); }
+void NullAudioEngine::preloadBackgroundMusic(const std::string& file) {
+  record(makeCall("preloadBackgroundMusic", file));
+}
 
 void NullAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
   EffectParams params;

@@ -11,10 +11,10 @@ namespace platform {
 
 struct AudioCall {
   std::string operation;  // the method name, e.g. "playEffect"
-  std::string file;       // empty for calls without a file
-  EffectParams params;    // for playEffect; loop also for playBackgroundMusic
-  float value = 0.0f;     // volume setters
-  SoundId id = 0;         // playEffect's result, stopEffect's argument
+  std::string file;  // empty for calls without a file
+  EffectParams params;  // for playEffect; loop also for playBackgroundMusic
+  float value = 0.0f;  // volume setters
+  SoundId id = 0;  // playEffect's result, stopEffect's argument
 };
 
 class NullAudioEngine final : public AudioEngineProtocol {

@@ -96,8 +96,8 @@ void setMinimumLogPriority(LogPriority priority) {
 
 std::string sourcePathForLog(std::string_view file) {
   // The game's sources come first: "Classes/" may sit under another top folder's name.
-  static constexpr std::array<std::string_view, 9> roots = {
-      "Classes/", "libraries/", "platform/", "engine/", "mcts/", "tools/", "tests/", "bench/", "src/"};
+  static constexpr std::array<std::string_view, 9> roots = {"Classes/", "libraries/", "platform/", "engine/", "mcts/",
+                                                            "tools/",   "tests/",     "bench/",    "src/"};
   for (std::string_view root : roots) {
     for (std::size_t at = file.find(root); at != std::string_view::npos; at = file.find(root, at + 1)) {
       if (at == 0 || file[at - 1] == '/' || file[at - 1] == '\\') return std::string(file.substr(at));

@@ -29,8 +29,7 @@ using LogSink = std::function<void(const LogLine&)>;
 
 // Writes one line through the current sink. Safe from any thread.
 void logWrite(LogPriority priority, std::string_view tag, std::string_view message);
-void logPrint(LogPriority priority, const char* tag, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+void logPrint(LogPriority priority, const char* tag, const char* format, ...) __attribute__((format(printf, 3, 4)));
 void logPrintV(LogPriority priority, const char* tag, const char* format, va_list args);
 // Debug line with the default tag.
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -75,7 +74,7 @@ class LogCapture {
 }  // namespace platform
 
 // Reports a failed condition with the file, function and line of the call, then goes on.
-#define PLATFORM_ASSERT(condition)                                   \
-  do {                                                               \
+#define PLATFORM_ASSERT(condition)                                               \
+  do {                                                                           \
     if (!(condition)) ::platform::reportAssertion(__FILE__, __func__, __LINE__); \
   } while (false)

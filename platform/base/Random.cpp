@@ -11,8 +11,6 @@ void seedRandomEngine(std::uint32_t seed) { getRandomEngine().seed(seed); }
 
 int randomInt(int low, int high) { return std::uniform_int_distribution<int>(low, high)(getRandomEngine()); }
 
-float randomFloat(float low, float high) {
-  return std::uniform_real_distribution<float>(low, high)(getRandomEngine());
-}
+float randomFloat(float low, float high) { return std::uniform_real_distribution<float>(low, high)(getRandomEngine()); }
 
 }  // namespace platform

@@ -158,8 +158,8 @@ float Value::asFloat() const {
   const double value = asDouble();
   // Beyond the float range the nearest float is the largest one; NaN stays NaN.
   if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
-  return float(std::clamp(value, double(std::numeric_limits<float>::lowest()),
-                          double(std::numeric_limits<float>::max())));
+  return float(
+      std::clamp(value, double(std::numeric_limits<float>::lowest()), double(std::numeric_limits<float>::max())));
 }
 
 std::string Value::asString() const {

@@ -12,13 +12,13 @@ bool loaded = false;
 
 bool load(void* (*getProc)(const char*), const char** missing) {
   loaded = false;
-#define VESKO_GL_LOAD(ret, name, symbol, args)                                  \
-  name = reinterpret_cast<ret(GL_APIENTRY*) args>(getProc(#symbol));          \
-  /* GL 2.1 drivers may offer framebuffers only under the extension's names. */ \
+#define VESKO_GL_LOAD(ret, name, symbol, args)                                        \
+  name = reinterpret_cast<ret(GL_APIENTRY*) args>(getProc(#symbol));                  \
+  /* GL 2.1 drivers may offer framebuffers only under the extension's names. */       \
   if (!name) name = reinterpret_cast<ret(GL_APIENTRY*) args>(getProc(#symbol "EXT")); \
-  if (!name) {                                                                \
-    if (missing) *missing = #symbol;                                          \
-    return false;                                                             \
+  if (!name) {                                                                        \
+    if (missing) *missing = #symbol;                                                  \
+    return false;                                                                     \
   }
   VESKO_GL_FUNCTIONS(VESKO_GL_LOAD)
 #undef VESKO_GL_LOAD

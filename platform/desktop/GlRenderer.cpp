@@ -21,8 +21,11 @@ std::vector<std::uint16_t> quadIndices() {
   std::vector<std::uint16_t> indices(kMaxQuadsPerDraw * 6);
   for (std::size_t q = 0; q < kMaxQuadsPerDraw; ++q) {
     const auto base = static_cast<std::uint16_t>(q * 4);
-    const std::uint16_t quad[6] = {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2),
-                                   static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 1),
+    const std::uint16_t quad[6] = {base,
+                                   static_cast<std::uint16_t>(base + 1),
+                                   static_cast<std::uint16_t>(base + 2),
+                                   static_cast<std::uint16_t>(base + 2),
+                                   static_cast<std::uint16_t>(base + 1),
                                    static_cast<std::uint16_t>(base + 3)};
     std::copy(quad, quad + 6, indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
   }
@@ -45,7 +48,8 @@ GlRenderer::~GlRenderer() {
 
 void GlRenderer::createDeviceObjects() {
   std::string log;
-  textured_ = GlShaderProgram::build(shaders::kPositionTextureColorVert, shaders::kPositionTextureColorFrag, glEs_, &log);
+  textured_ =
+      GlShaderProgram::build(shaders::kPositionTextureColorVert, shaders::kPositionTextureColorFrag, glEs_, &log);
   if (!textured_) logPrint(LogPriority::Error, kLogTag, "renderer: default program: %s", log.c_str());
   untextured_ = GlShaderProgram::build(shaders::kPositionTextureColorVert, shaders::kPositionColorFrag, glEs_, &log);
   if (!untextured_) logPrint(LogPriority::Error, kLogTag, "renderer: colour program: %s", log.c_str());
@@ -94,7 +98,8 @@ void GlRenderer::onBindTarget(Texture2D* target, const Mat4& projection, std::op
     gl::bindFramebuffer(GL_FRAMEBUFFER, rt->framebuffer());
     gl::viewport(0, 0, rt->width(), rt->height());
   } else {
-    if (target) logPrint(LogPriority::Warn, kLogTag, "renderer: texture %s is not a render target", target->getPath().c_str());
+    if (target)
+      logPrint(LogPriority::Warn, kLogTag, "renderer: texture %s is not a render target", target->getPath().c_str());
     gl::bindFramebuffer(GL_FRAMEBUFFER, 0);
     const Rect& v = getFrameParams().viewport;
     if (v.size.width > 0 && v.size.height > 0)
@@ -115,14 +120,19 @@ void GlRenderer::uploadUniforms(ProgramState& state, const GlShaderProgram& prog
     std::visit(
         [location](const auto& v) {
           using T = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<T, int>) gl::uniform1i(location, v);
-          else if constexpr (std::is_same_v<T, float>) gl::uniform1f(location, v);
+          if constexpr (std::is_same_v<T, int>)
+            gl::uniform1i(location, v);
+          else if constexpr (std::is_same_v<T, float>)
+            gl::uniform1f(location, v);
           else if constexpr (std::is_same_v<T, Vec2>) {
             const GLfloat xy[2] = {v.x, v.y};
             gl::uniform2fv(location, 1, xy);
-          } else if constexpr (std::is_same_v<T, glm::vec3>) gl::uniform3fv(location, 1, glm::value_ptr(v));
-          else if constexpr (std::is_same_v<T, glm::vec4>) gl::uniform4fv(location, 1, glm::value_ptr(v));
-          else gl::uniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(v));
+          } else if constexpr (std::is_same_v<T, glm::vec3>)
+            gl::uniform3fv(location, 1, glm::value_ptr(v));
+          else if constexpr (std::is_same_v<T, glm::vec4>)
+            gl::uniform4fv(location, 1, glm::value_ptr(v));
+          else
+            gl::uniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(v));
         },
         value);
   }
@@ -140,7 +150,8 @@ void GlRenderer::drawBatch(const DrawBatch& batch) {
   if (!program || !program->id()) return;
 
   gl::useProgram(program->id());
-  if (program->mvpLocation() >= 0) gl::uniformMatrix4fv(program->mvpLocation(), 1, GL_FALSE, glm::value_ptr(projection_));
+  if (program->mvpLocation() >= 0)
+    gl::uniformMatrix4fv(program->mvpLocation(), 1, GL_FALSE, glm::value_ptr(projection_));
   if (program->textureLocation() >= 0) gl::uniform1i(program->textureLocation(), 0);
   if (batch.programState) uploadUniforms(*batch.programState, *program);
 

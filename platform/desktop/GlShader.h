@@ -46,8 +46,8 @@ class GlShaderProgram {
 namespace shaders {
 extern const char* const kPositionTextureColorVert;  // textured, vertex colour (premultiplied)
 extern const char* const kPositionTextureColorFrag;
-extern const char* const kPositionColorFrag;          // untextured: colour layers
-extern const char* const kAlphaTextureColorFrag;      // alpha-only textures (glyph masks)
+extern const char* const kPositionColorFrag;  // untextured: colour layers
+extern const char* const kAlphaTextureColorFrag;  // alpha-only textures (glyph masks)
 }  // namespace shaders
 
 }  // namespace platform::desktop

@@ -35,10 +35,10 @@ class GlTextureBackend final : public TextureBackendProtocol {
 
  private:
   struct Entry {
-    std::unique_ptr<GlTexture> texture;        // files and images
-    std::unique_ptr<GlRenderTarget> target;    // render targets
-    std::string path;                          // source file, or empty
-    Image image;                               // source pixels of image textures
+    std::unique_ptr<GlTexture> texture;  // files and images
+    std::unique_ptr<GlRenderTarget> target;  // render targets
+    std::string path;  // source file, or empty
+    Image image;  // source pixels of image textures
     int width = 0, height = 0;
     bool linear = true;
   };

@@ -7,8 +7,7 @@ namespace platform::desktop {
 std::optional<HostInput> InputTranslator::translate(const SDL_Event& e) {
   using Kind = HostInput::Kind;
   switch (e.type) {
-    case SDL_QUIT:
-      return HostInput{Kind::Quit};
+    case SDL_QUIT: return HostInput{Kind::Quit};
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) return HostInput{Kind::Quit};
       if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) return HostInput{Kind::EnterBackground};
@@ -18,10 +17,8 @@ std::optional<HostInput> InputTranslator::translate(const SDL_Event& e) {
         return HostInput{Kind::Resized, 0, static_cast<float>(e.window.data1), static_cast<float>(e.window.data2)};
       }
       return std::nullopt;
-    case SDL_APP_DIDENTERBACKGROUND:
-      return HostInput{Kind::EnterBackground};
-    case SDL_APP_DIDENTERFOREGROUND:
-      return HostInput{Kind::EnterForeground};
+    case SDL_APP_DIDENTERBACKGROUND: return HostInput{Kind::EnterBackground};
+    case SDL_APP_DIDENTERFOREGROUND: return HostInput{Kind::EnterForeground};
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID || mouseDown_) return std::nullopt;
       mouseDown_ = true;
@@ -55,18 +52,15 @@ std::optional<HostInput> InputTranslator::translate(const SDL_Event& e) {
       switch (e.key.keysym.sym) {
         case SDLK_ESCAPE:
         case SDLK_BACKSPACE:
-        case SDLK_AC_BACK:
-          return HostInput{Kind::BackKey};
-        case SDLK_F11:
-          return HostInput{Kind::ToggleFullscreen};
+        case SDLK_AC_BACK: return HostInput{Kind::BackKey};
+        case SDLK_F11: return HostInput{Kind::ToggleFullscreen};
         default: {
           HostInput input{Kind::KeyDown};
           input.keyCode = e.key.keysym.sym;
           return input;
         }
       }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

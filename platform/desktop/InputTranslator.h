@@ -14,13 +14,22 @@ namespace platform::desktop {
 
 struct HostInput {
   enum class Kind {
-    TouchBegan, TouchMoved, TouchEnded, TouchCancelled, BackKey, ToggleFullscreen, Quit, Resized, KeyDown,
-    EnterBackground, EnterForeground
+    TouchBegan,
+    TouchMoved,
+    TouchEnded,
+    TouchCancelled,
+    BackKey,
+    ToggleFullscreen,
+    Quit,
+    Resized,
+    KeyDown,
+    EnterBackground,
+    EnterForeground
   };
   Kind kind = Kind::Quit;
   std::intptr_t touchId = 0;
   float x = 0, y = 0;  // touches: window points, y down; Resized: the new size in points
-  int keyCode = 0;     // KeyDown: the SDL key code of keys that are not the back key
+  int keyCode = 0;  // KeyDown: the SDL key code of keys that are not the back key
 };
 
 class InputTranslator {
@@ -38,7 +47,7 @@ class InputTranslator {
   int width_ = 0, height_ = 0;
   bool mouseDown_ = false;
   std::map<std::int64_t, std::intptr_t> fingers_;  // SDL finger id -> touch id
-  std::intptr_t nextFinger_ = 1;                   // 0 is the mouse
+  std::intptr_t nextFinger_ = 1;  // 0 is the mouse
 };
 
 }  // namespace platform::desktop

@@ -44,7 +44,8 @@ std::string SdlFontService::fontFile(const std::string& fontName) {
     // A family name (or a missing file): the bundled sans face, bold when asked for.
     const bool bold = fontName.find("Bold") != std::string::npos || fontName.find("bold") != std::string::npos;
     path = resolve_(bold ? kDefaultBoldFont : kDefaultFont);
-    if (isFile) logPrint(LogPriority::Warn, kLogTag, "text: font %s not found, using %s", fontName.c_str(), kDefaultFont);
+    if (isFile)
+      logPrint(LogPriority::Warn, kLogTag, "text: font %s not found, using %s", fontName.c_str(), kDefaultFont);
   }
   fontFiles_[fontName] = path;
   return path;

@@ -115,9 +115,7 @@ PixelSize SdlGlWindow::windowSize() const {
 
 void SdlGlWindow::swapBuffers() { SDL_GL_SwapWindow(window_); }
 
-bool SdlGlWindow::isFullscreen() const {
-  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-}
+bool SdlGlWindow::isFullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 void SdlGlWindow::toggleFullscreen() {
   SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

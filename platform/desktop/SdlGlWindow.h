@@ -13,7 +13,7 @@ namespace platform::desktop {
 
 struct WindowConfig {
   std::string title = "Vesko";
-  int width = 960;   // points
+  int width = 960;  // points
   int height = 640;
   bool resizable = true;
   bool highDpi = true;
@@ -38,8 +38,8 @@ class SdlGlWindow {
 
   bool isGlEs() const { return glEs_; }
   std::string describeContext() const;  // "OpenGL ES 3.2 Mesa ... (llvmpipe ...)"
-  PixelSize drawableSize() const;       // pixels
-  PixelSize windowSize() const;         // points
+  PixelSize drawableSize() const;  // pixels
+  PixelSize windowSize() const;  // points
   void swapBuffers();
   void toggleFullscreen();
   bool isFullscreen() const;

@@ -37,7 +37,8 @@ RgbaPixels pixelsFromSurface(SDL_Surface* surface, std::string* error) {
   SDL_LockSurface(rgba);
   for (int y = 0; y < out.height; ++y)
     std::memcpy(out.pixels.data() + static_cast<std::size_t>(y) * out.width * 4,
-                static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<std::size_t>(out.width) * 4);
+                static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                static_cast<std::size_t>(out.width) * 4);
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   premultiplyAlpha(out);
@@ -69,7 +70,8 @@ bool savePng(const RgbaPixels& premultiplied, const std::string& path) {
   for (std::size_t i = 0; i + 3 < straight.size(); i += 4) {
     const unsigned a = straight[i + 3];
     if (a == 0 || a == 255) continue;
-    for (int c = 0; c < 3; ++c) straight[i + c] = static_cast<std::uint8_t>(std::min(255u, (straight[i + c] * 255u + a / 2) / a));
+    for (int c = 0; c < 3; ++c)
+      straight[i + c] = static_cast<std::uint8_t>(std::min(255u, (straight[i + c] * 255u + a / 2) / a));
   }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), premultiplied.width, premultiplied.height,
                                                             32, premultiplied.width * 4, SDL_PIXELFORMAT_RGBA32);

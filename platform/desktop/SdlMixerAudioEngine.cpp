@@ -17,7 +17,8 @@ constexpr int kMixChannels = 32;
 int toMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 void warn(const char* what, const std::string& file) {
-  platform::logPrint(platform::LogPriority::Warn, platform::kLogTag, "audio: %s %s: %s", what, file.c_str(), Mix_GetError());
+  platform::logPrint(platform::LogPriority::Warn, platform::kLogTag, "audio: %s %s: %s", what, file.c_str(),
+                     Mix_GetError());
 }
 
 }  // namespace
@@ -25,12 +26,14 @@ void warn(const char* what, const std::string& file) {
 SdlMixerAudioEngine::SdlMixerAudioEngine(PathResolver resolve) : resolve_(std::move(resolve)) {
   if (!resolve_) resolve_ = [](const std::string& f) { return f; };
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    platform::logPrint(platform::LogPriority::Warn, platform::kLogTag, "audio: no audio device (%s); sound is off", SDL_GetError());
+    platform::logPrint(platform::LogPriority::Warn, platform::kLogTag, "audio: no audio device (%s); sound is off",
+                       SDL_GetError());
     return;
   }
   Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    platform::logPrint(platform::LogPriority::Warn, platform::kLogTag, "audio: cannot open the mixer (%s); sound is off", Mix_GetError());
+    platform::logPrint(platform::LogPriority::Warn, platform::kLogTag,
+                       "audio: cannot open the mixer (%s); sound is off", Mix_GetError());
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
@@ -202,9 +205,7 @@ void SdlMixerAudioEngine::resumeBackgroundMusic() {
   if (open_) Mix_ResumeMusic();
 }
 
-bool SdlMixerAudioEngine::isBackgroundMusicPlaying() const {
-  return open_ && Mix_PlayingMusic() && !Mix_PausedMusic();
-}
+bool SdlMixerAudioEngine::isBackgroundMusicPlaying() const { return open_ && Mix_PlayingMusic() && !Mix_PausedMusic(); }
 
 void SdlMixerAudioEngine::setBackgroundMusicVolume(float volume) {
   musicVolume_ = std::clamp(volume, 0.0f, 1.0f);

@@ -14,8 +14,10 @@ namespace {
 std::vector<std::string> splitLines(const std::string& text) {
   std::vector<std::string> lines(1);
   for (char c : text) {
-    if (c == '\n') lines.emplace_back();
-    else lines.back() += c;
+    if (c == '\n')
+      lines.emplace_back();
+    else
+      lines.back() += c;
   }
   return lines;
 }
@@ -99,7 +101,8 @@ TTF_Font* SdlTextRasteriser::font(const std::string& file, int size, int outline
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   TTF_Font* f = TTF_OpenFont(resolve_(file).c_str(), size);
   if (!f) {
-    platform::logPrint(platform::LogPriority::Warn, platform::kLogTag, "text: cannot open font %s: %s", file.c_str(), TTF_GetError());
+    platform::logPrint(platform::LogPriority::Warn, platform::kLogTag, "text: cannot open font %s: %s", file.c_str(),
+                       TTF_GetError());
     fonts_[key] = nullptr;
     return nullptr;
   }

@@ -31,10 +31,10 @@ struct TextStyle {
   TextRgba colour;
   TextHAlign hAlign = TextHAlign::Left;
   TextVAlign vAlign = TextVAlign::Top;
-  int areaWidth = 0;   // 0: no area, lines as long as they are
+  int areaWidth = 0;  // 0: no area, lines as long as they are
   int areaHeight = 0;  // 0: as tall as the lines
   int wrapWidth = -1;  // where lines break; -1: at the area width, 0: only at '\n'
-  int lineSpacing = 0; // extra pixels between lines
+  int lineSpacing = 0;  // extra pixels between lines
   bool shrinkToFit = false;
   int outline = 0;
   TextRgba outlineColour{0, 0, 0, 255};
@@ -48,19 +48,19 @@ struct TextStyle {
 struct TextLayout {
   std::vector<std::string> lines;
   std::vector<int> lineWidths;  // without the outline
-  int lineHeight = 0;           // line skip plus spacing
+  int lineHeight = 0;  // line skip plus spacing
   int widest = 0;
-  int fontSize = 0;             // after shrinking
-  int padding = 0;              // the outline on each side
+  int fontSize = 0;  // after shrinking
+  int padding = 0;  // the outline on each side
   int shadowPadding = 0;
-  bool valid = false;           // false when the font cannot be opened
+  bool valid = false;  // false when the font cannot be opened
   int blockWidth() const { return widest + 2 * padding + shadowPadding; }
   int blockHeight() const { return lineHeight * static_cast<int>(lines.size()) + 2 * padding + shadowPadding; }
 };
 
 struct TextPixels {
-  RgbaPixels image;     // premultiplied; the area's size when there is an area
-  int usedFontSize = 0; // after shrinking
+  RgbaPixels image;  // premultiplied; the area's size when there is an area
+  int usedFontSize = 0;  // after shrinking
   int lineCount = 0;
 };
 

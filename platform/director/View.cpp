@@ -61,12 +61,8 @@ void View::updateDesignResolution() {
   scaleX_ = frameSize_.width / designSize_.width;
   scaleY_ = frameSize_.height / designSize_.height;
   switch (policy_) {
-    case ResolutionPolicy::NoBorder:
-      scaleX_ = scaleY_ = std::max(scaleX_, scaleY_);
-      break;
-    case ResolutionPolicy::ShowAll:
-      scaleX_ = scaleY_ = std::min(scaleX_, scaleY_);
-      break;
+    case ResolutionPolicy::NoBorder: scaleX_ = scaleY_ = std::max(scaleX_, scaleY_); break;
+    case ResolutionPolicy::ShowAll: scaleX_ = scaleY_ = std::min(scaleX_, scaleY_); break;
     case ResolutionPolicy::FixedHeight:
       scaleX_ = scaleY_;
       designSize_.width = frameSize_.width / scaleX_;
@@ -75,8 +71,7 @@ void View::updateDesignResolution() {
       scaleY_ = scaleX_;
       designSize_.height = frameSize_.height / scaleY_;
       break;
-    case ResolutionPolicy::ExactFit:
-      break;
+    case ResolutionPolicy::ExactFit: break;
   }
   float w = designSize_.width * scaleX_;
   float h = designSize_.height * scaleY_;
@@ -128,9 +123,7 @@ void View::handleTouchMoved(int id, float x, float y) {
 
 void View::handleTouchEnded(int id, float x, float y) { finishTouch(id, x, y, false); }
 
-void View::handleTouchCancelled(int id, float x, float y) {
-  finishTouch(id, x, y, true);
-}
+void View::handleTouchCancelled(int id, float x, float y) { finishTouch(id, x, y, true); }
 
 // An ended or cancelled touch leaves the active set before listeners hear of it.
 void View::finishTouch(int id, float x, float y, bool cancelled) {

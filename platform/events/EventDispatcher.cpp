@@ -144,8 +144,7 @@ bool EventDispatcher::isLive(const EventListener* listener) const {
   return node && node->isRunning() && !node->isPaused();
 }
 
-std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Type type,
-                                                               const std::string* customName) {
+std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Type type, const std::string* customName) {
   std::vector<EventListener*> before;
   std::vector<EventListener*> graph;
   std::vector<EventListener*> after;
@@ -197,9 +196,7 @@ void EventDispatcher::dispatchEvent(Event* event) {
   if (!event || !enabled_) return;
   ++dispatching_;
   switch (event->getType()) {
-    case Event::Type::Touch:
-      dispatchTouch(static_cast<EventTouch*>(event));
-      break;
+    case Event::Type::Touch: dispatchTouch(static_cast<EventTouch*>(event)); break;
     case Event::Type::Keyboard: {
       auto* key = static_cast<EventKeyboard*>(event);
       std::vector<EventListener*> listeners = orderedListeners(EventListener::Type::Keyboard, nullptr);

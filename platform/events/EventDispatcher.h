@@ -30,8 +30,7 @@ class EventDispatcher {
   // Priority 0 is reserved for scene-graph listeners and is refused.
   void addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority);
   // A custom listener with fixed priority 1.
-  EventListenerCustom* addCustomEventListener(const std::string& eventName,
-                                              std::function<void(EventCustom*)> callback);
+  EventListenerCustom* addCustomEventListener(const std::string& eventName, std::function<void(EventCustom*)> callback);
   void removeEventListener(EventListener* listener);
   void removeEventListenersForTarget(Node* node, bool recursive = false);
   void removeCustomEventListeners(const std::string& eventName);

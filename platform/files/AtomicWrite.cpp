@@ -77,15 +77,13 @@ void removeStaleTemporaries(const std::string& folder) {
   ::closedir(directory);
 }
 
-bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> data,
-                         const AtomicWriteFault& fault) {
+bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> data, const AtomicWriteFault& fault) {
   if (path.empty()) return false;
   const std::filesystem::path target(path);
   std::filesystem::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
   const std::string pattern =
-      (folder / (std::string(kAtomicWriteTemporaryPrefix) + target.filename().string() + "-XXXXXX"))
-          .string();
+      (folder / (std::string(kAtomicWriteTemporaryPrefix) + target.filename().string() + "-XXXXXX")).string();
   std::vector<char> name;
 
   // Writes cut short by a kill leave their temporaries; the next write clears them.

@@ -99,8 +99,7 @@ Value convert(plist_t node, int depth) {
       std::free(iterator);
       return Value(std::move(entries));
     }
-    default:
-      return {};
+    default: return {};
   }
 }
 

@@ -73,8 +73,8 @@ std::string checkBinary(std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 std::string findPropertyListHazard(std::span<const std::uint8_t> bytes) {
-  const bool binary = bytes.size() >= kBinaryMagic.size() &&
-                      std::equal(kBinaryMagic.begin(), kBinaryMagic.end(), bytes.begin());
+  const bool binary =
+      bytes.size() >= kBinaryMagic.size() && std::equal(kBinaryMagic.begin(), kBinaryMagic.end(), bytes.begin());
   if (binary) return checkBinary(bytes);
   if (std::find(bytes.begin(), bytes.end(), std::uint8_t(0)) != bytes.end()) return "the XML holds a zero byte";
   return {};

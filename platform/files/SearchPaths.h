@@ -34,7 +34,7 @@ class SearchPaths {
   mutable std::mutex mutex_;
   std::string root_;
   std::vector<std::string> folders_;  // resolved, each ending in "/"
-  std::vector<std::string> given_;    // as the caller gave them
+  std::vector<std::string> given_;  // as the caller gave them
   mutable std::unordered_map<std::string, std::string> cache_;
 };
 

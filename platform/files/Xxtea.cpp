@@ -20,8 +20,7 @@ Key makeKey(std::string_view text) {
   return key;
 }
 
-std::uint32_t mix(std::uint32_t y, std::uint32_t z, std::uint32_t sum, std::uint32_t p,
-                  std::uint32_t e, const Key& k) {
+std::uint32_t mix(std::uint32_t y, std::uint32_t z, std::uint32_t sum, std::uint32_t p, std::uint32_t e, const Key& k) {
   return (((z >> 5) ^ (y << 2)) + ((y >> 3) ^ (z << 4))) ^ ((sum ^ y) + (k[(p & 3) ^ e] ^ z));
 }
 
@@ -61,9 +60,7 @@ void decipherWords(std::vector<std::uint32_t>& v, const Key& k) {
   }
 }
 
-std::size_t wordCountFor(std::size_t length) {
-  return std::max<std::size_t>((length + 3) / 4 + 1, 2);
-}
+std::size_t wordCountFor(std::size_t length) { return std::max<std::size_t>((length + 3) / 4 + 1, 2); }
 
 }  // namespace
 
@@ -82,8 +79,7 @@ std::vector<std::uint8_t> xxteaEncrypt(std::span<const std::uint8_t> plain, std:
   return out;
 }
 
-std::optional<std::vector<std::uint8_t>> xxteaDecrypt(std::span<const std::uint8_t> cipher,
-                                                      std::string_view key) {
+std::optional<std::vector<std::uint8_t>> xxteaDecrypt(std::span<const std::uint8_t> cipher, std::string_view key) {
   if (cipher.size() < 8 || cipher.size() % 4 != 0 || cipher.size() / 4 > 0xffffffffu) {
     return std::nullopt;
   }

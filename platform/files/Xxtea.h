@@ -17,7 +17,6 @@ std::vector<std::uint8_t> xxteaEncrypt(std::span<const std::uint8_t> plain, std:
 
 // Inverse of xxteaEncrypt; nullopt when the data is not a whole number of words,
 // too short, or its length word does not fit (wrong key or damaged data).
-std::optional<std::vector<std::uint8_t>> xxteaDecrypt(std::span<const std::uint8_t> cipher,
-                                                      std::string_view key);
+std::optional<std::vector<std::uint8_t>> xxteaDecrypt(std::span<const std::uint8_t> cipher, std::string_view key);
 
 }  // namespace platform

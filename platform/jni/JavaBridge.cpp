@@ -33,8 +33,7 @@ JavaStaticMethod JavaBridge::find(const std::string& className, const std::strin
 }
 
 JavaValue JavaBridge::callStaticMethod(const std::string& className, const std::string& method,
-                                       const std::string& signature,
-                                       const std::vector<JavaValue>& arguments) const {
+                                       const std::string& signature, const std::vector<JavaValue>& arguments) const {
   const JavaStaticMethod body = find(className, method, signature);
   return body ? body(arguments) : JavaValue{};
 }
@@ -48,24 +47,21 @@ std::string JavaBridge::callStaticStringMethod(const std::string& className, con
 }
 
 int JavaBridge::callStaticIntMethod(const std::string& className, const std::string& method,
-                                    const std::string& signature,
-                                    const std::vector<JavaValue>& arguments) const {
+                                    const std::string& signature, const std::vector<JavaValue>& arguments) const {
   const JavaValue result = callStaticMethod(className, method, signature, arguments);
   if (const auto* number = std::get_if<int>(&result)) return *number;
   return 0;
 }
 
 bool JavaBridge::callStaticBoolMethod(const std::string& className, const std::string& method,
-                                      const std::string& signature,
-                                      const std::vector<JavaValue>& arguments) const {
+                                      const std::string& signature, const std::vector<JavaValue>& arguments) const {
   const JavaValue result = callStaticMethod(className, method, signature, arguments);
   if (const auto* flag = std::get_if<bool>(&result)) return *flag;
   return false;
 }
 
 void JavaBridge::callStaticVoidMethod(const std::string& className, const std::string& method,
-                                      const std::string& signature,
-                                      const std::vector<JavaValue>& arguments) const {
+                                      const std::string& signature, const std::vector<JavaValue>& arguments) const {
   callStaticMethod(className, method, signature, arguments);
 }
 

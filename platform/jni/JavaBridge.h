@@ -26,32 +26,29 @@ class JavaBridge {
   // application activity is registered by installPhoneStandins (standins/).
   static JavaBridge& getInstance();
 
-  void registerStaticMethod(const std::string& className, const std::string& method,
-                            const std::string& signature, JavaStaticMethod body);
+  void registerStaticMethod(const std::string& className, const std::string& method, const std::string& signature,
+                            JavaStaticMethod body);
   void unregisterClass(const std::string& className);
-  bool hasStaticMethod(const std::string& className, const std::string& method,
-                       const std::string& signature) const;
+  bool hasStaticMethod(const std::string& className, const std::string& method, const std::string& signature) const;
 
-  JavaValue callStaticMethod(const std::string& className, const std::string& method,
-                             const std::string& signature,
+  JavaValue callStaticMethod(const std::string& className, const std::string& method, const std::string& signature,
                              const std::vector<JavaValue>& arguments = {}) const;
   std::string callStaticStringMethod(const std::string& className, const std::string& method,
                                      const std::string& signature = kJavaStringSignature,
                                      const std::vector<JavaValue>& arguments = {}) const;
-  int callStaticIntMethod(const std::string& className, const std::string& method,
-                          const std::string& signature, const std::vector<JavaValue>& arguments = {}) const;
-  bool callStaticBoolMethod(const std::string& className, const std::string& method,
-                            const std::string& signature, const std::vector<JavaValue>& arguments = {}) const;
-  void callStaticVoidMethod(const std::string& className, const std::string& method,
-                            const std::string& signature, const std::vector<JavaValue>& arguments = {}) const;
+  int callStaticIntMethod(const std::string& className, const std::string& method, const std::string& signature,
+                          const std::vector<JavaValue>& arguments = {}) const;
+  bool callStaticBoolMethod(const std::string& className, const std::string& method, const std::string& signature,
+                            const std::vector<JavaValue>& arguments = {}) const;
+  void callStaticVoidMethod(const std::string& className, const std::string& method, const std::string& signature,
+                            const std::vector<JavaValue>& arguments = {}) const;
 
  private:
   struct MethodKey {
     std::string className, method, signature;
     auto operator<=>(const MethodKey&) const = default;
   };
-  JavaStaticMethod find(const std::string& className, const std::string& method,
-                        const std::string& signature) const;
+  JavaStaticMethod find(const std::string& className, const std::string& method, const std::string& signature) const;
 
   mutable std::shared_mutex mutex_;
   std::map<MethodKey, JavaStaticMethod> methods_;

@@ -10,11 +10,11 @@ namespace platform {
 
 // Result codes an ads plug-in reports to its listener.
 namespace ads_code {
-inline constexpr int kInterstitialClosed = 63;        // the user closed a shown interstitial
-inline constexpr int kInterstitialNotShown = 64;      // asked to show, nothing was ready
-inline constexpr int kRewardedVideoSkipped = 74;      // closed before the end: no reward
-inline constexpr int kRewardedVideoRewarded = 75;     // watched to the end
-inline constexpr int kRewardedVideoFailed = 76;       // asked to show, nothing was ready
+inline constexpr int kInterstitialClosed = 63;  // the user closed a shown interstitial
+inline constexpr int kInterstitialNotShown = 64;  // asked to show, nothing was ready
+inline constexpr int kRewardedVideoSkipped = 74;  // closed before the end: no reward
+inline constexpr int kRewardedVideoRewarded = 75;  // watched to the end
+inline constexpr int kRewardedVideoFailed = 76;  // asked to show, nothing was ready
 }  // namespace ads_code
 
 // The listener takes a result code and a message. It may be called from a

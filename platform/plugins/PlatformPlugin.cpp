@@ -48,8 +48,8 @@ PlatformPlugin::PlatformPlugin() : PluginProtocol("Platform") {
       host.sendFeedback(args.text(0));
     } else {
       // The text is the user's own words; the log only notes that it came.
-      logWrite(LogPriority::Info, "plugin", "feedback of " + std::to_string(args.text(0).size()) +
-                                      " characters; no feedback channel on this host");
+      logWrite(LogPriority::Info, "plugin",
+               "feedback of " + std::to_string(args.text(0).size()) + " characters; no feedback channel on this host");
     }
     return {};
   });

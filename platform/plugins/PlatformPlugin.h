@@ -10,10 +10,10 @@ namespace platform {
 
 // What the desktop host lets the platform plug-in do; each hook may be left empty.
 struct PlatformHost {
-  std::function<float()> dipScale;                          // default 1
-  std::function<void()> exitApplication;                    // default: nothing
-  std::function<void(const std::string&)> sendFeedback;     // default: a log line
-  std::set<std::string> installedApplications;              // default: none
+  std::function<float()> dipScale;  // default 1
+  std::function<void()> exitApplication;  // default: nothing
+  std::function<void(const std::string&)> sendFeedback;  // default: a log line
+  std::set<std::string> installedApplications;  // default: none
   std::function<bool(const std::string&)> openApplication;  // default: false
 };
 

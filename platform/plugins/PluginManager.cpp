@@ -66,8 +66,8 @@ PluginProtocol* PluginManager::loadPlugin(const std::string& name) {
   if (auto found = loaded_.find(name); found != loaded_.end()) return found->second.get();
   auto factory = factories_.find(name);
   if (factory == factories_.end()) {
-    logWrite(LogPriority::Warn, "plugin", name.empty() ? std::string("no plug-in name given")
-                                                : "no plug-in named \"" + name + "\"");
+    logWrite(LogPriority::Warn, "plugin",
+             name.empty() ? std::string("no plug-in name given") : "no plug-in named \"" + name + "\"");
     return nullptr;
   }
   auto plugin = factory->second();

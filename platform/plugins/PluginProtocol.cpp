@@ -21,14 +21,13 @@ const char* pluginParamKindName(PluginParam::Kind kind) {
 
 const PluginParam& PluginArguments::at(std::size_t index, PluginParam::Kind kind) const {
   if (index >= params_.size()) {
-    throw PluginArgumentError("parameter " + std::to_string(index) + " missing, " +
-                              pluginParamKindName(kind) + " expected");
+    throw PluginArgumentError("parameter " + std::to_string(index) + " missing, " + pluginParamKindName(kind) +
+                              " expected");
   }
   const PluginParam& param = params_[index];
   if (param.kind() != kind) {
-    throw PluginArgumentError("parameter " + std::to_string(index) + " is " +
-                              pluginParamKindName(param.kind()) + ", " + pluginParamKindName(kind) +
-                              " expected");
+    throw PluginArgumentError("parameter " + std::to_string(index) + " is " + pluginParamKindName(param.kind()) + ", " +
+                              pluginParamKindName(kind) + " expected");
   }
   return param;
 }
@@ -52,9 +51,7 @@ const PluginStringMap& PluginArguments::map(std::size_t index) const {
 
 bool PluginProtocol::hasMethod(const std::string& method) const { return methods_.contains(method); }
 
-void PluginProtocol::defineMethod(const std::string& method, Method body) {
-  methods_[method] = std::move(body);
-}
+void PluginProtocol::defineMethod(const std::string& method, Method body) { methods_[method] = std::move(body); }
 
 PluginResult PluginProtocol::onUnknownMethod(const std::string& method, const PluginParams&) {
   logWrite(LogPriority::Warn, kTag, name_ + ": no method \"" + method + "\"");
@@ -115,7 +112,8 @@ PluginResult PluginProtocol::callJavaMethod(const std::string& method, const std
   }
   PluginResult result = invoke(method, params);
   using Result = JavaSignature::Result;
-  const bool fits = (parsed->result == Result::Void) || (parsed->result == Result::Int && std::holds_alternative<int>(result)) ||
+  const bool fits = (parsed->result == Result::Void) ||
+                    (parsed->result == Result::Int && std::holds_alternative<int>(result)) ||
                     (parsed->result == Result::Float && std::holds_alternative<float>(result)) ||
                     (parsed->result == Result::Bool && std::holds_alternative<bool>(result)) ||
                     (parsed->result == Result::String && std::holds_alternative<std::string>(result));

@@ -26,9 +26,7 @@ float eased(Easing easing, float rate, float t) {
     case Easing::Linear: return t;
     case Easing::EaseIn: return std::pow(t, rate);
     case Easing::EaseOut: return std::pow(t, 1.0f / rate);
-    case Easing::EaseInOut:
-      t *= 2;
-      return t < 1 ? 0.5f * std::pow(t, rate) : 1.0f - 0.5f * std::pow(2 - t, rate);
+    case Easing::EaseInOut: t *= 2; return t < 1 ? 0.5f * std::pow(t, rate) : 1.0f - 0.5f * std::pow(2 - t, rate);
   }
   return t;
 }
@@ -111,7 +109,7 @@ const scene_file::PropertyValue* AnimationManager::getBaseValue(Node* node, cons
 }
 
 const std::vector<scene_file::Keyframe>* AnimationManager::getKeyframes(Node* node, int sequenceId,
-                                                                         const std::string& propertyName) const {
+                                                                        const std::string& propertyName) const {
   auto found = tracks_.find({node, propertyName});
   if (found == tracks_.end()) return nullptr;
   auto frames = found->second.keyframes.find(sequenceId);
@@ -176,8 +174,7 @@ void AnimationManager::apply(Node* node, const std::string& name, const Track& t
         objectApplier()(node, name, object);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -41,7 +41,7 @@ class AnimationManager : public Ref {
   bool hasAnimatedProperty(Node* node, const std::string& propertyName) const;
   const scene_file::PropertyValue* getBaseValue(Node* node, const std::string& propertyName) const;
   const std::vector<scene_file::Keyframe>* getKeyframes(Node* node, int sequenceId,
-                                                         const std::string& propertyName) const;
+                                                        const std::string& propertyName) const;
   std::vector<Node*> getAnimatedNodes() const;
 
   // Objects a loader prepared for an animated property (a sprite frame for each
@@ -85,7 +85,7 @@ class AnimationManager : public Ref {
     scene_file::PropertyKind kind;
     scene_file::PropertyValue base;
     std::map<int, std::vector<scene_file::Keyframe>> keyframes;  // by sequence id, as read
-    std::map<int, std::vector<Sample>> samples;                  // by sequence id, resolved
+    std::map<int, std::vector<Sample>> samples;  // by sequence id, resolved
   };
   using TrackKey = std::pair<Node*, std::string>;
 

@@ -28,7 +28,9 @@ void NodeLoader::applyProperty(Node* node, Node* parent, const scene_file::Prope
     case PropertyKind::Float: onHandlePropTypeFloat({node, parent, name, std::get<float>(value), reader}); break;
     case PropertyKind::Degrees: onHandlePropTypeDegrees({node, parent, name, std::get<float>(value), reader}); break;
     case PropertyKind::ScaledFloat:
-      onHandlePropTypeScaledFloat({node, parent, name, scene_file::resolveScaledFloat(std::get<scene_file::ScaledFloatValue>(value), scale), reader});
+      onHandlePropTypeScaledFloat({node, parent, name,
+                                   scene_file::resolveScaledFloat(std::get<scene_file::ScaledFloatValue>(value), scale),
+                                   reader});
       break;
     case PropertyKind::FloatVariance:
       onHandlePropTypeFloatVariance({node, parent, name, std::get<scene_file::FloatVarianceValue>(value), reader});
@@ -40,13 +42,18 @@ void NodeLoader::applyProperty(Node* node, Node* parent, const scene_file::Prope
     case PropertyKind::Colour4: onHandlePropTypeColour4({node, parent, name, std::get<Color4B>(value), reader}); break;
     case PropertyKind::Point: onHandlePropTypePoint({node, parent, name, std::get<Vec2>(value), reader}); break;
     case PropertyKind::Position:
-      onHandlePropTypePosition({node, parent, name, scene_file::resolvePosition(std::get<scene_file::PositionValue>(value), parentSize, scale), reader});
+      onHandlePropTypePosition(
+          {node, parent, name,
+           scene_file::resolvePosition(std::get<scene_file::PositionValue>(value), parentSize, scale), reader});
       break;
     case PropertyKind::Size:
-      onHandlePropTypeSize({node, parent, name, scene_file::resolveSize(std::get<scene_file::SizeValue>(value), parentSize, scale), reader});
+      onHandlePropTypeSize({node, parent, name,
+                            scene_file::resolveSize(std::get<scene_file::SizeValue>(value), parentSize, scale),
+                            reader});
       break;
     case PropertyKind::ScaleLock:
-      onHandlePropTypeScaleLock({node, parent, name, scene_file::resolveScale(std::get<scene_file::ScaleValue>(value), scale), reader});
+      onHandlePropTypeScaleLock(
+          {node, parent, name, scene_file::resolveScale(std::get<scene_file::ScaleValue>(value), scale), reader});
       break;
     case PropertyKind::String:
       onHandlePropTypeString({node, parent, name, std::get<std::string>(value), reader});

@@ -53,8 +53,7 @@ class NodeLoader : public Ref {
   virtual Node* createNode(Node* parent, SceneReader* reader);
 
   // Called by the reader for each property in file order.
-  void applyProperty(Node* node, Node* parent, const scene_file::PropertyDescription& property,
-                     SceneReader* reader);
+  void applyProperty(Node* node, Node* parent, const scene_file::PropertyDescription& property, SceneReader* reader);
   void applyBlock(Node* node, Node* parent, const std::string& name, const BlockData& block, SceneReader* reader) {
     onHandlePropTypeBlock({node, parent, name, block, reader});
   }

@@ -30,9 +30,7 @@ class SelectorResolverProtocol {
  public:
   virtual ~SelectorResolverProtocol() = default;
   virtual MenuItemCallback onResolveMenuItemSelector(Ref* target, const std::string& selectorName) = 0;
-  virtual ControlCallback onResolveControlSelector(Ref* target, const std::string& selectorName) {
-    return {};
-  }
+  virtual ControlCallback onResolveControlSelector(Ref* target, const std::string& selectorName) { return {}; }
 };
 
 // Receives the custom properties of a node. Returns true when it used the property.

@@ -100,9 +100,9 @@ struct BlockValue {
 
 // bool: check; int: integer, labelledInteger, byte; float: float, degrees;
 // string: string, text, font, texture, sceneFile.
-using PropertyValue = std::variant<bool, int, float, std::string, Color3B, Color4B, Vec2, PositionValue, SizeValue,
-                                   ScaleValue, ScaledFloatValue, FloatVarianceValue, SpriteFrameValue, FlipValue,
-                                   BlendValue, BlockValue>;
+using PropertyValue =
+    std::variant<bool, int, float, std::string, Color3B, Color4B, Vec2, PositionValue, SizeValue, ScaleValue,
+                 ScaledFloatValue, FloatVarianceValue, SpriteFrameValue, FlipValue, BlendValue, BlockValue>;
 
 enum class Easing { Instant, Linear, EaseIn, EaseOut, EaseInOut };
 

@@ -74,7 +74,8 @@ void SpriteLoader::onHandlePropTypeSpriteFrame(const PropertyContext<scene_file:
     NodeLoader::onHandlePropTypeSpriteFrame(property);
     return;
   }
-  if (SpriteFrame* frame = spriteFrameFor(property.value, property.reader)) static_cast<Sprite*>(property.node)->setSpriteFrame(frame);
+  if (SpriteFrame* frame = spriteFrameFor(property.value, property.reader))
+    static_cast<Sprite*>(property.node)->setSpriteFrame(frame);
   prepareAnimatedFrames(property.node, property.name, property.reader);
 }
 

@@ -306,13 +306,10 @@ class Parser {
         if (!json.is_boolean()) fail("check must be true or false");
         return json.get<bool>();
       case PropertyKind::Integer:
-      case PropertyKind::LabelledInteger:
-        return integer(json, "the value");
-      case PropertyKind::Byte:
-        return int(byte(json, "byte"));
+      case PropertyKind::LabelledInteger: return integer(json, "the value");
+      case PropertyKind::Byte: return int(byte(json, "byte"));
       case PropertyKind::Float:
-      case PropertyKind::Degrees:
-        return number(json, "the value");
+      case PropertyKind::Degrees: return number(json, "the value");
       case PropertyKind::ScaledFloat:
         if (json.is_number()) return ScaledFloatValue{number(json, "the value"), ScaleType::Absolute};
         expectObject(json, "a scaled float");
@@ -332,8 +329,7 @@ class Parser {
         if (count == 3) return Color3B(r, g, b);
         return Color4B(r, g, b, byte(json[3], "alpha"));
       }
-      case PropertyKind::Point:
-        return pair(json, "point", "x", "y");
+      case PropertyKind::Point: return pair(json, "point", "x", "y");
       case PropertyKind::Position:
         expectObject(json, "a position");
         return PositionValue{pair(json, "position", "x", "y"), named(json, positionTypes)};
@@ -351,8 +347,7 @@ class Parser {
       case PropertyKind::Text:
       case PropertyKind::Font:
       case PropertyKind::Texture:
-      case PropertyKind::SceneFile:
-        return text(json, "the value");
+      case PropertyKind::SceneFile: return text(json, "the value");
       case PropertyKind::SpriteFrame:
         if (json.is_string()) return SpriteFrameValue{"", json.get<std::string>()};
         expectObject(json, "a sprite frame");

@@ -43,7 +43,8 @@ SceneReader* SceneReader::create(NodeLoaderLibrary* library) {
 
 std::string SceneReader::fileNameFor(const std::string& name) {
   static constexpr std::string_view kExtension = ".json";
-  if (name.size() >= kExtension.size() && name.compare(name.size() - kExtension.size(), kExtension.size(), kExtension) == 0) {
+  if (name.size() >= kExtension.size() &&
+      name.compare(name.size() - kExtension.size(), kExtension.size(), kExtension) == 0) {
     return name;
   }
   return name + std::string(kExtension);
@@ -152,8 +153,7 @@ Node* SceneReader::readNode(const scene_file::NodeDescription& description, Node
   NodeLoader* loader = library_->getNodeLoader(description.className);
   RefPtr<Node> node = loader->createNode(parent, this);
   if (!node) {
-    logWrite(LogPriority::Error, kTag,
-             sourceName_ + ": the loader of \"" + description.className + "\" made no node");
+    logWrite(LogPriority::Error, kTag, sourceName_ + ": the loader of \"" + description.className + "\" made no node");
     failed_ = true;
     return nullptr;
   }
@@ -208,9 +208,7 @@ void SceneReader::applyProperty(NodeLoader* loader, Node* node, Node* parent,
     case scene_file::PropertyKind::SceneFile:
       loader->applySceneFile(node, parent, property.name, readSubFile(std::get<std::string>(property.value)), this);
       break;
-    default:
-      loader->applyProperty(node, parent, property, this);
-      break;
+    default: loader->applyProperty(node, parent, property, this); break;
   }
 }
 
@@ -227,7 +225,8 @@ void SceneReader::assignMember(const scene_file::NodeDescription& description, N
 
 void SceneReader::assignCustomProperties(const scene_file::NodeDescription& description, Node* node) {
   for (const auto& [name, value] : description.customProperties) {
-    if (auto* own = dynamic_cast<CustomPropertyAssignerProtocol*>(node); own && own->onAssignCustomProperty(node, name, value)) {
+    if (auto* own = dynamic_cast<CustomPropertyAssignerProtocol*>(node);
+        own && own->onAssignCustomProperty(node, name, value)) {
       continue;
     }
     if (auto* owner = dynamic_cast<CustomPropertyAssignerProtocol*>(owner_);

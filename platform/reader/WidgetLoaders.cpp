@@ -93,8 +93,9 @@ void WidgetLoader::onHandlePropTypeBlockControl(const PropertyContext<BlockContr
     return;
   }
   if (!property.value.callback) return;
-  widget(property.node)->addTouchEventListener(
-      [callback = property.value.callback, mask = property.value.controlEvents](Ref* sender, ui::Widget::TouchEventType type) {
+  widget(property.node)
+      ->addTouchEventListener([callback = property.value.callback, mask = property.value.controlEvents](
+                                  Ref* sender, ui::Widget::TouchEventType type) {
         const int phase = static_cast<int>(type);
         if (mask == 0 || (mask & (1 << phase)) != 0) callback(sender, phase);
       });
@@ -155,8 +156,8 @@ void ScrollViewLoader::onHandlePropTypeCheck(const PropertyContext<bool>& proper
 
 void ScrollViewLoader::onHandlePropTypeLabelledInteger(const PropertyContext<int>& property) {
   if (property.name == "direction") {
-    static_cast<ui::ScrollView*>(property.node)->setDirection(property.value == 1 ? ui::ScrollView::Direction::Vertical
-                                                                : ui::ScrollView::Direction::None);
+    static_cast<ui::ScrollView*>(property.node)
+        ->setDirection(property.value == 1 ? ui::ScrollView::Direction::Vertical : ui::ScrollView::Direction::None);
   } else {
     LayoutLoader::onHandlePropTypeLabelledInteger(property);
   }

@@ -41,8 +41,8 @@ void RenderTexture::renderNode(Node* node, std::optional<Color4F> clear) {
   if (ownFrame) {
     FrameParams params;
     params.projection = projection;
-    params.viewport = Rect(0, 0, static_cast<float>(texture_->getPixelsWide()),
-                           static_cast<float>(texture_->getPixelsHigh()));
+    params.viewport =
+        Rect(0, 0, static_cast<float>(texture_->getPixelsWide()), static_cast<float>(texture_->getPixelsHigh()));
     renderer.beginFrame(params);
   }
   renderer.pushRenderTarget(texture_, projection, clear);

@@ -29,7 +29,7 @@ class RenderTexture : public Node {
 
  private:
   Texture2D* texture_ = nullptr;  // retained
-  Sprite* sprite_ = nullptr;      // a protected child showing the texture
+  Sprite* sprite_ = nullptr;  // a protected child showing the texture
 };
 
 }  // namespace platform

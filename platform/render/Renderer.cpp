@@ -171,8 +171,8 @@ void NullRenderer::onBindTarget(Texture2D*, const Mat4&, std::optional<Color4F>)
 
 void NullRenderer::drawBatch(const DrawBatch& batch) {
   if (!recording_) return;
-  recorded_.push_back({batch.texture, batch.programState, batch.blend,
-                       std::vector<Quad>(batch.quads, batch.quads + batch.quadCount)});
+  recorded_.push_back(
+      {batch.texture, batch.programState, batch.blend, std::vector<Quad>(batch.quads, batch.quads + batch.quadCount)});
 }
 
 void NullRenderer::onEndFrame() {

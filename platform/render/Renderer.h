@@ -92,8 +92,8 @@ struct DrawBatch {
 };
 
 struct FrameParams {
-  Mat4 projection{1.0f};     // world (design points) to clip space
-  Rect viewport;             // in frame pixels, origin bottom-left
+  Mat4 projection{1.0f};  // world (design points) to clip space
+  Rect viewport;  // in frame pixels, origin bottom-left
   Color4F clearColor{0.0f, 0.0f, 0.0f, 1.0f};
 };
 

@@ -19,8 +19,8 @@ enum class TextVAlignment { Top = 0, Center = 1, Bottom = 2 };
 
 // How a label fits text into its area.
 enum class TextOverflow {
-  None,    // text keeps its size; lines wrap at the area width when there is one
-  Clamp,   // wrapped, and cut at the area
+  None,  // text keeps its size; lines wrap at the area width when there is one
+  Clamp,  // wrapped, and cut at the area
   Shrink,  // the font size shrinks until the text fits the area
 };
 
@@ -45,8 +45,8 @@ struct FontDefinition {
 };
 
 struct TextMetrics {
-  Size size;                      // of the whole text block (the area when one is given)
-  Size textSize;                  // of the laid-out lines alone
+  Size size;  // of the whole text block (the area when one is given)
+  Size textSize;  // of the laid-out lines alone
   std::vector<float> lineWidths;  // one per laid-out line
   float lineHeight = 0.0f;
   float fontSize = 0.0f;  // the size used after shrinking

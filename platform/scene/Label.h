@@ -18,8 +18,7 @@ class Label : public Node {
  public:
   static Label* create();
   static Label* createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
-                                     const Size& area = Size::ZERO,
-                                     TextHAlignment hAlignment = TextHAlignment::Left,
+                                     const Size& area = Size::ZERO, TextHAlignment hAlignment = TextHAlignment::Left,
                                      TextVAlignment vAlignment = TextVAlignment::Top);
   // The same for a font file; kept apart for readers of scene files.
   static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,

@@ -102,7 +102,8 @@ std::size_t Scale9Sprite::buildQuads(const AffineTransform& toWorld, Quad* out) 
   Rect insets = capInsets_;
   const float fw = frameRect.size.width;
   const float fh = frameRect.size.height;
-  if (insets.size.width <= 0.0f || insets.size.height <= 0.0f) insets = Rect(fw / 3.0f, fh / 3.0f, fw / 3.0f, fh / 3.0f);
+  if (insets.size.width <= 0.0f || insets.size.height <= 0.0f)
+    insets = Rect(fw / 3.0f, fh / 3.0f, fw / 3.0f, fh / 3.0f);
   // Source columns and rows of the frame (rows from the top).
   float left = std::clamp(insets.getMinX(), 0.0f, fw);
   float centreW = std::clamp(insets.size.width, 0.0f, fw - left);

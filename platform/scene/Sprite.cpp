@@ -118,8 +118,7 @@ SpriteFrame* Sprite::getSpriteFrame() const {
 }
 
 bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
-  return frame && frame->getTexture() == texture_ && frame->getRect() == rect_ &&
-         frame->isRotated() == rectRotated_;
+  return frame && frame->getTexture() == texture_ && frame->getRect() == rect_ && frame->isRotated() == rectRotated_;
 }
 
 void Sprite::setFlippedX(bool flipped) { flippedX_ = flipped; }
@@ -129,7 +128,8 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
   if (rect_.size.width <= 0.0f || rect_.size.height <= 0.0f || getDisplayedOpacity() == 0) return;
   UvRect uv = texture_ ? frameUv(texture_, rect_, rectRotated_, Rect(Vec2::ZERO, rect_.size)) : UvRect{};
   Rect local(offsetPosition_, rect_.size);
-  Quad quad = makeQuad(nodeToWorld, local, uv, rectRotated_, premultipliedColor(getDisplayedColor(), getDisplayedOpacity()));
+  Quad quad =
+      makeQuad(nodeToWorld, local, uv, rectRotated_, premultipliedColor(getDisplayedColor(), getDisplayedOpacity()));
   // A flip swaps texture coordinates between opposite corners; the corners stay put.
   auto swapUv = [](auto& a, auto& b) {
     std::swap(a.u, b.u);

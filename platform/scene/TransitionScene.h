@@ -35,7 +35,7 @@ class TransitionScene : public Scene {
   // Starts the transition's own animation; the default just finishes after the duration.
   virtual void startTransition();
 
-  Scene* inScene_ = nullptr;   // retained
+  Scene* inScene_ = nullptr;  // retained
   Scene* outScene_ = nullptr;  // retained
   float duration_ = 0.0f;
   bool finished_ = false;

@@ -171,8 +171,8 @@ void Button::layoutRenderers() {
 }
 
 void Button::zoomTo(float scale, bool animated) {
-  for (Node* node : std::initializer_list<Node*>{normalRenderer_.get(), pressedRenderer_.get(),
-                                                 disabledRenderer_.get(), titleRenderer_}) {
+  for (Node* node : std::initializer_list<Node*>{normalRenderer_.get(), pressedRenderer_.get(), disabledRenderer_.get(),
+                                                 titleRenderer_}) {
     if (!node) continue;
     node->stopActionByTag(kZoomActionTag);
     if (animated) {

@@ -7,7 +7,7 @@
 
 namespace platform::ui {
 namespace {
-constexpr float kGlideStopSpeed = 10.0f;      // points per second
+constexpr float kGlideStopSpeed = 10.0f;  // points per second
 constexpr float kGlideDecayPerSecond = 0.05f;  // speed left after one second of gliding
 constexpr float kBounceBackSeconds = 0.3f;
 }  // namespace
@@ -206,9 +206,7 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch*
     return;
   }
   switch (type) {
-    case TouchEventType::Began:
-      handlePress(touch);
-      break;
+    case TouchEventType::Began: handlePress(touch); break;
     case TouchEventType::Moved:
       if (touch->getLocation().distance(pressLocation_) > kScrollThreshold) {
         // Now a scroll: the child no longer gets a click from this touch.
@@ -217,9 +215,7 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch*
       }
       break;
     case TouchEventType::Ended:
-    case TouchEventType::Canceled:
-      handleRelease();
-      break;
+    case TouchEventType::Canceled: handleRelease(); break;
   }
 }
 

@@ -12,7 +12,8 @@ namespace platform {
 class AdCountdown {
  public:
   explicit AdCountdown(const AdPresentation& presentation)
-      : format_(presentation.format), remaining_(float(presentation.countdownSeconds > 0 ? presentation.countdownSeconds : 0)) {}
+      : format_(presentation.format),
+        remaining_(float(presentation.countdownSeconds > 0 ? presentation.countdownSeconds : 0)) {}
 
   void advance(float seconds) {
     if (seconds > 0) remaining_ = remaining_ > seconds ? remaining_ - seconds : 0.0f;

@@ -69,7 +69,8 @@ bool AdOverlay::init(const AdPresentation& presentation, std::function<void(AdPr
 
 AdOverlay::~AdOverlay() {
   EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
-  for (EventListener* listener : {static_cast<EventListener*>(touchListener_), static_cast<EventListener*>(keyListener_)}) {
+  for (EventListener* listener :
+       {static_cast<EventListener*>(touchListener_), static_cast<EventListener*>(keyListener_)}) {
     if (listener != nullptr) {
       dispatcher->removeEventListener(listener);
       listener->release();
@@ -111,8 +112,7 @@ void AdOverlay::dismiss() {
   removeFromParent();
 }
 
-bool AdOverlayPresenter::present(const AdPresentation& presentation,
-                                 std::function<void(AdPresentationEnd)> finished) {
+bool AdOverlayPresenter::present(const AdPresentation& presentation, std::function<void(AdPresentationEnd)> finished) {
   Scene* scene = Director::getInstance()->getRunningScene();
   if (scene == nullptr) return false;
   AdOverlay* overlay = AdOverlay::create(presentation, std::move(finished));

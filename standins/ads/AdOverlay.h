@@ -46,7 +46,7 @@ class AdOverlay : public LayerColor {
   Label* status_ = nullptr;  // children
   Label* close_ = nullptr;
   EventListenerTouchOneByOne* touchListener_ = nullptr;  // retained
-  EventListenerKeyboard* keyListener_ = nullptr;         // retained
+  EventListenerKeyboard* keyListener_ = nullptr;  // retained
   bool closed_ = false;
 };
 

@@ -23,8 +23,7 @@ class AdPresenterProtocol {
   virtual ~AdPresenterProtocol() = default;
   // False when nothing can be shown (no running scene); otherwise `finished` is
   // called exactly once, on the main thread, unless dismissAll() comes first.
-  virtual bool present(const AdPresentation& presentation,
-                       std::function<void(AdPresentationEnd)> finished) = 0;
+  virtual bool present(const AdPresentation& presentation, std::function<void(AdPresentationEnd)> finished) = 0;
   // Removes whatever is on screen without calling its `finished`.
   virtual void dismissAll() = 0;
 };

@@ -23,9 +23,7 @@ Defaults& defaults() {
   return *instance;
 }
 
-const char* formatName(AdFormat format) {
-  return format == AdFormat::Interstitial ? "interstitial" : "rewarded video";
-}
+const char* formatName(AdFormat format) { return format == AdFormat::Interstitial ? "interstitial" : "rewarded video"; }
 
 }  // namespace
 
@@ -46,8 +44,7 @@ void SimulatedAdsPlugin::setDefaultSimulation(const AdSimulation& simulation) {
   defaults().simulation = simulation;
 }
 
-void SimulatedAdsPlugin::setDefaultPresenterFactory(
-    std::function<std::shared_ptr<AdPresenterProtocol>()> factory) {
+void SimulatedAdsPlugin::setDefaultPresenterFactory(std::function<std::shared_ptr<AdPresenterProtocol>()> factory) {
   std::lock_guard lock(defaults().mutex);
   defaults().presenterFactory = std::move(factory);
 }

@@ -46,9 +46,8 @@ SimulatedAdmobPlugin::SimulatedAdmobPlugin() : SimulatedAdsPlugin("AdsAdmob", Ad
     banner.width = width;
     banner.height = height;
   };
-  const auto createBanner = none([create](const PluginArguments& args) {
-    create(args.text(0), args.integer(1), args.integer(2));
-  });
+  const auto createBanner =
+      none([create](const PluginArguments& args) { create(args.text(0), args.integer(1), args.integer(2)); });
   defineMethod("createBannerAd", createBanner);
   defineMethod("createNativeExpressAd", createBanner);
   defineMethod("createNativeAdvancedAd", none([create](const PluginArguments& args) {

@@ -59,10 +59,8 @@ void registerDesktopAppActivity(JavaBridge& bridge) {
   auto constant = [](const std::string& value) {
     return [value](const std::vector<JavaValue>&) -> JavaValue { return value; };
   };
-  bridge.registerStaticMethod(kAppActivityClass, "getBundleId", kJavaStringSignature,
-                              constant(build::bundleId()));
-  bridge.registerStaticMethod(kAppActivityClass, "getBuildCode", kJavaStringSignature,
-                              constant(build::buildCode()));
+  bridge.registerStaticMethod(kAppActivityClass, "getBundleId", kJavaStringSignature, constant(build::bundleId()));
+  bridge.registerStaticMethod(kAppActivityClass, "getBuildCode", kJavaStringSignature, constant(build::buildCode()));
   bridge.registerStaticMethod(kAppActivityClass, "getDeviceName", kJavaStringSignature,
                               [](const std::vector<JavaValue>&) -> JavaValue { return hostName(); });
   bridge.registerStaticMethod(

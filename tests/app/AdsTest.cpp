@@ -84,7 +84,10 @@ TEST_P(RewardedChoices, PrimaryFirstThenFallbackElseFalseAtOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Ads, RewardedChoices,
     testing::Values(RewardedChoice{"PrimaryReady", true, true, true, {"ads.primary.showRewardedVideo"}},
-                    RewardedChoice{"OnlyFallbackReady", false, true, true,
+                    RewardedChoice{"OnlyFallbackReady",
+                                   false,
+                                   true,
+                                   true,
                                    {"ads.primary.loadRewardedVideo", "ads.fallback.showRewardedVideo"}},
                     RewardedChoice{"NeitherReady", false, false, false, {"ads.primary.loadRewardedVideo"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -188,8 +191,9 @@ TEST_P(VideoEndings, AnswerEveryWaitingCallbackInOrder) {
   ads.showRewardedVideo([&](bool rewarded) { answers.push_back(std::string("second:") + (rewarded ? "1" : "0")); });
   admob()->setSimulation(AdSimulation::instant(GetParam().outcome));
 
-  const int code = GetParam().outcome == AdSimulation::Outcome::Watched ? 75
-                   : GetParam().outcome == AdSimulation::Outcome::Skipped ? 74 : 76;
+  const int code = GetParam().outcome == AdSimulation::Outcome::Watched   ? 75
+                   : GetParam().outcome == AdSimulation::Outcome::Skipped ? 74
+                                                                          : 76;
   ads.onResult(code);  // as the listener runs it on the main thread
   const std::string flag = GetParam().rewarded ? "1" : "0";
   EXPECT_EQ(answers, (std::vector<std::string>{"first:" + flag, "second:" + flag}));
@@ -264,7 +268,8 @@ TEST_F(NetworkAdsTest, AShownInterstitialIsAMarkedOverlayClosableAfterItsCountdo
 
 TEST_F(NetworkAdsTest, UnityAdsIsTheSelfLoadingFallback) {
   vesko::UnityAds ads("game-7", "video", "rewardedVideo");
-  auto* unity = static_cast<platform::SimulatedUnityAdsPlugin*>(platform::PluginManager::getInstance().getPlugin("AdsUnity"));
+  auto* unity =
+      static_cast<platform::SimulatedUnityAdsPlugin*>(platform::PluginManager::getInstance().getPlugin("AdsUnity"));
   ASSERT_NE(unity, nullptr);
   EXPECT_EQ(unity->getGameId(), "game-7");
   EXPECT_TRUE(ads.hasRewardedVideo());
@@ -286,7 +291,8 @@ TEST_F(NetworkAdsTest, TheBuilderMakesEachProvider) {
                     .setInterstitialAdId("zone-i")
                     .setRewardedVideoId("zone-r")
                     .build();
-  auto* plugin = static_cast<platform::SimulatedAdColonyPlugin*>(platform::PluginManager::getInstance().getPlugin("AdsColony"));
+  auto* plugin =
+      static_cast<platform::SimulatedAdColonyPlugin*>(platform::PluginManager::getInstance().getPlugin("AdsColony"));
   ASSERT_NE(plugin, nullptr);
   EXPECT_EQ(plugin->getApplicationId(), "app-1");
   EXPECT_EQ(plugin->getZoneIds(), "zone-i,zone-r");
@@ -320,13 +326,12 @@ TEST_P(AdCorners, PlaceTheAdOnTheScreen) {
   EXPECT_EQ(bluvarin::plugin::ads::adCorner(GetParam().position, {961, 641}, {320, 50}), GetParam().corner);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bridges, AdCorners,
-                         testing::Values(CornerCase{AdPosition::Center, {320, 295}}, CornerCase{AdPosition::Top, {320, 0}},
-                                         CornerCase{AdPosition::TopLeft, {0, 0}}, CornerCase{AdPosition::TopRight, {641, 0}},
-                                         CornerCase{AdPosition::Bottom, {320, 591}},
-                                         CornerCase{AdPosition::BottomLeft, {0, 591}},
-                                         CornerCase{AdPosition::BottomRight, {641, 591}},
-                                         CornerCase{static_cast<AdPosition>(9), {0, 0}}));
+INSTANTIATE_TEST_SUITE_P(
+    Bridges, AdCorners,
+    testing::Values(CornerCase{AdPosition::Center, {320, 295}}, CornerCase{AdPosition::Top, {320, 0}},
+                    CornerCase{AdPosition::TopLeft, {0, 0}}, CornerCase{AdPosition::TopRight, {641, 0}},
+                    CornerCase{AdPosition::Bottom, {320, 591}}, CornerCase{AdPosition::BottomLeft, {0, 591}},
+                    CornerCase{AdPosition::BottomRight, {641, 591}}, CornerCase{static_cast<AdPosition>(9), {0, 0}}));
 
 TEST_F(NetworkAdsTest, TheAdmobBridgeRemembersSizes) {
   auto* bridge = BluvarinPluginManager::getInstance()->loadAdmob();

@@ -37,14 +37,10 @@ TEST(Analytics, EveryReportReachesEachBackEndFirstRegisteredFirst) {
   fanOut.trackEcommerceActionPurchase("y");
 
   const std::vector<std::string> expected{
-      "analytics.trackScreen|Game scene",
-      "analytics.trackEvent|Game scene|Settings button||-1",
-      "analytics.trackGameStart|StartGame|2",
-      "analytics.trackGameEnd|Score|2|3",
-      "analytics.trackEcommerce|a|b|c|0.5|1",
-      "analytics.trackEcommerceImpression|x|y|list",
-      "analytics.trackEcommerceActionClickView|x",
-      "analytics.trackEcommerceActionPurchase|y",
+      "analytics.trackScreen|Game scene",          "analytics.trackEvent|Game scene|Settings button||-1",
+      "analytics.trackGameStart|StartGame|2",      "analytics.trackGameEnd|Score|2|3",
+      "analytics.trackEcommerce|a|b|c|0.5|1",      "analytics.trackEcommerceImpression|x|y|list",
+      "analytics.trackEcommerceActionClickView|x", "analytics.trackEcommerceActionPurchase|y",
   };
   EXPECT_EQ(first->lines(), expected);
   ASSERT_EQ(both->lines().size(), 2 * expected.size());

@@ -141,8 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"OneArgumentBetweenWords", "You got % chips", {"500"}, "You got 500 chips"},
                     FormatCase{"InOrder", "% of %", {"1", "2"}, "1 of 2"},
                     FormatCase{"MorePlaceholdersThanArguments", "% and % and %", {"a"}, "a and  and "},
-                    FormatCase{"NoArgumentsAtAll", "%x%", {}, "x"},
-                    FormatCase{"TrailingPercent", "50%", {}, "50"},
+                    FormatCase{"NoArgumentsAtAll", "%x%", {}, "x"}, FormatCase{"TrailingPercent", "50%", {}, "50"},
                     FormatCase{"ExtraArgumentsUnused", "plain", {"a", "b"}, "plain"}),
     [](const auto& info) { return std::string(info.param.name); });
 

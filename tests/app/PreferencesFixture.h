@@ -40,7 +40,9 @@ class PreferencesFixture : public testing::Test {
     return platform::FileLayer::getInstance().decryptSaveText(
         platform::FileLayer::getInstance().getStringFromFile(filePath()));
   }
-  void writeFileText(const std::string& raw) const { platform::FileLayer::getInstance().writeStringToFile(raw, filePath()); }
+  void writeFileText(const std::string& raw) const {
+    platform::FileLayer::getInstance().writeStringToFile(raw, filePath());
+  }
   void writeJson(const std::string& json) const {
     writeFileText(platform::FileLayer::getInstance().encryptSaveText(json));
   }

@@ -169,7 +169,7 @@ TEST_F(PreferencesTest, TextThatIsNotUtf8IsStoredWithoutBreakingTheFile) {
 struct SavedGameCase {
   const char* name;
   std::function<std::string(const std::string& stateJson)> stored;  // the member "25"
-  const char* reason;                                                 // logged by loadSavedGame
+  const char* reason;  // logged by loadSavedGame
 };
 
 class DamagedSavedGame : public PreferencesFixture, public testing::WithParamInterface<SavedGameCase> {};
@@ -189,7 +189,8 @@ std::string withHash(const std::string& text) { return text + vesko::kSavedGameH
 INSTANTIATE_TEST_SUITE_P(
     Preferences, DamagedSavedGame,
     testing::Values(
-        SavedGameCase{"NoMarker", [](const std::string& json) { return json; }, "could not find the corresponding hash!"},
+        SavedGameCase{"NoMarker", [](const std::string& json) { return json; },
+                      "could not find the corresponding hash!"},
         SavedGameCase{"AlteredHash",
                       [](const std::string& json) { return json + vesko::kSavedGameHashMarker + std::string(40, 'a'); },
                       "check hash does not match"},
@@ -229,15 +230,15 @@ TEST_P(DamagedFile, ReadsDefaultsAndIsReplacedByTheNextWrite) {
 
 INSTANTIATE_TEST_SUITE_P(
     Preferences, DamagedFile,
-    testing::Values(DamagedFileCase{"Truncated", [](const std::string& good) { return good.substr(0, good.size() - 1); }},
-                    DamagedFileCase{"CutInHalf", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
-                    DamagedFileCase{"NotHex", [](const std::string& good) { return "zz" + good; }},
-                    DamagedFileCase{"PlainJson", [](const std::string&) { return std::string(R"({"0":"3"})"); }},
-                    DamagedFileCase{"HandEditedArray",
-                                    [](const std::string&) {
-                                      return platform::FileLayer::getInstance().encryptSaveText(R"(["0","3"])");
-                                    }},
-                    DamagedFileCase{"Empty", [](const std::string&) { return std::string(); }}),
+    testing::Values(
+        DamagedFileCase{"Truncated", [](const std::string& good) { return good.substr(0, good.size() - 1); }},
+        DamagedFileCase{"CutInHalf", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
+        DamagedFileCase{"NotHex", [](const std::string& good) { return "zz" + good; }},
+        DamagedFileCase{"PlainJson", [](const std::string&) { return std::string(R"({"0":"3"})"); }},
+        DamagedFileCase{
+            "HandEditedArray",
+            [](const std::string&) { return platform::FileLayer::getInstance().encryptSaveText(R"(["0","3"])"); }},
+        DamagedFileCase{"Empty", [](const std::string&) { return std::string(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::string stepName(AtomicWriteStep step) {
@@ -255,9 +256,9 @@ TEST_P(FailingWriteStep, KeepsTheOldFileWholeLogsOnceAndGoesOn) {
   platform::LogCapture log;
   uvo::set<setting::AvatarIndex>(2);
   uvo::set<setting::Difficulty>(0);
-  EXPECT_EQ(fileText(), before);                     // the old file, whole
+  EXPECT_EQ(fileText(), before);  // the old file, whole
   EXPECT_EQ(log.count(platform::LogPriority::Error), 1u);  // two failures, one line
-  EXPECT_EQ(uvo::get<setting::AvatarIndex>(), 2u);   // the game goes on with the new values
+  EXPECT_EQ(uvo::get<setting::AvatarIndex>(), 2u);  // the game goes on with the new values
   for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
     EXPECT_EQ(entry.path().filename().string().rfind(platform::kAtomicWriteTemporaryPrefix, 0), std::string::npos);
   }
@@ -306,7 +307,8 @@ TEST(CheckHash, TheSaltShuffleIsTheStandardOne) {
   std::mt19937 generator(12345);
   for (std::string* salt : {&expectedFirst, &expectedSecond}) {
     for (std::size_t i = 0; i + 1 < salt->size(); ++i) {
-      std::swap((*salt)[i], (*salt)[i + std::uniform_int_distribution<std::size_t>(0, salt->size() - 1 - i)(generator)]);
+      std::swap((*salt)[i],
+                (*salt)[i + std::uniform_int_distribution<std::size_t>(0, salt->size() - 1 - i)(generator)]);
     }
   }
   vesko::shuffleSalts(first, second, 12345);

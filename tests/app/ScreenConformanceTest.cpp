@@ -51,8 +51,7 @@ std::size_t countSelectors(const nlohmann::json& node) {
     if (node.value("kind", "") == "sceneFile" && node.contains("value") && node["value"].is_string()) {
       count += countSelectors(readScene(node["value"].get<std::string>()));
     }
-    if (node.value("kind", "") == "block" && node.contains("value") &&
-        !node["value"].value("selector", "").empty()) {
+    if (node.value("kind", "") == "block" && node.contains("value") && !node["value"].value("selector", "").empty()) {
       ++count;
     }
     for (const auto& [name, child] : node.items()) count += countSelectors(child);
@@ -78,7 +77,8 @@ TEST(ScreenRegistry, EverySceneFileHasOneRowAndEveryRowAFile) {
   for (const ScreenEntry& entry : screenRegistry()) rows.insert(entry.sceneFile);
   const std::set<std::string> files = sceneFilesOnDisk();
   EXPECT_FALSE(files.empty());
-  for (const std::string& file : files) EXPECT_EQ(rows.count(file), 1u) << file << ": add its row to ScreenRegistry.cpp";
+  for (const std::string& file : files)
+    EXPECT_EQ(rows.count(file), 1u) << file << ": add its row to ScreenRegistry.cpp";
   for (const std::string& row : rows) EXPECT_EQ(files.count(row), 1u) << row << ": no such file under resources/";
 }
 
@@ -93,15 +93,11 @@ class ScreenConformance : public vesko::test::ScreenFixture, public testing::Wit
     platform::RefPtr<platform::Node> node(entry().open());
     if (node.get() == nullptr) return node;
     switch (entry().kind) {
-      case ScreenEntry::Kind::Dialog:
-        static_cast<uvo::dialog::Dialog*>(node.get())->show();
-        break;
+      case ScreenEntry::Kind::Dialog: static_cast<uvo::dialog::Dialog*>(node.get())->show(); break;
       case ScreenEntry::Kind::Scene:
         platform::Director::getInstance()->replaceScene(static_cast<platform::Scene*>(node.get()));
         break;
-      case ScreenEntry::Kind::Node:
-        scene_->addChild(node.get());
-        break;
+      case ScreenEntry::Kind::Node: scene_->addChild(node.get()); break;
     }
     settle();
     return node;
@@ -129,15 +125,14 @@ TEST_P(ScreenConformance, ReportsItsNameAndHandlesTheBackKey) {
   platform::RefPtr<platform::Node> node = openAndShow();
   ASSERT_NE(node.get(), nullptr);
   if (!entry().screenName.empty()) {
-    EXPECT_GE(journal_->find("analytics.trackScreen|" + entry().screenName), 0) << testing::PrintToString(journal_->lines());
+    EXPECT_GE(journal_->find("analytics.trackScreen|" + entry().screenName), 0)
+        << testing::PrintToString(journal_->lines());
   }
   journal_->clear();
   keyBack();
   settle();
   switch (entry().backKey) {
-    case ScreenEntry::BackKey::Closes:
-      EXPECT_FALSE(node->isRunning()) << "the back key should close it";
-      break;
+    case ScreenEntry::BackKey::Closes: EXPECT_FALSE(node->isRunning()) << "the back key should close it"; break;
     case ScreenEntry::BackKey::Handled:
       EXPECT_FALSE(journal_->lines().empty()) << "the back key should do something";
       break;

@@ -54,7 +54,8 @@ class ScreenFixture : public PreferencesFixture {
     platform::TextureCache::getInstance().setPathResolver(
         [](const std::string& name) { return platform::FileLayer::getInstance().fullPathForFilename(name); });
     platform::SpriteFrameCache& frames = platform::SpriteFrameCache::getInstance();
-    frames.setPlistReader([](const std::string& path) { return platform::FileLayer::getInstance().getValueMapFromFile(path); });
+    frames.setPlistReader(
+        [](const std::string& path) { return platform::FileLayer::getInstance().getValueMapFromFile(path); });
     for (int n = 0;; ++n) {
       const std::string sheet = "pack-" + std::to_string(n) + ".plist";
       if (files.fullPathForFilename(sheet).empty() || frames.isSheetLoaded(sheet)) break;

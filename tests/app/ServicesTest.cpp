@@ -66,8 +66,8 @@ TEST_F(ServicesTest, AnalyticsRegisteredTwiceKeepsBoth) {
   ServiceLocator::registerAnalytics(std::make_unique<vesko::RecordingAnalytics>(journal));
   ServiceLocator::registerAnalytics(std::make_unique<vesko::RecordingAnalytics>(journal));
   ServiceLocator::getAnalytics()->trackScreen("Home scene");
-  EXPECT_EQ(journal->lines(), (std::vector<std::string>{"analytics.trackScreen|Home scene",
-                                                        "analytics.trackScreen|Home scene"}));
+  EXPECT_EQ(journal->lines(),
+            (std::vector<std::string>{"analytics.trackScreen|Home scene", "analytics.trackScreen|Home scene"}));
   ServiceLocator::deregisterAnalytics();
   EXPECT_EQ(ServiceLocator::getAnalytics()->size(), 0u);  // a fresh, empty fan-out
 }
@@ -141,9 +141,9 @@ TEST_F(ServicesTest, AFullUpdateRecordFillsTheVersionAndItsEvents) {
   ASSERT_EQ(version.promotions.size(), 1u);
   EXPECT_EQ(version.promotions.at(1).images.size(), 1u);
 
-  EXPECT_TRUE(config.isAppEventReady(8));       // no images: ready
-  EXPECT_FALSE(config.isAppEventReady(99));     // never received
-  EXPECT_FALSE(config.isAppPromoteReady(1));    // its image is not cached yet
+  EXPECT_TRUE(config.isAppEventReady(8));  // no images: ready
+  EXPECT_FALSE(config.isAppEventReady(99));  // never received
+  EXPECT_FALSE(config.isAppPromoteReady(1));  // its image is not cached yet
   // Once someone caches the image, the promotion is ready.
   std::ofstream(vesko::imageCachePath("https://img.invalid/p")) << "jpeg";
   EXPECT_TRUE(config.isAppPromoteReady(1));
@@ -151,8 +151,13 @@ TEST_F(ServicesTest, AFullUpdateRecordFillsTheVersionAndItsEvents) {
 }
 
 TEST_F(ServicesTest, AnEventReadsEveryFieldOfItsRecord) {
-  platform::ValueMap event{{"ID", 7}, {"Link", "l"}, {"Title", "t"}, {"Content", "c"},
-                           {"BonusAdd", 5000000000.9}, {"BonusMulti", 2.5}, {"EventType", 3},
+  platform::ValueMap event{{"ID", 7},
+                           {"Link", "l"},
+                           {"Title", "t"},
+                           {"Content", "c"},
+                           {"BonusAdd", 5000000000.9},
+                           {"BonusMulti", 2.5},
+                           {"EventType", 3},
                            {"BundleId", "com.other.app"},
                            {"ImgUrls", platform::ValueVector{platform::Value("u.png"), platform::Value("v")}}};
   auto events = vesko::parseAppEvents(platform::Value(platform::ValueVector{platform::Value(event)}));
@@ -195,8 +200,8 @@ TEST_F(ServicesTest, ARecordWithoutInfoOrWithBadListsKeepsWhatItCan) {
   config.onUpdate(vesko::test::readFixture("update-full.json"));
   config.onUpdate(vesko::test::readFixture("update-code-only.json"));
   EXPECT_EQ(config.getApiStatusCode(), 3);
-  EXPECT_EQ(config.getApiUrl(), "");                      // missing keys read empty
-  EXPECT_EQ(config.getAppVersion().versionCode, "1.4");   // no "Info": the version stays
+  EXPECT_EQ(config.getApiUrl(), "");  // missing keys read empty
+  EXPECT_EQ(config.getAppVersion().versionCode, "1.4");  // no "Info": the version stays
   config.onUpdate(vesko::test::readFixture("update-events-not-list.json"));
   EXPECT_EQ(config.getAppVersion().versionCode, "2");
   EXPECT_TRUE(config.getAppVersion().events.empty());
@@ -255,7 +260,8 @@ TEST_F(ServicesTest, ExitingAsksTheDeviceThenEndsTheDirector) {
   platform::Director::getInstance()->reset();
   vesko::PlatformAgent::getInstance().sendFeedback("great game");
   vesko::PlatformAgent::getInstance().exitApplication();
-  EXPECT_EQ(journal->lines(), (std::vector<std::string>{"platform.sendFeedback|great game", "platform.exitApplication"}));
+  EXPECT_EQ(journal->lines(),
+            (std::vector<std::string>{"platform.sendFeedback|great game", "platform.exitApplication"}));
   platform::Director::getInstance()->mainLoopStep(0);  // the director ends at its next frame
   EXPECT_TRUE(platform::Director::getInstance()->isEnded());
   platform::Director::getInstance()->reset();

@@ -37,29 +37,64 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ActionTiming,
     ::testing::Values(
         // The first step counts its whole dt.
-        TimingCase{"first_step_counts", [] { return MoveBy::create(1.0f, {100, 0}); }, 0.25f, {25, 50, 75, 100, 100}},
+        TimingCase{"first_step_counts",
+                   [] {
+                     return MoveBy::create(1.0f, {100, 0});
+                   },
+                   0.25f,
+                   {25, 50, 75, 100, 100}},
         // A 0-second action does all its work in its first step.
-        TimingCase{"zero_seconds", [] { return MoveBy::create(0.0f, {100, 0}); }, 0.25f, {100, 100}},
+        TimingCase{"zero_seconds",
+                   [] {
+                     return MoveBy::create(0.0f, {100, 0});
+                   },
+                   0.25f,
+                   {100, 100}},
         // Sequence hand-over carries the rest of the step into the next action.
         TimingCase{"sequence_hand_over",
-                   [] { return Sequence::create({MoveBy::create(1.0f, {100, 0}), MoveBy::create(1.0f, {-50, 0})}); },
-                   0.75f, {75, 75, 50}},
+                   [] {
+                     return Sequence::create({MoveBy::create(1.0f, {100, 0}), MoveBy::create(1.0f, {-50, 0})});
+                   },
+                   0.75f,
+                   {75, 75, 50}},
         // Instants in a sequence run in the step that reaches them.
         TimingCase{"delay_then_place",
-                   [] { return Sequence::create({DelayTime::create(1.0f), Place::create({42, 0})}); }, 0.4f,
+                   [] {
+                     return Sequence::create({DelayTime::create(1.0f), Place::create({42, 0})});
+                   },
+                   0.4f,
                    {0, 0, 42}},
-        TimingCase{"repeat_carries_over", [] { return Repeat::create(MoveBy::create(1.0f, {10, 0}), 3); }, 1.25f,
+        TimingCase{"repeat_carries_over",
+                   [] {
+                     return Repeat::create(MoveBy::create(1.0f, {10, 0}), 3);
+                   },
+                   1.25f,
                    {12.5f, 25, 30, 30}},
-        TimingCase{"repeat_forever", [] { return RepeatForever::create(MoveBy::create(0.5f, {10, 0})); }, 0.75f,
+        TimingCase{"repeat_forever",
+                   [] {
+                     return RepeatForever::create(MoveBy::create(0.5f, {10, 0}));
+                   },
+                   0.75f,
                    {15, 30, 45}},
-        TimingCase{"speed_doubles_time", [] { return Speed::create(MoveBy::create(1.0f, {100, 0}), 2.0f); }, 0.25f,
+        TimingCase{"speed_doubles_time",
+                   [] {
+                     return Speed::create(MoveBy::create(1.0f, {100, 0}), 2.0f);
+                   },
+                   0.25f,
                    {50, 100}},
         TimingCase{"spawn_finishes_each_on_time",
-                   [] { return Spawn::create({MoveBy::create(0.5f, {10, 0}), MoveBy::create(1.0f, {100, 0})}); }, 0.5f,
+                   [] {
+                     return Spawn::create({MoveBy::create(0.5f, {10, 0}), MoveBy::create(1.0f, {100, 0})});
+                   },
+                   0.5f,
                    {60, 110}},
-        TimingCase{"reverse_takes_the_same_time",
-                   [] { return Sequence::create({MoveBy::create(1.0f, {100, 0}), MoveBy::create(1.0f, {100, 0})->reverse()}); },
-                   0.5f, {50, 100, 50, 0}}),
+        TimingCase{
+            "reverse_takes_the_same_time",
+            [] {
+              return Sequence::create({MoveBy::create(1.0f, {100, 0}), MoveBy::create(1.0f, {100, 0})->reverse()});
+            },
+            0.5f,
+            {50, 100, 50, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ActionTest, DelayThenCallFiresInTheFrameThatReachesTheDelay) {
@@ -96,8 +131,8 @@ TEST_F(ActionTest, SequenceChildrenTakeTheirStartValuesWhenTheyStart) {
 TEST_F(ActionTest, StoppingFromInsideASequenceRunsNothingMore) {
   Node* node = addNode();
   int after = 0;
-  node->runAction(Sequence::create(
-      {CallFunc::create([node] { node->stopAllActions(); }), CallFunc::create([&] { ++after; })}));
+  node->runAction(
+      Sequence::create({CallFunc::create([node] { node->stopAllActions(); }), CallFunc::create([&] { ++after; })}));
   step(0.1f);
   EXPECT_EQ(after, 0);
   EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
@@ -116,9 +151,9 @@ TEST_F(ActionTest, RemoveSelfAtTheEndOfASequenceDetachesTheNode) {
 TEST_F(ActionTest, PropertyActionsReachTheirEnds) {
   Node* node = addNode();
   node->setOpacity(0);
-  node->runAction(Spawn::create({ScaleTo::create(1.0f, 2.0f, 3.0f), RotateTo::create(1.0f, 270.0f),
-                                 SkewBy::create(1.0f, 30.0f, 0.0f), FadeIn::create(1.0f),
-                                 TintTo::create(1.0f, 150, 150, 150)}));
+  node->runAction(
+      Spawn::create({ScaleTo::create(1.0f, 2.0f, 3.0f), RotateTo::create(1.0f, 270.0f),
+                     SkewBy::create(1.0f, 30.0f, 0.0f), FadeIn::create(1.0f), TintTo::create(1.0f, 150, 150, 150)}));
   step(0.5f);
   EXPECT_FLOAT_EQ(node->getScaleX(), 1.5f);
   EXPECT_FLOAT_EQ(node->getRotation(), -45.0f);  // 270 is reached the short way, through -90
@@ -193,9 +228,11 @@ TEST_F(ActionTest, ScheduleOnceAndUnscheduleFromTheCallback) {
   int once = 0;
   int every = 0;
   node->scheduleOnce([&](float) { ++once; }, 0.3f, "once");
-  node->schedule([&](float) {
-    if (++every == 2) node->unschedule("every");
-  }, "every");
+  node->schedule(
+      [&](float) {
+        if (++every == 2) node->unschedule("every");
+      },
+      "every");
   steps(5, 0.1f);
   EXPECT_EQ(once, 1);
   EXPECT_EQ(every, 2);

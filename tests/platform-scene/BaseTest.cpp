@@ -140,21 +140,21 @@ constexpr int kIntMin = std::numeric_limits<int>::min();
 constexpr unsigned kUnsignedMax = std::numeric_limits<unsigned>::max();
 constexpr float kFloatMax = std::numeric_limits<float>::max();
 
-INSTANTIATE_TEST_SUITE_P(
-    Conversions, ValueNumberRange,
-    testing::Values(NumberCase{"FiveBillion", Value(5000000000.0), kIntMax, kUnsignedMax, 5e9f},
-                    NumberCase{"Huge", Value(1e300), kIntMax, kUnsignedMax, kFloatMax},
-                    NumberCase{"HugeNegative", Value(-1e300), kIntMin, unsigned(kIntMin), -kFloatMax},
-                    NumberCase{"Infinite", Value(std::numeric_limits<double>::infinity()), kIntMax, kUnsignedMax,
-                               kFloatMax},
-                    NumberCase{"NotANumber", Value(std::numeric_limits<double>::quiet_NaN()), 0, 0u,
-                               std::numeric_limits<float>::quiet_NaN()},
-                    NumberCase{"UnsignedAboveInt", Value(4000000000u), kIntMax, 4000000000u, 4e9f},
-                    NumberCase{"HugeText", Value("1e999"), kIntMax, kUnsignedMax, kFloatMax},
-                    NumberCase{"TenDigitText", Value("5000000000"), kIntMax, kUnsignedMax, 5e9f},
-                    NumberCase{"MinusOne", Value(-1), -1, kUnsignedMax, -1.0f},
-                    NumberCase{"NegativeLikeItsInt", Value(-2.75), -2, unsigned(-2), -2.75f}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Conversions, ValueNumberRange,
+                         testing::Values(NumberCase{"FiveBillion", Value(5000000000.0), kIntMax, kUnsignedMax, 5e9f},
+                                         NumberCase{"Huge", Value(1e300), kIntMax, kUnsignedMax, kFloatMax},
+                                         NumberCase{"HugeNegative", Value(-1e300), kIntMin, unsigned(kIntMin),
+                                                    -kFloatMax},
+                                         NumberCase{"Infinite", Value(std::numeric_limits<double>::infinity()), kIntMax,
+                                                    kUnsignedMax, kFloatMax},
+                                         NumberCase{"NotANumber", Value(std::numeric_limits<double>::quiet_NaN()), 0,
+                                                    0u, std::numeric_limits<float>::quiet_NaN()},
+                                         NumberCase{"UnsignedAboveInt", Value(4000000000u), kIntMax, 4000000000u, 4e9f},
+                                         NumberCase{"HugeText", Value("1e999"), kIntMax, kUnsignedMax, kFloatMax},
+                                         NumberCase{"TenDigitText", Value("5000000000"), kIntMax, kUnsignedMax, 5e9f},
+                                         NumberCase{"MinusOne", Value(-1), -1, kUnsignedMax, -1.0f},
+                                         NumberCase{"NegativeLikeItsInt", Value(-2.75), -2, unsigned(-2), -2.75f}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ValueTest, TreesCopyDeeplyAndCompare) {
   ValueMap map;

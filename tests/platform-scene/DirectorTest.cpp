@@ -177,10 +177,12 @@ TEST_P(ResolutionPolicies, DesignVisibleSizeAndOrigin) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResolutionPolicies,
     ::testing::Values(
-        PolicyCase{"fixed_height_wide", {1920, 1080}, ResolutionPolicy::FixedHeight, {568.889f, 320}, {568.889f, 320}, {0, 0}},
+        PolicyCase{
+            "fixed_height_wide", {1920, 1080}, ResolutionPolicy::FixedHeight, {568.889f, 320}, {568.889f, 320}, {0, 0}},
         PolicyCase{"fixed_height_exact", {960, 640}, ResolutionPolicy::FixedHeight, {480, 320}, {480, 320}, {0, 0}},
         PolicyCase{"no_border_wide", {1920, 1080}, ResolutionPolicy::NoBorder, {480, 320}, {480, 270}, {0, 25}},
-        PolicyCase{"no_border_tall", {1024, 768}, ResolutionPolicy::NoBorder, {480, 320}, {426.667f, 320}, {26.667f, 0}}),
+        PolicyCase{
+            "no_border_tall", {1024, 768}, ResolutionPolicy::NoBorder, {480, 320}, {426.667f, 320}, {26.667f, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DirectorTest, OpenUrlOffersOnlyWebAddressesToTheHost) {

@@ -60,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TouchRouting,
     ::testing::Values(
         RoutingCase{"front_swallows", true, true, true, {"front.began", "front.moved", "front.ended"}},
-        RoutingCase{"front_shares", true, true, false,
+        RoutingCase{"front_shares",
+                    true,
+                    true,
+                    false,
                     {"front.began", "back.began", "front.moved", "back.moved", "front.ended", "back.ended"}},
         RoutingCase{"front_declines", true, false, true, {"front.began", "back.began", "back.moved", "back.ended"}},
         RoutingCase{"nobody_claims", false, false, false, {"front.began", "back.began"}}),

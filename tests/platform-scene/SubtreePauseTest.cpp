@@ -177,8 +177,8 @@ TEST_F(SubtreePauseTest, SequenceCallRemovingItsOwnContainerFinishesCleanly) {
   container->addChild(actionNode);
   container->addChild(sibling);
   bool after = false;
-  actionNode->runAction(Sequence::create({CallFunc::create([&] { container->removeFromParent(); }),
-                                          CallFunc::create([&] { after = true; })}));
+  actionNode->runAction(Sequence::create(
+      {CallFunc::create([&] { container->removeFromParent(); }), CallFunc::create([&] { after = true; })}));
   journal.clear();
   step(0.016f);
   step(0.016f);

@@ -34,14 +34,13 @@ TEST_P(XxteaLength, RoundTripsAndPadsToWholeWordsPlusLength) {
   EXPECT_FALSE(xxteaDecrypt(cipher, "another-key-entirely-0123456789").has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(EdgeLengths, XxteaLength,
-                         testing::Values(0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 255, 4096));
+INSTANTIATE_TEST_SUITE_P(EdgeLengths, XxteaLength, testing::Values(0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 255, 4096));
 
 TEST(Xxtea, EncipheredFormStaysTheSame) {
   // Packaged resources depend on this exact layout; a change here breaks them.
   const std::string text = "Vesko";
-  const auto cipher = xxteaEncrypt(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-                                   "0123456789abcdef");
+  const auto cipher =
+      xxteaEncrypt(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), "0123456789abcdef");
   const std::vector<std::uint8_t> expected = {0x27, 0x06, 0xb2, 0x10, 0xd7, 0x7a, 0xe7, 0x66, 0x37, 0xcb, 0x13, 0xf4};
   EXPECT_EQ(cipher, expected);
 }
@@ -79,19 +78,19 @@ TEST_P(SaveCipherRoundTrip, GivesTwoLowerCaseDigitsPerByteAndReadsBack) {
   EXPECT_EQ(decryptSaveText(cipher, key), text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, SaveCipherRoundTrip,
-    testing::Values(SaveCase{"a", "k"}, SaveCase{"{\"11___0\":\"500_abc\",\"4\":\"1\"}", kKey},
-                    SaveCase{std::string(31, 'x'), kKey}, SaveCase{std::string(32, 'y'), kKey},
-                    SaveCase{std::string(33, 'z'), kKey},
-                    // Bytes of 0x80 and more still take two digits each.
-                    SaveCase{"caf\xc3\xa9 \x80\xff", kKey}, SaveCase{std::string("\0\x01", 2), kKey}));
+INSTANTIATE_TEST_SUITE_P(Texts, SaveCipherRoundTrip,
+                         testing::Values(SaveCase{"a", "k"}, SaveCase{"{\"11___0\":\"500_abc\",\"4\":\"1\"}", kKey},
+                                         SaveCase{std::string(31, 'x'), kKey}, SaveCase{std::string(32, 'y'), kKey},
+                                         SaveCase{std::string(33, 'z'), kKey},
+                                         // Bytes of 0x80 and more still take two digits each.
+                                         SaveCase{"caf\xc3\xa9 \x80\xff", kKey},
+                                         SaveCase{std::string("\0\x01", 2), kKey}));
 
 TEST(SaveCipher, XorsWithTheRepeatingKey) {
-  EXPECT_EQ(encryptSaveText("A", "a"), "20");            // 0x41 ^ 0x61
-  EXPECT_EQ(encryptSaveText("AAA", "ab"), "202320");     // the key wraps round
+  EXPECT_EQ(encryptSaveText("A", "a"), "20");  // 0x41 ^ 0x61
+  EXPECT_EQ(encryptSaveText("AAA", "ab"), "202320");  // the key wraps round
   EXPECT_EQ(decryptSaveText("2023", "ab"), "AA");
-  EXPECT_EQ(decryptSaveText("2A", "a"), "K");            // upper-case digits read too
+  EXPECT_EQ(decryptSaveText("2A", "a"), "K");  // upper-case digits read too
 }
 
 TEST(SaveCipher, UnreadableTextDecryptsToEmpty) {

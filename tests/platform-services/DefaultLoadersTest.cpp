@@ -145,7 +145,8 @@ TEST_F(DefaultLoadersTest, ControlBlocksFireOnlyForTheirPhases) {
   EXPECT_FLOAT_EQ(pad->getPositionPercent().x, 0.25f);
   ASSERT_TRUE(pad->getTouchEventListener());
   using Phase = platform::ui::Widget::TouchEventType;
-  for (Phase phase : {Phase::Began, Phase::Moved, Phase::Ended, Phase::Canceled}) pad->getTouchEventListener()(pad, phase);
+  for (Phase phase : {Phase::Began, Phase::Moved, Phase::Ended, Phase::Canceled})
+    pad->getTouchEventListener()(pad, phase);
   EXPECT_EQ(screen_.phases, (std::vector<int>{0, 2}));  // mask 5: began and ended
 }
 
@@ -191,7 +192,8 @@ TEST_F(DefaultLoadersTest, ScrollViewTakesItsRowsIntoTheInnerContainer) {
 
 TEST(DefaultLoaders, EveryStandardClassHasALoader) {
   platform::RefPtr<platform::NodeLoaderLibrary> library = platform::NodeLoaderLibrary::createDefault();
-  for (const char* name : {"Node", "SceneFile", "Sprite", "LayerColor", "Label", "UIWidget", "UIButton", "UIText", "UILayout", "UIScrollView"}) {
+  for (const char* name : {"Node", "SceneFile", "Sprite", "LayerColor", "Label", "UIWidget", "UIButton", "UIText",
+                           "UILayout", "UIScrollView"}) {
     EXPECT_NE(library->getNodeLoader(name), nullptr) << name;
   }
   platform::AutoreleasePool::getInstance().clear();

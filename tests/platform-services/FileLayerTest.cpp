@@ -81,8 +81,8 @@ TEST_F(FileLayerTest, MissesAreNotCached) {
 }
 
 std::string enciphered(const std::string& plain, const std::string& key) {
-  auto cipher = platform::xxteaEncrypt(
-      std::span(reinterpret_cast<const std::uint8_t*>(plain.data()), plain.size()), key);
+  auto cipher =
+      platform::xxteaEncrypt(std::span(reinterpret_cast<const std::uint8_t*>(plain.data()), plain.size()), key);
   std::string file(1, '\xff');
   file.append(cipher.begin(), cipher.end());
   return file;
@@ -119,15 +119,23 @@ TEST_P(ResourceFile, IsDecipheredOnlyWhenMarked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResourceFile,
-    testing::Values(
-        ResourceCase{"plain", "<plist>plain</plist>", kResourceKey, true, "<plist>plain</plist>", false},
-        ResourceCase{"marked", enciphered("secret sheet", kResourceKey), kResourceKey, true, "secret sheet", false},
-        ResourceCase{"markedEmpty", enciphered("", kResourceKey), kResourceKey, true, "", false},
-        ResourceCase{"wrongKey", enciphered("secret sheet", kResourceKey), "wrongwrongwrongwrongwrongwrong00",
-                     false, "", true},
-        ResourceCase{"markerOnly", std::string(1, '\xff'), kResourceKey, false, "", true},
-        ResourceCase{"noKeySet", std::string("\xff" "abcd", 5), "", true, std::string("\xff" "abcd", 5), false},
-        ResourceCase{"emptyFile", "", kResourceKey, true, "", false}),
+    testing::Values(ResourceCase{"plain", "<plist>plain</plist>", kResourceKey, true, "<plist>plain</plist>", false},
+                    ResourceCase{"marked", enciphered("secret sheet", kResourceKey), kResourceKey, true, "secret sheet",
+                                 false},
+                    ResourceCase{"markedEmpty", enciphered("", kResourceKey), kResourceKey, true, "", false},
+                    ResourceCase{"wrongKey", enciphered("secret sheet", kResourceKey),
+                                 "wrongwrongwrongwrongwrongwrong00", false, "", true},
+                    ResourceCase{"markerOnly", std::string(1, '\xff'), kResourceKey, false, "", true},
+                    ResourceCase{"noKeySet",
+                                 std::string("\xff"
+                                             "abcd",
+                                             5),
+                                 "", true,
+                                 std::string("\xff"
+                                             "abcd",
+                                             5),
+                                 false},
+                    ResourceCase{"emptyFile", "", kResourceKey, true, "", false}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(FileLayerTest, SaveTextUsesTheSaveKey) {
@@ -174,12 +182,13 @@ TEST_P(WritableFolderEscape, IsRefusedForWritingAndRemoving) {
   EXPECT_TRUE(log.contains("leaves the writable folder"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, WritableFolderEscape,
-    testing::Values(EscapeCase{"Parent", "../bystander"}, EscapeCase{"ThroughASubfolder", "inside/../../bystander"},
-                    EscapeCase{"DotFirst", "./../bystander"}, EscapeCase{"TheParentItself", ".."},
-                    EscapeCase{"TheFolderItself", "."}, EscapeCase{"BackIntoTheFolder", "inside/.."}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Names, WritableFolderEscape,
+                         testing::Values(EscapeCase{"Parent", "../bystander"},
+                                         EscapeCase{"ThroughASubfolder", "inside/../../bystander"},
+                                         EscapeCase{"DotFirst", "./../bystander"}, EscapeCase{"TheParentItself", ".."},
+                                         EscapeCase{"TheFolderItself", "."},
+                                         EscapeCase{"BackIntoTheFolder", "inside/.."}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(FileLayerTest, NamesThatStayInsideTheWritableFolderAreWritten) {
   TempFolder writable;
@@ -222,14 +231,13 @@ TEST_P(WritableFolderResolution, FollowsTheOverrideThenXdg) {
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, WritableFolderResolution,
-    testing::Values(
-        FolderCase{{{"VESKO_DATA_DIR", "/tmp/v"}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/tmp/v/"},
-        FolderCase{{{"VESKO_DATA_DIR", "/tmp/v/"}}, "/tmp/v/"},
-        FolderCase{{{"VESKO_DATA_DIR", ""}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/x/vesko/"},
-        FolderCase{{{"XDG_DATA_HOME", "/x/"}, {"HOME", "/h"}}, "/x/vesko/"},
-        // A relative XDG_DATA_HOME is ignored, as the XDG rules say.
-        FolderCase{{{"XDG_DATA_HOME", "rel"}, {"HOME", "/h"}}, "/h/.local/share/vesko/"},
-        FolderCase{{{"HOME", "/home/u"}}, "/home/u/.local/share/vesko/"}));
+    testing::Values(FolderCase{{{"VESKO_DATA_DIR", "/tmp/v"}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/tmp/v/"},
+                    FolderCase{{{"VESKO_DATA_DIR", "/tmp/v/"}}, "/tmp/v/"},
+                    FolderCase{{{"VESKO_DATA_DIR", ""}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/x/vesko/"},
+                    FolderCase{{{"XDG_DATA_HOME", "/x/"}, {"HOME", "/h"}}, "/x/vesko/"},
+                    // A relative XDG_DATA_HOME is ignored, as the XDG rules say.
+                    FolderCase{{{"XDG_DATA_HOME", "rel"}, {"HOME", "/h"}}, "/h/.local/share/vesko/"},
+                    FolderCase{{{"HOME", "/home/u"}}, "/home/u/.local/share/vesko/"}));
 
 }  // namespace
 

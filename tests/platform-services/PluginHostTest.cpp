@@ -95,7 +95,8 @@ TEST_F(PluginHostTest, BadCallsAnswerEmptyValuesAndSayWhy) {
 TEST_F(PluginHostTest, AnalyticsPluginsTakeEverySilently) {
   auto* analytics = PluginManager::getInstance().loadPlugin("AnalyticsGoogle");
   platform::LogCapture log;
-  analytics->callFuncWithParam("logEvent", {PluginParam("Home scene"), PluginParam(platform::PluginStringMap{{"a", "b"}})});
+  analytics->callFuncWithParam("logEvent",
+                               {PluginParam("Home scene"), PluginParam(platform::PluginStringMap{{"a", "b"}})});
   analytics->callFuncWithParam("trackScreen", {PluginParam("Game scene")});
   EXPECT_TRUE(log.lines().empty());
   EXPECT_EQ(static_cast<platform::AnalyticsPlugin*>(analytics)->droppedCallCount(), 2u);
@@ -154,13 +155,16 @@ void showAd(platform::PluginProtocol* plugin, AdFormat format) {
   const bool admob = plugin->getPluginName() == "AdsAdmob";
   const bool colony = plugin->getPluginName() == "AdsColony";
   if (format == AdFormat::Interstitial) {
-    if (admob) plugin->callFuncWithParam("showInterstitialAd");
-    else plugin->callFuncWithParam("showInterstitial", {PluginParam("video")});
+    if (admob)
+      plugin->callFuncWithParam("showInterstitialAd");
+    else
+      plugin->callFuncWithParam("showInterstitial", {PluginParam("video")});
   } else if (admob) {
     plugin->callFuncWithParam("showRewardedAd");
   } else if (colony) {
-    plugin->callFuncWithParam("showRewardedVideo", {PluginParam(platform::PluginStringMap{
-                                                        {"Param1", "zone"}, {"Param2", "true"}, {"Param3", "true"}})});
+    plugin->callFuncWithParam(
+        "showRewardedVideo",
+        {PluginParam(platform::PluginStringMap{{"Param1", "zone"}, {"Param2", "true"}, {"Param3", "true"}})});
   } else {
     plugin->callFuncWithParam("showRewardedVideo", {PluginParam("rewardedVideo")});
   }
@@ -190,24 +194,36 @@ TEST_P(ScriptedShow, ReportsItsCodeFromAWorkerThread) {
 
 using Availability = AdSimulation::Availability;
 using Outcome = AdSimulation::Outcome;
-INSTANTIATE_TEST_SUITE_P(
-    Networks, ScriptedShow,
-    testing::Values(
-        ShowCase{"AdmobInterstitialClosed", "AdsAdmob", Availability::Simulated, Outcome::Watched, AdFormat::Interstitial, 63},
-        ShowCase{"AdmobInterstitialSkipped", "AdsAdmob", Availability::Simulated, Outcome::Skipped, AdFormat::Interstitial, 63},
-        ShowCase{"AdmobInterstitialNotReady", "AdsAdmob", Availability::NeverReady, Outcome::Watched, AdFormat::Interstitial, 64},
-        ShowCase{"AdmobVideoWatched", "AdsAdmob", Availability::Simulated, Outcome::Watched, AdFormat::RewardedVideo, 75},
-        ShowCase{"AdmobVideoSkipped", "AdsAdmob", Availability::Simulated, Outcome::Skipped, AdFormat::RewardedVideo, 74},
-        ShowCase{"AdmobVideoFailed", "AdsAdmob", Availability::Simulated, Outcome::Failed, AdFormat::RewardedVideo, 76},
-        ShowCase{"AdmobVideoNotReady", "AdsAdmob", Availability::NeverReady, Outcome::Watched, AdFormat::RewardedVideo, 76},
-        ShowCase{"UnityInterstitialClosed", "AdsUnity", Availability::Simulated, Outcome::Watched, AdFormat::Interstitial, 63},
-        ShowCase{"UnityInterstitialNotReady", "AdsUnity", Availability::NeverReady, Outcome::Watched, AdFormat::Interstitial, 63},
-        ShowCase{"UnityVideoWatched", "AdsUnity", Availability::AlwaysReady, Outcome::Watched, AdFormat::RewardedVideo, 75},
-        ShowCase{"UnityVideoSkipped", "AdsUnity", Availability::Simulated, Outcome::Skipped, AdFormat::RewardedVideo, 74},
-        ShowCase{"UnityVideoNotReady", "AdsUnity", Availability::NeverReady, Outcome::Watched, AdFormat::RewardedVideo, 74},
-        ShowCase{"ColonyVideoWatched", "AdsColony", Availability::Simulated, Outcome::Watched, AdFormat::RewardedVideo, 75},
-        ShowCase{"ColonyInterstitialClosed", "AdsColony", Availability::Simulated, Outcome::Skipped, AdFormat::Interstitial, 63}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Networks, ScriptedShow,
+                         testing::Values(ShowCase{"AdmobInterstitialClosed", "AdsAdmob", Availability::Simulated,
+                                                  Outcome::Watched, AdFormat::Interstitial, 63},
+                                         ShowCase{"AdmobInterstitialSkipped", "AdsAdmob", Availability::Simulated,
+                                                  Outcome::Skipped, AdFormat::Interstitial, 63},
+                                         ShowCase{"AdmobInterstitialNotReady", "AdsAdmob", Availability::NeverReady,
+                                                  Outcome::Watched, AdFormat::Interstitial, 64},
+                                         ShowCase{"AdmobVideoWatched", "AdsAdmob", Availability::Simulated,
+                                                  Outcome::Watched, AdFormat::RewardedVideo, 75},
+                                         ShowCase{"AdmobVideoSkipped", "AdsAdmob", Availability::Simulated,
+                                                  Outcome::Skipped, AdFormat::RewardedVideo, 74},
+                                         ShowCase{"AdmobVideoFailed", "AdsAdmob", Availability::Simulated,
+                                                  Outcome::Failed, AdFormat::RewardedVideo, 76},
+                                         ShowCase{"AdmobVideoNotReady", "AdsAdmob", Availability::NeverReady,
+                                                  Outcome::Watched, AdFormat::RewardedVideo, 76},
+                                         ShowCase{"UnityInterstitialClosed", "AdsUnity", Availability::Simulated,
+                                                  Outcome::Watched, AdFormat::Interstitial, 63},
+                                         ShowCase{"UnityInterstitialNotReady", "AdsUnity", Availability::NeverReady,
+                                                  Outcome::Watched, AdFormat::Interstitial, 63},
+                                         ShowCase{"UnityVideoWatched", "AdsUnity", Availability::AlwaysReady,
+                                                  Outcome::Watched, AdFormat::RewardedVideo, 75},
+                                         ShowCase{"UnityVideoSkipped", "AdsUnity", Availability::Simulated,
+                                                  Outcome::Skipped, AdFormat::RewardedVideo, 74},
+                                         ShowCase{"UnityVideoNotReady", "AdsUnity", Availability::NeverReady,
+                                                  Outcome::Watched, AdFormat::RewardedVideo, 74},
+                                         ShowCase{"ColonyVideoWatched", "AdsColony", Availability::Simulated,
+                                                  Outcome::Watched, AdFormat::RewardedVideo, 75},
+                                         ShowCase{"ColonyInterstitialClosed", "AdsColony", Availability::Simulated,
+                                                  Outcome::Skipped, AdFormat::Interstitial, 63}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(PluginHostTest, LoadsCompleteAfterTheDelay) {
   auto* admob = static_cast<platform::SimulatedAdsPlugin*>(PluginManager::getInstance().loadPlugin("AdsAdmob"));
@@ -370,13 +386,14 @@ INSTANTIATE_TEST_SUITE_P(
     Signatures, JavaSignatures,
     testing::Values(SignatureCase{"(Ljava/util/Hashtable;)V", true, {Kind::StringMap}, Result::Void},
                     SignatureCase{"()Ljava/lang/String;", true, {}, Result::String},
-                    SignatureCase{"(Ljava/lang/String;IIZF)Z", true,
-                                  {Kind::String, Kind::Int, Kind::Int, Kind::Bool, Kind::Float}, Result::Bool},
+                    SignatureCase{"(Ljava/lang/String;IIZF)Z",
+                                  true,
+                                  {Kind::String, Kind::Int, Kind::Int, Kind::Bool, Kind::Float},
+                                  Result::Bool},
                     SignatureCase{"(I)I", true, {Kind::Int}, Result::Int},
                     SignatureCase{"(J)V", false, {}, Result::Void},
                     SignatureCase{"(Ljava/lang/Object;)V", false, {}, Result::Void},
-                    SignatureCase{"()", false, {}, Result::Void},
-                    SignatureCase{"V", false, {}, Result::Void}));
+                    SignatureCase{"()", false, {}, Result::Void}, SignatureCase{"V", false, {}, Result::Void}));
 
 TEST_F(PluginHostTest, JavaMethodsAreCalledOnlyWithMatchingParameters) {
   auto* unity = static_cast<platform::SimulatedUnityAdsPlugin*>(PluginManager::getInstance().loadPlugin("AdsUnity"));

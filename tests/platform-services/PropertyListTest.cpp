@@ -126,8 +126,8 @@ std::string oneEntryBinaryList(const std::string& keyObject, const std::string& 
   const std::size_t table = out.size();
   for (std::size_t offset : offsets) out += char(offset);
   std::string trailer(32, '\0');
-  trailer[6] = 1;   // offset size
-  trailer[7] = 1;   // reference size
+  trailer[6] = 1;  // offset size
+  trailer[7] = 1;  // reference size
   trailer[15] = 3;  // objects
   trailer[31] = char(table);
   return out + trailer;
@@ -150,9 +150,7 @@ std::string utf16(const std::u16string& text) {
   return out;
 }
 
-std::string readFixture(const std::string& name) {
-  return readAll(std::string(VESKO_BAD_INPUTS_DIR) + "/" + name);
-}
+std::string readFixture(const std::string& name) { return readAll(std::string(VESKO_BAD_INPUTS_DIR) + "/" + name); }
 
 std::string xmlList(const std::string& key, const std::string& value) {
   return "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>" + key + "</key><string>" + value +
@@ -195,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         HazardCase{"Utf16KeyFixture", readFixture("plist-utf16-nul-key.bplist"), "holds U+0000"},
         HazardCase{"Utf16StringFixture", readFixture("plist-utf16-nul-string.bplist"), "holds U+0000"},
-        HazardCase{"Utf16KeyZeroFirst", oneEntryBinaryList(utf16(std::u16string(u"\0k", 2)), ascii("value")), "holds U+0000"},
+        HazardCase{"Utf16KeyZeroFirst", oneEntryBinaryList(utf16(std::u16string(u"\0k", 2)), ascii("value")),
+                   "holds U+0000"},
         HazardCase{"LongUtf16StringZeroLast",
                    oneEntryBinaryList(ascii("k"), utf16(std::u16string(u"a long text of many units") + u'\0')),
                    "holds U+0000"},

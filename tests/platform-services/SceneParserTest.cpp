@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         MalformedCase{"NotJson", "{\"format\": ", "not JSON at byte"},
         MalformedCase{"NotAnObject", "[1, 2]", "/: expected a scene file"},
-        MalformedCase{"WrongFormat", R"({"format": "ccb", "root": {"class": "Node"}})", "\"format\" must be \"vesko-scene\""},
+        MalformedCase{"WrongFormat", R"({"format": "ccb", "root": {"class": "Node"}})",
+                      "\"format\" must be \"vesko-scene\""},
         MalformedCase{"FutureVersion", R"({"format": "vesko-scene", "version": 2, "root": {"class": "Node"}})",
                       "version 2 is not supported"},
         MalformedCase{"NoRoot", R"({"format": "vesko-scene"})", "\"root\" is missing"},
@@ -59,20 +60,27 @@ INSTANTIATE_TEST_SUITE_P(
                       "check must be true or false"},
         MalformedCase{"IntegerNotWhole", nodeWith(R"({"name": "tag", "kind": "integer", "value": 1.5})"),
                       "must be a whole number"},
-        MalformedCase{"PositionType", nodeWith(R"({"name": "position", "kind": "position", "value": {"x": 1, "y": 2, "type": "middle"}})"),
-                      "/root/properties/0/value/type: unknown type \"middle\""},
-        MalformedCase{"BlockWithoutSelector", nodeWith(R"({"name": "block", "kind": "block", "value": {"target": "owner"}})"),
+        MalformedCase{
+            "PositionType",
+            nodeWith(R"({"name": "position", "kind": "position", "value": {"x": 1, "y": 2, "type": "middle"}})"),
+            "/root/properties/0/value/type: unknown type \"middle\""},
+        MalformedCase{"BlockWithoutSelector",
+                      nodeWith(R"({"name": "block", "kind": "block", "value": {"target": "owner"}})"),
                       "\"selector\" is missing"},
         MalformedCase{"BadTarget", scene(R"({"class": "Node", "member": {"name": "a", "target": "parent"}})"),
                       "/root/member/target: target must be"},
-        MalformedCase{"KeyframesBackwards",
-                      nodeWith(R"({"name": "opacity", "kind": "byte", "value": 0, "animated": {"0": [{"time": 1, "value": 0}, {"time": 0.5, "value": 9}]}})"),
-                      "/root/properties/0/animated/0/1: keyframes must be in ascending time"},
-        MalformedCase{"AnimationKey", nodeWith(R"({"name": "opacity", "kind": "byte", "value": 0, "animated": {"intro": []}})"),
+        MalformedCase{
+            "KeyframesBackwards",
+            nodeWith(
+                R"({"name": "opacity", "kind": "byte", "value": 0, "animated": {"0": [{"time": 1, "value": 0}, {"time": 0.5, "value": 9}]}})"),
+            "/root/properties/0/animated/0/1: keyframes must be in ascending time"},
+        MalformedCase{"AnimationKey",
+                      nodeWith(R"({"name": "opacity", "kind": "byte", "value": 0, "animated": {"intro": []}})"),
                       "keyed by sequence id"},
-        MalformedCase{"TwiceTheSameSequence",
-                      scene(R"({"class": "Node"})", R"("sequences": [{"id": 1, "name": "a"}, {"id": 1, "name": "b"}], )"),
-                      "/sequences/1: sequence id 1 is used twice"},
+        MalformedCase{
+            "TwiceTheSameSequence",
+            scene(R"({"class": "Node"})", R"("sequences": [{"id": 1, "name": "a"}, {"id": 1, "name": "b"}], )"),
+            "/sequences/1: sequence id 1 is used twice"},
         MalformedCase{"CustomList", scene(R"({"class": "Node", "custom": [{"name": "a", "value": [1]}]})"),
                       "/root/custom/0/value: a custom property is a bool, a number or a string"},
         MalformedCase{"ChildPath", scene(R"({"class": "Node", "children": [{"class": "Node"}, {"class": ""}]})"),
@@ -86,11 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "/root/properties/0/value/x: the number -1e999 is out of range"},
         MalformedCase{"OverflowInAList", scene(R"({"class": "Node", "children": [{"class": "Node"}, 1e400]})"),
                       "/root/children/1: the number 1e400 is out of range"},
-        MalformedCase{"UnsignedBeyondInt64", nodeWith(R"({"name": "tag", "kind": "integer", "value": 18446744073709551615})"),
+        MalformedCase{"UnsignedBeyondInt64",
+                      nodeWith(R"({"name": "tag", "kind": "integer", "value": 18446744073709551615})"),
                       "/root/properties/0/value: the value is out of range"},
         MalformedCase{"SyntaxNamesThePlace", nodeWith(R"({"name": "tag", "kind": integer})"),
                       "(/root/properties/0/kind)"},
-        MalformedCase{"JsonNestsTooDeep", std::string(5000, '[') + std::string(5000, ']'), "/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/...: nests deeper than"}),
+        MalformedCase{"JsonNestsTooDeep", std::string(5000, '[') + std::string(5000, ']'),
+                      "/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/...: nests deeper than"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct KindCase {
@@ -104,7 +114,8 @@ class PropertyKindValue : public testing::TestWithParam<KindCase> {};
 
 TEST_P(PropertyKindValue, ReadsIntoItsValue) {
   const auto& c = GetParam();
-  const ParseResult result = parseScene(nodeWith(R"({"name": "p", "kind": ")" + c.kind + R"(", "value": )" + c.json + "}"));
+  const ParseResult result =
+      parseScene(nodeWith(R"({"name": "p", "kind": ")" + c.kind + R"(", "value": )" + c.json + "}"));
   ASSERT_TRUE(result.scene) << result.error;
   const auto& property = result.scene->root.properties.at(0);
   EXPECT_EQ(propertyKindName(property.kind), c.kind);
@@ -114,10 +125,8 @@ TEST_P(PropertyKindValue, ReadsIntoItsValue) {
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, PropertyKindValue,
     testing::Values(
-        KindCase{"Check", "check", "true", true},
-        KindCase{"Integer", "integer", "-7", -7},
-        KindCase{"LabelledInteger", "labelledInteger", "1", 1},
-        KindCase{"Float", "float", "0.25", 0.25f},
+        KindCase{"Check", "check", "true", true}, KindCase{"Integer", "integer", "-7", -7},
+        KindCase{"LabelledInteger", "labelledInteger", "1", 1}, KindCase{"Float", "float", "0.25", 0.25f},
         KindCase{"Degrees", "degrees", "90", 90.0f},
         KindCase{"ScaledFloatPlain", "scaledFloat", "12", ScaledFloatValue{12, ScaleType::Absolute}},
         KindCase{"ScaledFloat", "scaledFloat", R"({"value": 12, "type": "multiplyResolution"})",

@@ -135,15 +135,29 @@ TEST_F(SceneReaderTest, CallsTheOwnersCallbacksInOrder) {
       reader_->readNodeGraphFromText(kBindingScene, "binding.json", &owner, platform::Size(480, 320));
   ASSERT_TRUE(root);
 
-  const std::vector<std::string> expected = {
-      "create", "property name=root", "custom seat=2 on root",
-      "create", "property name=a", "resolve onPlay", "block onPlay resolved", "member playButton target=owner",
-      "custom level=3 on a",
-      "create", "property name=c", "member deep target=root", "loaded c",
-      "loaded a",
-      "create", "property name=b", "resolve control onSlide", "blockControl onSlide resolved events=4",
-      "resolve missing", "block missing unresolved", "member other target=root", "loaded b",
-      "loaded root"};
+  const std::vector<std::string> expected = {"create",
+                                             "property name=root",
+                                             "custom seat=2 on root",
+                                             "create",
+                                             "property name=a",
+                                             "resolve onPlay",
+                                             "block onPlay resolved",
+                                             "member playButton target=owner",
+                                             "custom level=3 on a",
+                                             "create",
+                                             "property name=c",
+                                             "member deep target=root",
+                                             "loaded c",
+                                             "loaded a",
+                                             "create",
+                                             "property name=b",
+                                             "resolve control onSlide",
+                                             "blockControl onSlide resolved events=4",
+                                             "resolve missing",
+                                             "block missing unresolved",
+                                             "member other target=root",
+                                             "loaded b",
+                                             "loaded root"};
   EXPECT_EQ(events, expected);
 
   ASSERT_EQ(root->getChildrenCount(), 2u);
@@ -262,14 +276,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"Missing", "", "no scene file home-scene/HomeScene.json", platform::LogPriority::Warn},
         BadFileCase{"NotJson", "{\"format\": \"vesko-scene\", \"root\": {", "home-scene/HomeScene.json: not JSON",
                     platform::LogPriority::Error},
-        BadFileCase{"BadValue",
-                    R"({"format": "vesko-scene", "root": {"class": "Node", "properties": [{"name": "opacity", "kind": "byte", "value": -1}]}})",
-                    "home-scene/HomeScene.json: /root/properties/0/value: byte must be from 0 to 255",
-                    platform::LogPriority::Error},
-        BadFileCase{"NumberOutOfRange",
-                    R"({"format": "vesko-scene", "root": {"class": "Node", "properties": [{"name": "rotation", "kind": "degrees", "value": 1e999}]}})",
-                    "home-scene/HomeScene.json: /root/properties/0/value: the number 1e999 is out of range",
-                    platform::LogPriority::Error},
+        BadFileCase{
+            "BadValue",
+            R"({"format": "vesko-scene", "root": {"class": "Node", "properties": [{"name": "opacity", "kind": "byte", "value": -1}]}})",
+            "home-scene/HomeScene.json: /root/properties/0/value: byte must be from 0 to 255",
+            platform::LogPriority::Error},
+        BadFileCase{
+            "NumberOutOfRange",
+            R"({"format": "vesko-scene", "root": {"class": "Node", "properties": [{"name": "rotation", "kind": "degrees", "value": 1e999}]}})",
+            "home-scene/HomeScene.json: /root/properties/0/value: the number 1e999 is out of range",
+            platform::LogPriority::Error},
         BadFileCase{"UnknownClass",
                     R"({"format": "vesko-scene", "root": {"class": "Node", "children": [{"class": "HomeScene"}]}})",
                     "no loader for the class \"HomeScene\"", platform::LogPriority::Error}),
@@ -311,7 +327,6 @@ TEST_F(SceneReaderTest, SceneFilesNameOtherSceneFiles) {
   EXPECT_FALSE(loop);
   EXPECT_EQ(log.lines().size(), 1u);
   EXPECT_TRUE(log.contains("loop.json: scene files nest deeper than 8 at loop"));
-
 }
 
 // Scene files that name each other many times: each row is a file set and the file
@@ -329,7 +344,8 @@ constexpr char kTooMuch[] = "the read builds more than 20000 nodes or loads more
 std::string namingFiles(const std::string& name, int times) {
   std::string properties;
   for (int i = 0; i < times; ++i) {
-    properties += std::string(i == 0 ? "" : ", ") + R"({"name": "file", "kind": "sceneFile", "value": ")" + name + "\"}";
+    properties +=
+        std::string(i == 0 ? "" : ", ") + R"({"name": "file", "kind": "sceneFile", "value": ")" + name + "\"}";
   }
   return R"({"format": "vesko-scene", "root": {"class": "Node", "properties": [)" + properties + "]}}";
 }
@@ -371,13 +387,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Saved as itself, the six-fold self loop would build two million nodes.
         FanOutCase{"SelfLoopSixTimes", {{"first", namingFiles("first", 6)}}, false, "scene files nest deeper than 8"},
-        FanOutCase{"TwoFilesNamingEachOther", {{"first", namingFiles("second", 3)}, {"second", namingFiles("first", 3)}},
-                   false, "scene files nest deeper than 8"},
-        FanOutCase{"ManySmallFilesInside", {{"first", namingFiles("leaf", 300)}, {"leaf", manyNodes(1)}}, false, kTooMuch},
-        FanOutCase{"ManyNodesAcrossFiles", {{"first", namingFiles("leaf", 3)}, {"leaf", manyNodes(8000)}}, false,
+        FanOutCase{"TwoFilesNamingEachOther",
+                   {{"first", namingFiles("second", 3)}, {"second", namingFiles("first", 3)}},
+                   false,
+                   "scene files nest deeper than 8"},
+        FanOutCase{
+            "ManySmallFilesInside", {{"first", namingFiles("leaf", 300)}, {"leaf", manyNodes(1)}}, false, kTooMuch},
+        FanOutCase{
+            "ManyNodesAcrossFiles", {{"first", namingFiles("leaf", 3)}, {"leaf", manyNodes(8000)}}, false, kTooMuch},
+        FanOutCase{"WideFilesNestedShallow",
+                   {{"first", namingFiles("mid", 20)}, {"mid", namingFiles("leaf", 20)}, {"leaf", manyNodes(1)}},
+                   false,
                    kTooMuch},
-        FanOutCase{"WideFilesNestedShallow", {{"first", namingFiles("mid", 20)}, {"mid", namingFiles("leaf", 20)},
-                                              {"leaf", manyNodes(1)}}, false, kTooMuch},
         FanOutCase{"OneHugeFile", {{"first", manyNodes(SceneReader::kMaximumNodesPerRead)}}, false, kTooMuch},
         FanOutCase{"JustUnderTheNodeLimit", {{"first", manyNodes(SceneReader::kMaximumNodesPerRead - 1)}}, true},
         FanOutCase{"ManyFilesWithinTheLimit", {{"first", namingFiles("leaf", 200)}, {"leaf", manyNodes(1)}}, true}),

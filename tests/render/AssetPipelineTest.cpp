@@ -99,7 +99,8 @@ TEST(TexturePacker, TrimRotationAndOffsetsSurviveThePlistRoundTrip) {
 
 TEST(TexturePacker, SpillsIntoMoreSheetsAndRejectsOversizedPictures) {
   std::vector<NamedPicture> pictures;
-  for (int i = 0; i < 5; ++i) pictures.push_back({"p" + std::to_string(i) + ".png", block(60, 60, 0, 0, 60, 60, {1, 2, 3, 255})});
+  for (int i = 0; i < 5; ++i)
+    pictures.push_back({"p" + std::to_string(i) + ".png", block(60, 60, 0, 0, 60, 60, {1, 2, 3, 255})});
   assets::PackOptions options;
   options.maxSize = 128;
   const auto sheets = assets::packPictures(pictures, options);

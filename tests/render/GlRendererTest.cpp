@@ -118,7 +118,8 @@ TEST_P(GlRendererTest, OneTextureBatchesIntoOneDrawAndAlternatingTexturesDoNot) 
   Texture2D* a = solidTexture({255, 0, 0, 255});
   Texture2D* b = solidTexture({0, 0, 255, 255});
   std::vector<Quad> quads;
-  for (int i = 0; i < 300; ++i) quads.push_back(rectQuad(static_cast<float>(i % 30) * 16, static_cast<float>(i / 30) * 30, 12, 24, Color4B::WHITE));
+  for (int i = 0; i < 300; ++i)
+    quads.push_back(rectQuad(static_cast<float>(i % 30) * 16, static_cast<float>(i / 30) * 30, 12, 24, Color4B::WHITE));
 
   renderer().beginFrame(frame());
   for (const Quad& q : quads) renderer().submit(command(&q, 1, 0, a));
@@ -290,6 +291,8 @@ TEST(GlRendererStartUp, ProgramsCachedBeforeTheWindowAreBuiltOnIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, GlRendererTest, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "DesktopGl21" : "GlEs2"; });
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "DesktopGl21" : "GlEs2";
+                         });
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace render_test {
 
 inline std::unique_ptr<platform::desktop::DesktopHost> makeHost(int width = 960, int height = 640,
-                                                               bool desktopGl = false) {
+                                                                bool desktopGl = false) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   platform::desktop::HostOptions options;

@@ -201,8 +201,7 @@ TEST_F(HostInputTest, BackgroundHandlersAndClosingTheWindow) {
   SDL_Event close = window(SDL_WINDOWEVENT_CLOSE);
   SDL_PushEvent(&close);
   // The frame that sees the close ends the director; the loop then stops.
-  for (int i = 0; i < 3 && host_->runFrame(); ++i) {
-  }
+  for (int i = 0; i < 3 && host_->runFrame(); ++i) {}
   EXPECT_TRUE(Director::getInstance()->isEnded());
   EXPECT_FALSE(host_->runFrame());
 }

@@ -34,7 +34,7 @@ constexpr Rgba kBackground{20, 40, 60, 255};
 constexpr Rgba kPanelFace{240, 232, 214, 255};
 constexpr Rgba kPanelRim{92, 64, 38, 255};
 constexpr Rgba kBackMedallion{120, 20, 24, 255};  // middle of card-back-0
-constexpr Rgba kButtonFace{46, 150, 96, 255};     // middle of btn-default
+constexpr Rgba kButtonFace{46, 150, 96, 255};  // middle of btn-default
 
 class Screenshot : public ::testing::Test {
  protected:
@@ -140,11 +140,11 @@ TEST_F(Screenshot, SheetSpritesNineSliceLabelTintFadeAndRenderTexture) {
   EXPECT_GT(paper.r, 200);
   EXPECT_GT(paper.g, 190);
   EXPECT_FALSE(near(at(image, {150 + 40, 240}), kBackground, 20));  // 100 points wide when turned
-  EXPECT_TRUE(near(at(image, {150, 240 + 30}), kBackground));       // and only 40 tall
+  EXPECT_TRUE(near(at(image, {150, 240 + 30}), kBackground));  // and only 40 tall
 
   EXPECT_TRUE(near(at(image, {360, 240}), kPanelFace, 8));
   EXPECT_TRUE(near(at(image, {360 - 95, 240 + 30}), kPanelFace, 8));  // the stretched middle reaches far
-  EXPECT_TRUE(near(at(image, {360 - 99, 240}), kPanelRim, 12));       // the left rim keeps its width
+  EXPECT_TRUE(near(at(image, {360 - 99, 240}), kPanelRim, 12));  // the left rim keeps its width
   EXPECT_TRUE(near(at(image, {360, 240 + 39}), kPanelRim, 12));
 
   // The label leaves yellow ink somewhere in its box, and nothing outside it.
@@ -159,10 +159,11 @@ TEST_F(Screenshot, SheetSpritesNineSliceLabelTintFadeAndRenderTexture) {
   EXPECT_TRUE(near(at(image, {240, 150 + box.height}), kBackground));
 
   EXPECT_TRUE(near(at(image, {80, 60}), {kButtonFace.r, kButtonFace.g * 128 / 255, 0, 255}, 8));
-  EXPECT_TRUE(near(at(image, {200, 60}),
-                   {(kButtonFace.r * 128 + kBackground.r * 127) / 255, (kButtonFace.g * 128 + kBackground.g * 127) / 255,
-                    (kButtonFace.b * 128 + kBackground.b * 127) / 255, 255},
-                   8));
+  EXPECT_TRUE(
+      near(at(image, {200, 60}),
+           {(kButtonFace.r * 128 + kBackground.r * 127) / 255, (kButtonFace.g * 128 + kBackground.g * 127) / 255,
+            (kButtonFace.b * 128 + kBackground.b * 127) / 255, 255},
+           8));
 
   Image targetPixels;
   ASSERT_TRUE(target->readImage(targetPixels));
@@ -175,8 +176,8 @@ TEST_F(Screenshot, SheetSpritesNineSliceLabelTintFadeAndRenderTexture) {
   block->release();
 
   const float slide = 40 * std::tan(30 * 3.14159265f / 180);  // about 23 points
-  EXPECT_TRUE(near(at(image, {302, 22}), {255, 255, 255, 255}));              // bottom-left corner
-  EXPECT_TRUE(near(at(image, {302, 58}), kBackground));                       // the top has slid away
+  EXPECT_TRUE(near(at(image, {302, 22}), {255, 255, 255, 255}));  // bottom-left corner
+  EXPECT_TRUE(near(at(image, {302, 58}), kBackground));  // the top has slid away
   EXPECT_TRUE(near(at(image, {300 + slide + 38, 58}), {255, 255, 255, 255}));  // to here
 
   // Everything from one sheet, plus layers, the label and the render texture: a handful of draws.

@@ -59,8 +59,8 @@ TEST_F(TextRasteriser, DrawsVietnameseWithItsStackedMarks) {
   ASSERT_FALSE(marked.image.empty());
   const Ink a = inkOf(plain), b = inkOf(marked);
   EXPECT_GT(b.opaque, a.opaque);  // the dot below and the circumflex add ink
-  EXPECT_GT(b.maxY, a.maxY);      // the dot below reaches lower than the baseline letters
-  EXPECT_EQ(a.dark, 0);           // white text, no outline: nothing dark
+  EXPECT_GT(b.maxY, a.maxY);  // the dot below reaches lower than the baseline letters
+  EXPECT_EQ(a.dark, 0);  // white text, no outline: nothing dark
 }
 
 TEST_F(TextRasteriser, AlignsLinesInsideTheArea) {

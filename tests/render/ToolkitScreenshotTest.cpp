@@ -133,7 +133,7 @@ TEST_F(ToolkitScreenshot, RenderTextureThroughBothBlurPassesIsBlurred) {
   const int inside = render_test::pixel(blurredPixels, edgeX - 2, row).r;
   const int outside = render_test::pixel(blurredPixels, edgeX + 1, row).r;
   EXPECT_LT(inside, 250);  // light spilled out of the block...
-  EXPECT_GT(outside, 5);   // ...into the dark beside it
+  EXPECT_GT(outside, 5);  // ...into the dark beside it
   EXPECT_GT(inside, outside);
   EXPECT_TRUE(near(render_test::pixel(blurredPixels, 20, row), {255, 255, 255, 255}, 3));  // far from the edges
   EXPECT_TRUE(near(render_test::pixel(blurredPixels, 220, 20), {0, 0, 0, 255}, 3));

@@ -12,18 +12,18 @@ using namespace conformance;
 using namespace engine::vesko;
 
 struct RoundingCase {
-    const char* rule;
-    Cards hand;
-    bool rounding;
-    unsigned oddCards;
+  const char* rule;
+  Cards hand;
+  bool rounding;
+  unsigned oddCards;
 };
 
 class RoundingConformance : public ::testing::TestWithParam<RoundingCase> {};
 
 TEST_P(RoundingConformance, EveryCardButTheGeneralsInACombination) {
-    const RoundingCase& c = GetParam();
-    EXPECT_EQ(isRoundingCollection(c.hand), c.rounding) << c.rule;
-    EXPECT_EQ(getNumberOfOddCards(c.hand), c.oddCards) << c.rule;
+  const RoundingCase& c = GetParam();
+  EXPECT_EQ(isRoundingCollection(c.hand), c.rounding) << c.rule;
+  EXPECT_EQ(getNumberOfOddCards(c.hand), c.oddCards) << c.rule;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,26 +40,27 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundingCase{"the chow leaves a horse", {16, 20, 32, 48}, false, 1}));
 
 struct ClaimCase {
-    const char* rule;
-    Cards hand;
-    std::uint32_t card;
-    CaptureType type;
-    Cards combination;
+  const char* rule;
+  Cards hand;
+  std::uint32_t card;
+  CaptureType type;
+  Cards combination;
 };
 
 class ClaimConformance : public ::testing::TestWithParam<ClaimCase> {};
 
 TEST_P(ClaimConformance, CanCaptureClassifiesTheCompletedCombination) {
-    const ClaimCase& c = GetParam();
-    State state;
-    state.setPlayerCards(3, c.hand);
-    state.setPlayerCards(1, CardCollection::of({0, 1, 2, 4, 5, 6, 16, 20, 24, 96, 100})); // another seat's hand must not matter
-    CardCollection out;
-    EXPECT_EQ(canCapture(1, 3, false, state, Card(c.card), out), c.type) << c.rule;
-    EXPECT_EQ(out, CardCollection(c.combination)) << c.rule << ": got " << engine::getDescription(out);
-    CardCollection odd, round;
-    EXPECT_EQ(canMakeOddCombination(3, c.hand, Card(c.card), odd), c.type == CaptureType::Odd) << c.rule;
-    EXPECT_EQ(canMakeRoundCombination(3, c.hand, Card(c.card), round), c.type == CaptureType::Round) << c.rule;
+  const ClaimCase& c = GetParam();
+  State state;
+  state.setPlayerCards(3, c.hand);
+  state.setPlayerCards(
+      1, CardCollection::of({0, 1, 2, 4, 5, 6, 16, 20, 24, 96, 100}));  // another seat's hand must not matter
+  CardCollection out;
+  EXPECT_EQ(canCapture(1, 3, false, state, Card(c.card), out), c.type) << c.rule;
+  EXPECT_EQ(out, CardCollection(c.combination)) << c.rule << ": got " << engine::getDescription(out);
+  CardCollection odd, round;
+  EXPECT_EQ(canMakeOddCombination(3, c.hand, Card(c.card), odd), c.type == CaptureType::Odd) << c.rule;
+  EXPECT_EQ(canMakeRoundCombination(3, c.hand, Card(c.card), round), c.type == CaptureType::Round) << c.rule;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,33 +68,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // a soldier prefers the left-over cards, so the claim is Odd although a Kong was there
         ClaimCase{"soldier: chow chot rather than kong", {0, 4, 8, 1, 2}, 12, CaptureType::Odd, {1, 2, 12}},
-        ClaimCase{"soldier: kong when the left-overs give nothing", {0, 4, 8, 17}, 12, CaptureType::Round, {0, 4, 8, 12}},
+        ClaimCase{
+            "soldier: kong when the left-overs give nothing", {0, 4, 8, 17}, 12, CaptureType::Round, {0, 4, 8, 12}},
         ClaimCase{"soldier: quad chot is odd", {1, 2, 3, 17}, 0, CaptureType::Odd, {0, 1, 2, 3}},
         // the horse pair was given up for the chow: only a Pair with the left-over horse
         ClaimCase{"horse: pair with the left-over, not a pong", {16, 20, 32, 48}, 24, CaptureType::Odd, {20, 24}},
         ClaimCase{"horse: pong with a free pair", {16, 20, 32, 36, 48}, 24, CaptureType::Round, {16, 20, 24}},
         ClaimCase{"horse: kong from a pong", {16, 20, 24, 33}, 28, CaptureType::Round, {16, 20, 24, 28}},
-        ClaimCase{"general: kong of generals is round", {96, 100, 104, 17}, 108, CaptureType::Round, {96, 100, 104, 108}},
+        ClaimCase{
+            "general: kong of generals is round", {96, 100, 104, 17}, 108, CaptureType::Round, {96, 100, 104, 108}},
         ClaimCase{"general: chow tst with left-overs", {64, 80, 17}, 96, CaptureType::Odd, {64, 80, 96}},
         ClaimCase{"general: never breaks the elephant pair", {64, 68, 80}, 96, CaptureType::None, {}},
         ClaimCase{"empty hand", {}, 16, CaptureType::None, {}}));
 
 struct SubmitCase {
-    const char* rule;
-    Cards hand;
-    std::uint32_t card;
-    Cards subset;
-    bool accepted;
-    Cards out;
+  const char* rule;
+  Cards hand;
+  std::uint32_t card;
+  Cards subset;
+  bool accepted;
+  Cards out;
 };
 
 class SubmitConformance : public ::testing::TestWithParam<SubmitCase> {};
 
 TEST_P(SubmitConformance, ValidatesTheChosenCards) {
-    const SubmitCase& c = GetParam();
-    CardCollection out;
-    EXPECT_EQ(canSubmit(Card(c.card), c.hand, c.subset, out), c.accepted) << c.rule;
-    EXPECT_EQ(out, CardCollection(c.out)) << c.rule << ": got " << engine::getDescription(out);
+  const SubmitCase& c = GetParam();
+  CardCollection out;
+  EXPECT_EQ(canSubmit(Card(c.card), c.hand, c.subset, out), c.accepted) << c.rule;
+  EXPECT_EQ(out, CardCollection(c.out)) << c.rule << ": got " << engine::getDescription(out);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,23 +119,23 @@ INSTANTIATE_TEST_SUITE_P(
         SubmitCase{"the left-over elephant pairs with the table card", {64, 68, 80, 96}, 72, {68}, true, {68, 72}}));
 
 TEST(HasSubmittionConformance, TriesTheCombinationsInListOrder) {
-    // the Chow Chot {0, 1, 2} comes first and is refused (more odd cards); the Quad Chot follows
-    CardCollection out;
-    EXPECT_TRUE(hasSubmittion(Card(0), CardCollection::of({1, 2, 3, 17}), out));
-    EXPECT_EQ(out, CardCollection::of({0, 1, 2, 3}));
+  // the Chow Chot {0, 1, 2} comes first and is refused (more odd cards); the Quad Chot follows
+  CardCollection out;
+  EXPECT_TRUE(hasSubmittion(Card(0), CardCollection::of({1, 2, 3, 17}), out));
+  EXPECT_EQ(out, CardCollection::of({0, 1, 2, 3}));
 
-    out = CardCollection();
-    EXPECT_TRUE(hasSubmittion(Card(28), CardCollection::of({16, 20, 24, 33}), out));
-    EXPECT_EQ(out, CardCollection::of({16, 20, 24, 28}));
+  out = CardCollection();
+  EXPECT_TRUE(hasSubmittion(Card(28), CardCollection::of({16, 20, 24, 33}), out));
+  EXPECT_EQ(out, CardCollection::of({16, 20, 24, 28}));
 }
 
 TEST(HasSubmittionConformance, OnlyTheListedCombinationsAreTried) {
-    // {64, 68, 72} is refused (its Pair breaks the hand's chow); the Pair finder over the
-    // whole set pairs 64 with 68 and leaves 72 single, so {68, 72} is never tried although
-    // canSubmit would accept it.
-    CardCollection out;
-    EXPECT_FALSE(hasSubmittion(Card(72), CardCollection::of({64, 68, 80, 96}), out));
-    EXPECT_EQ(out, CardCollection::of({64, 68, 72}));
+  // {64, 68, 72} is refused (its Pair breaks the hand's chow); the Pair finder over the
+  // whole set pairs 64 with 68 and leaves 72 single, so {68, 72} is never tried although
+  // canSubmit would accept it.
+  CardCollection out;
+  EXPECT_FALSE(hasSubmittion(Card(72), CardCollection::of({64, 68, 80, 96}), out));
+  EXPECT_EQ(out, CardCollection::of({64, 68, 72}));
 }
 
-} // namespace
+}  // namespace

@@ -15,18 +15,18 @@ using namespace conformance;
 using namespace engine::vesko;
 
 struct FinderCase {
-    const char* rule;
-    std::function<CombinationList(CardCollection)> finder;
-    Cards cards;
-    Groups expected;
+  const char* rule;
+  std::function<CombinationList(CardCollection)> finder;
+  Cards cards;
+  Groups expected;
 };
 
 class FinderConformance : public ::testing::TestWithParam<FinderCase> {};
 
 TEST_P(FinderConformance, ListsTheGroupsInRuleOrder) {
-    const FinderCase& c = GetParam();
-    const std::vector<CardCollection> found = toVector(c.finder(c.cards));
-    EXPECT_EQ(found, c.expected.sets) << c.rule << ": got " << describe(found) << ", want " << describe(c.expected.sets);
+  const FinderCase& c = GetParam();
+  const std::vector<CardCollection> found = toVector(c.finder(c.cards));
+  EXPECT_EQ(found, c.expected.sets) << c.rule << ": got " << describe(found) << ", want " << describe(c.expected.sets);
 }
 
 const auto pairs = [](CardCollection c) { return findPairSameColorCollection(c); };
@@ -68,18 +68,18 @@ INSTANTIATE_TEST_SUITE_P(
         FinderCase{"quad chot: any copies", quadChot, {0, 5, 10, 15, 4}, {{0, 5, 10, 15}}}));
 
 struct KindCase {
-    const char* rule;
-    Cards cards;
-    bool combination;
-    unsigned points;
+  const char* rule;
+  Cards cards;
+  bool combination;
+  unsigned points;
 };
 
 class KindConformance : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(KindConformance, KindAndPoints) {
-    const KindCase& c = GetParam();
-    EXPECT_EQ(isCombination(c.cards), c.combination) << c.rule;
-    EXPECT_EQ(calculatePoints(c.cards), c.points) << c.rule;
+  const KindCase& c = GetParam();
+  EXPECT_EQ(isCombination(c.cards), c.combination) << c.rule;
+  EXPECT_EQ(calculatePoints(c.cards), c.points) << c.rule;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,38 +99,40 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"a chow plus a general", {64, 80, 96, 97}, false, 2}));
 
 struct DecompositionCase {
-    const char* rule;
-    Cards hand;
-    Groups combinations;
-    Cards rest;
+  const char* rule;
+  Cards hand;
+  Groups combinations;
+  Cards rest;
 };
 
 class DecompositionConformance : public ::testing::TestWithParam<DecompositionCase> {};
 
 TEST_P(DecompositionConformance, CombinationsThenLeftOvers) {
-    const DecompositionCase& c = GetParam();
-    std::vector<CardCollection> found;
-    CardCollection rest;
-    const bool any = findCombinationCollection(c.hand, [&](CardCollection r, const CombinationList& list) {
-        rest = r;
-        found = toVector(list);
-        return true;
-    });
-    EXPECT_EQ(found, c.combinations.sets) << c.rule << ": got " << describe(found);
-    EXPECT_EQ(rest, CardCollection(c.rest)) << c.rule << ": got rest " << engine::getDescription(rest);
-    EXPECT_EQ(any, !c.combinations.sets.empty()) << c.rule;
-    std::vector<CardCollection> fragments;
-    fragmentCombinations(c.hand, [&](CardCollection combination) { fragments.push_back(combination); });
-    EXPECT_EQ(fragments, found) << c.rule;
+  const DecompositionCase& c = GetParam();
+  std::vector<CardCollection> found;
+  CardCollection rest;
+  const bool any = findCombinationCollection(c.hand, [&](CardCollection r, const CombinationList& list) {
+    rest = r;
+    found = toVector(list);
+    return true;
+  });
+  EXPECT_EQ(found, c.combinations.sets) << c.rule << ": got " << describe(found);
+  EXPECT_EQ(rest, CardCollection(c.rest)) << c.rule << ": got rest " << engine::getDescription(rest);
+  EXPECT_EQ(any, !c.combinations.sets.empty()) << c.rule;
+  std::vector<CardCollection> fragments;
+  fragmentCombinations(c.hand, [&](CardCollection combination) { fragments.push_back(combination); });
+  EXPECT_EQ(fragments, found) << c.rule;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Hands, DecompositionConformance,
     ::testing::Values(
         // 1-2. Kongs and Pongs come before every chow
-        DecompositionCase{"a kong of elephants leaves advisor and general", {64, 68, 72, 76, 80, 96}, {{64, 68, 72, 76}}, {80, 96}},
+        DecompositionCase{
+            "a kong of elephants leaves advisor and general", {64, 68, 72, 76, 80, 96}, {{64, 68, 72, 76}}, {80, 96}},
         DecompositionCase{"a pong of elephants beats the chow", {64, 68, 72, 80, 96}, {{64, 68, 72}}, {80, 96}},
-        DecompositionCase{"three generals are no pong: the chow takes one", {96, 100, 104, 64, 80}, {{64, 80, 96}}, {100, 104}},
+        DecompositionCase{
+            "three generals are no pong: the chow takes one", {96, 100, 104, 64, 80}, {{64, 80, 96}}, {100, 104}},
         DecompositionCase{"a soldier pong before soldier chows", {0, 4, 8, 1, 2}, {{0, 4, 8}}, {1, 2}},
         DecompositionCase{"a soldier kong, then a chow chot", {0, 4, 8, 12, 1, 2, 3}, {{0, 4, 8, 12}, {1, 2, 3}}, {}},
         // 4. a chow that breaks one Pair wins; the Pair's other card is left over
@@ -139,15 +141,18 @@ INSTANTIATE_TEST_SUITE_P(
         // 4. a chow that breaks two or more Pairs gives way to them
         DecompositionCase{"xpm chow gives way to two pairs", {16, 20, 32, 36, 48}, {{16, 20}, {32, 36}}, {48}},
         // both chows give way to the same three Pairs; each Pair is listed once
-        DecompositionCase{"two xpm chows give way to three pairs", {16, 20, 32, 36, 48, 52}, {{16, 20}, {32, 36}, {48, 52}}, {}},
+        DecompositionCase{
+            "two xpm chows give way to three pairs", {16, 20, 32, 36, 48, 52}, {{16, 20}, {32, 36}, {48, 52}}, {}},
         // chows in list order: every ChowTST before every ChowXPM, whatever the card numbers
-        DecompositionCase{"tst chows are listed before xpm chows", {16, 32, 48, 64, 80, 96}, {{64, 80, 96}, {16, 32, 48}}, {}},
+        DecompositionCase{
+            "tst chows are listed before xpm chows", {16, 32, 48, 64, 80, 96}, {{64, 80, 96}, {16, 32, 48}}, {}},
         // Pairs given up to a chow are appended at the chow; free Pairs only afterwards
         DecompositionCase{"pairs of a yielding chow precede free pairs",
                           {0, 4, 16, 20, 32, 36, 48},
                           {{16, 20}, {32, 36}, {0, 4}},
                           {48}},
-        DecompositionCase{"a pair lost to a chow is not appended later", {0, 4, 16, 20, 32, 48}, {{16, 32, 48}, {0, 4}}, {20}},
+        DecompositionCase{
+            "a pair lost to a chow is not appended later", {0, 4, 16, 20, 32, 48}, {{16, 32, 48}, {0, 4}}, {20}},
         // 5-7. soldier Pairs come before the soldier chows and can block them
         DecompositionCase{"a soldier pair blocks the chow chot", {0, 4, 1, 2}, {{0, 4}}, {1, 2}},
         DecompositionCase{"a soldier pair leaves three colours: a chow chot", {1, 5, 0, 2, 3}, {{1, 5}, {0, 2, 3}}, {}},
@@ -156,26 +161,26 @@ INSTANTIATE_TEST_SUITE_P(
         DecompositionCase{"the empty hand", {}, {}, {}}));
 
 struct CompletionCase {
-    const char* rule;
-    Cards hand;
-    std::uint32_t card;
-    Cards expected; // empty: the card completes nothing and the callback is not called
+  const char* rule;
+  Cards hand;
+  std::uint32_t card;
+  Cards expected;  // empty: the card completes nothing and the callback is not called
 };
 
 class CompletionConformance : public ::testing::TestWithParam<CompletionCase> {};
 
 TEST_P(CompletionConformance, FindsTheCombinationTheCardCompletes) {
-    const CompletionCase& c = GetParam();
-    std::vector<CardCollection> calls;
-    findCombinations(c.hand, Card(c.card), [&](CardCollection combination) {
-        calls.push_back(combination);
-        return true;
-    });
-    if (CardCollection(c.expected).empty()) {
-        EXPECT_TRUE(calls.empty()) << c.rule << ": got " << describe(calls);
-    } else {
-        EXPECT_EQ(calls, std::vector<CardCollection>{c.expected}) << c.rule << ": got " << describe(calls);
-    }
+  const CompletionCase& c = GetParam();
+  std::vector<CardCollection> calls;
+  findCombinations(c.hand, Card(c.card), [&](CardCollection combination) {
+    calls.push_back(combination);
+    return true;
+  });
+  if (CardCollection(c.expected).empty()) {
+    EXPECT_TRUE(calls.empty()) << c.rule << ": got " << describe(calls);
+  } else {
+    EXPECT_EQ(calls, std::vector<CardCollection>{c.expected}) << c.rule << ": got " << describe(calls);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,8 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Listing order: Kongs, Pongs, Pairs, ChowTSTs, ChowXPMs, ChowChots, QuadChots, each
 // finder over the whole hand plus the card, kinds overlapping.
 TEST(AllCombinationsConformance, EveryKindOverTheWholeSet) {
-    const std::vector<CardCollection> all = toVector(findAllCombinations(CardCollection::of({1, 2, 3, 5, 9, 16, 32}), Card(48)));
-    EXPECT_EQ(all, (Groups{{1, 5, 9}, {1, 5}, {16, 32, 48}, {1, 2, 3}}.sets)) << describe(all);
+  const std::vector<CardCollection> all =
+      toVector(findAllCombinations(CardCollection::of({1, 2, 3, 5, 9, 16, 32}), Card(48)));
+  EXPECT_EQ(all, (Groups{{1, 5, 9}, {1, 5}, {16, 32, 48}, {1, 2, 3}}.sets)) << describe(all);
 }
 
-} // namespace
+}  // namespace

@@ -11,4 +11,4 @@ using test_support::describe;
 using test_support::Groups;
 using test_support::toVector;
 
-} // namespace conformance
+}  // namespace conformance

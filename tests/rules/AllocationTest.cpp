@@ -15,35 +15,35 @@ namespace {
 using namespace engine::vesko;
 
 TEST(AllocationTest, RandomPlayoutsAllocateNothing) {
-    std::vector<State> deals;
-    StateBuilder builder(77);
-    for (int i = 0; i < 20; ++i) {
-        deals.push_back(builder.build());
-    }
-    State warmUp = deals.front();
-    warmUp.applyRandomAction(); // the thread's generator is seeded on first use
+  std::vector<State> deals;
+  StateBuilder builder(77);
+  for (int i = 0; i < 20; ++i) {
+    deals.push_back(builder.build());
+  }
+  State warmUp = deals.front();
+  warmUp.applyRandomAction();  // the thread's generator is seeded on first use
 
-    vesko_test::counting = true;
-    const long before = allocations.load();
-    long moves = 0;
-    for (const State& deal : deals) {
-        State state = deal;
-        while (!state.isOver()) {
-            state.applyRandomAction();
-            ++moves;
-        }
-        State copy = state;
-        CardCollection rest;
-        CombinationList combinations;
-        findCombinationCollection(deal.getPlayerState(0).getCardCollection(), rest, combinations);
-        ::testing::StaticAssertTypeEq<decltype(copy), State>();
+  vesko_test::counting = true;
+  const long before = allocations.load();
+  long moves = 0;
+  for (const State& deal : deals) {
+    State state = deal;
+    while (!state.isOver()) {
+      state.applyRandomAction();
+      ++moves;
     }
-    EXPECT_EQ(allocations.load() - before, 0) << "over " << moves << " moves";
+    State copy = state;
+    CardCollection rest;
+    CombinationList combinations;
+    findCombinationCollection(deal.getPlayerState(0).getCardCollection(), rest, combinations);
+    ::testing::StaticAssertTypeEq<decltype(copy), State>();
+  }
+  EXPECT_EQ(allocations.load() - before, 0) << "over " << moves << " moves";
 
-    // the counter does see allocations: the action list for the search is a vector
-    const long listed = allocations.load();
-    EXPECT_FALSE(deals.front().getActions().empty());
-    EXPECT_EQ(allocations.load() - listed, 1);
+  // the counter does see allocations: the action list for the search is a vector
+  const long listed = allocations.load();
+  EXPECT_FALSE(deals.front().getActions().empty());
+  EXPECT_EQ(allocations.load() - listed, 1);
 }
 
-} // namespace
+}  // namespace

@@ -6,4 +6,4 @@ namespace rules_test {
 
 using test_support::Cards;
 
-} // namespace rules_test
+}  // namespace rules_test

@@ -19,4 +19,4 @@ bool isCombination(CardCollection collection);
 bool decompose(CardCollection collection, CardCollection& rest, CombinationList& list);
 CardCollection findCompleted(CardCollection hand, Card card);
 
-} // namespace reference
+}  // namespace reference

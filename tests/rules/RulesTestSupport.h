@@ -9,4 +9,4 @@ using test_support::as;
 using test_support::ids;
 using test_support::makeState;
 
-} // namespace rules_test
+}  // namespace rules_test

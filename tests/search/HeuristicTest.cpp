@@ -19,9 +19,9 @@ using search_test::freshDeal;
 Action play(std::uint32_t card) { return Action::createPlayAction(Card(card)); }
 
 struct VoteCase {
-    const char* name;
-    std::vector<Action> votes;
-    Action expected;
+  const char* name;
+  std::vector<Action> votes;
+  Action expected;
 };
 
 class ActionVoteTest : public testing::TestWithParam<VoteCase> {};
@@ -29,8 +29,8 @@ class ActionVoteTest : public testing::TestWithParam<VoteCase> {};
 // Plays of cards 61 to 111 all share one hash, and so do collections; the vote must not
 // merge them.
 TEST_P(ActionVoteTest, CountsDifferentMovesApartEvenWhenTheirHashesAreEqual) {
-    const VoteCase& c = GetParam();
-    EXPECT_EQ(makeActionVote().choose(c.votes), c.expected);
+  const VoteCase& c = GetParam();
+  EXPECT_EQ(makeActionVote().choose(c.votes), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,24 +46,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ActionVoteTest, TheHashItselfStillCollides) {
-    // The fault the vote works around: keep it visible, so that nobody trusts the hash again.
-    EXPECT_EQ(play(61).hash(), play(111).hash());
+  // The fault the vote works around: keep it visible, so that nobody trusts the hash again.
+  EXPECT_EQ(play(61).hash(), play(111).hash());
 }
 
 struct DiscardCase {
-    const char* name;
-    std::vector<std::uint32_t> hand;
-    std::uint32_t expected;
+  const char* name;
+  std::vector<std::uint32_t> hand;
+  std::uint32_t expected;
 };
 
 class LeastUsefulCardTest : public testing::TestWithParam<DiscardCase> {};
 
 TEST_P(LeastUsefulCardTest, KeepsCombinationsAndDiscardsTheCardWithFewestPartners) {
-    const DiscardCase& c = GetParam();
-    CardCollection hand;
-    for (std::uint32_t number : c.hand) hand.insert(Card(number));
-    const Card card = findLeastUsefulCard(hand);
-    EXPECT_EQ(card.getNumber(), c.expected);
+  const DiscardCase& c = GetParam();
+  CardCollection hand;
+  for (std::uint32_t number : c.hand) hand.insert(Card(number));
+  const Card card = findLeastUsefulCard(hand);
+  EXPECT_EQ(card.getNumber(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,54 +80,54 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GreedyPlayerTest, PlaysTheLeastUsefulCardAndTakesTheOnlyMoveElsewhere) {
-    State state = freshDeal(8);
-    ASSERT_TRUE(isPlayTurn(state));
-    const CardCollection hand = state.getPlayerState(state.getNextPlayerIndex()).getCardCollection();
-    EXPECT_EQ(chooseGreedyAction(state), Action::createPlayAction(findLeastUsefulCard(hand)));
-    state.applyAction(chooseGreedyAction(state));
-    ASSERT_FALSE(isPlayTurn(state));
-    const std::vector<Action> actions = state.getActions();
-    ASSERT_EQ(actions.size(), 1u);
-    EXPECT_EQ(chooseGreedyAction(state), actions.front());
+  State state = freshDeal(8);
+  ASSERT_TRUE(isPlayTurn(state));
+  const CardCollection hand = state.getPlayerState(state.getNextPlayerIndex()).getCardCollection();
+  EXPECT_EQ(chooseGreedyAction(state), Action::createPlayAction(findLeastUsefulCard(hand)));
+  state.applyAction(chooseGreedyAction(state));
+  ASSERT_FALSE(isPlayTurn(state));
+  const std::vector<Action> actions = state.getActions();
+  ASSERT_EQ(actions.size(), 1u);
+  EXPECT_EQ(chooseGreedyAction(state), actions.front());
 }
 
 TEST(HeuristicPlayoutTest, AFullShareDiscardsLikeTheGreedyPlayerAndNoShareLikeTheRandomOne) {
-    const State deal = freshDeal(9);
-    State heuristic = deal;
-    HeuristicPlayout{1.0f}(heuristic);
-    State greedy = deal;
-    greedy.applyAction(chooseGreedyAction(deal));
-    EXPECT_TRUE(heuristic == greedy);
+  const State deal = freshDeal(9);
+  State heuristic = deal;
+  HeuristicPlayout{1.0f}(heuristic);
+  State greedy = deal;
+  greedy.applyAction(chooseGreedyAction(deal));
+  EXPECT_TRUE(heuristic == greedy);
 
-    seedRandomActionGenerator(4);
-    State uniform = deal;
-    HeuristicPlayout{0.0f}(uniform);
-    seedRandomActionGenerator(4);
-    State random = deal;
-    random.applyRandomAction();
-    EXPECT_TRUE(uniform == random);
+  seedRandomActionGenerator(4);
+  State uniform = deal;
+  HeuristicPlayout{0.0f}(uniform);
+  seedRandomActionGenerator(4);
+  State random = deal;
+  random.applyRandomAction();
+  EXPECT_TRUE(uniform == random);
 }
 
 TEST(HeuristicPlayoutTest, PlayOutsEndWithAResult) {
-    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
-        State state = freshDeal(seed);
-        seedRandomActionGenerator(seed);
-        int moves = 0;
-        while (!state.isTerminal() && moves++ < 5000) HeuristicPlayout{0.9f}(state);
-        ASSERT_TRUE(state.isTerminal()) << seed;
-        EXPECT_NE(state.getPlayerState(0).getRanking(), PlayerRanking::None);
-    }
+  for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+    State state = freshDeal(seed);
+    seedRandomActionGenerator(seed);
+    int moves = 0;
+    while (!state.isTerminal() && moves++ < 5000) HeuristicPlayout{0.9f}(state);
+    ASSERT_TRUE(state.isTerminal()) << seed;
+    EXPECT_NE(state.getPlayerState(0).getRanking(), PlayerRanking::None);
+  }
 }
 
 struct BudgetCase {
-    std::int64_t thinking;
-    std::size_t difficulty;
+  std::int64_t thinking;
+  std::size_t difficulty;
 };
 
 class DifficultyForBudgetTest : public testing::TestWithParam<BudgetCase> {};
 
 TEST_P(DifficultyForBudgetTest, NamesTheHighestDifficultyTheBudgetAffords) {
-    EXPECT_EQ(getDifficultyForBudget(GetParam().thinking), GetParam().difficulty);
+  EXPECT_EQ(getDifficultyForBudget(GetParam().thinking), GetParam().difficulty);
 }
 
 INSTANTIATE_TEST_SUITE_P(Budgets, DifficultyForBudgetTest,
@@ -135,50 +135,50 @@ INSTANTIATE_TEST_SUITE_P(Budgets, DifficultyForBudgetTest,
                                          BudgetCase{499, 1}, BudgetCase{500, 2}, BudgetCase{5000, 2}));
 
 TEST(DifficultyProfileTest, TheLevelsSearchMoreAndBetterAsTheyRise) {
-    for (std::size_t d = 0; d + 1 < DifficultyCount; ++d) {
-        const DifficultyProfile& lower = getDifficultyProfile(d);
-        const DifficultyProfile& higher = getDifficultyProfile(d + 1);
-        EXPECT_LT(lower.budgetFactor, higher.budgetFactor);
-        EXPECT_LT(lower.iterationLimit, higher.iterationLimit);
-        EXPECT_LE(lower.greedyPlayoutShare, higher.greedyPlayoutShare);
-    }
-    const Parameter hard = makeParameter(getDifficultyBudget(2), 2);
-    EXPECT_EQ(hard.iterationLimit, getDifficultyProfile(2).iterationLimit);
-    EXPECT_EQ(hard.greedyPlayoutShare, getDifficultyProfile(2).greedyPlayoutShare);
-    EXPECT_EQ(hard.timeLimit, 500);
-    EXPECT_THROW(getDifficultyProfile(DifficultyCount), std::out_of_range);
+  for (std::size_t d = 0; d + 1 < DifficultyCount; ++d) {
+    const DifficultyProfile& lower = getDifficultyProfile(d);
+    const DifficultyProfile& higher = getDifficultyProfile(d + 1);
+    EXPECT_LT(lower.budgetFactor, higher.budgetFactor);
+    EXPECT_LT(lower.iterationLimit, higher.iterationLimit);
+    EXPECT_LE(lower.greedyPlayoutShare, higher.greedyPlayoutShare);
+  }
+  const Parameter hard = makeParameter(getDifficultyBudget(2), 2);
+  EXPECT_EQ(hard.iterationLimit, getDifficultyProfile(2).iterationLimit);
+  EXPECT_EQ(hard.greedyPlayoutShare, getDifficultyProfile(2).greedyPlayoutShare);
+  EXPECT_EQ(hard.timeLimit, 500);
+  EXPECT_THROW(getDifficultyProfile(DifficultyCount), std::out_of_range);
 }
 
 TEST(DealtRoundingTest, IsSettledWhenBuiltAndLoadedSoThatReadersNeverWrite) {
-    // Seat 2's hand is rounding on the deal (a pong of soldiers and a general).
-    State dealt;
-    dealt.setHostPlayerIndex(0);
-    dealt.setNextPlayerIndex(0);
-    dealt.setPlayerCards(0, CardCollection::of({17, 34, 51}));
-    dealt.setPlayerCards(1, CardCollection::of({18, 35, 52}));
-    dealt.setPlayerCards(2, CardCollection::of({16, 20, 24, 97}));
-    dealt.setPlayerCards(3, CardCollection::of({67, 86, 103}));
-    const State& shared = dealt;
-    // Readers on several threads (a data race under the thread sanitizer if any wrote).
-    std::vector<std::thread> readers;
-    std::atomic<int> over{0};
-    for (int i = 0; i < 4; ++i) {
-        readers.emplace_back([&] {
-            if (shared.isOver() && shared.getNextPlayerIndex() == State::NoPlayer && shared.getActions().empty()) ++over;
-        });
-    }
-    for (std::thread& reader : readers) reader.join();
-    EXPECT_EQ(over.load(), 4);
-    // An older record kept the first seat as the next player; loading settles it too.
-    engine::Record record = shared.save();
-    EXPECT_EQ(record["next_player_index"], std::to_string(State::NoPlayer));
-    record["next_player_index"] = "0";
-    State loaded;
-    ASSERT_TRUE(loaded.load(record));
-    EXPECT_TRUE(loaded.isOver());
-    EXPECT_EQ(loaded.getNextPlayerIndex(), State::NoPlayer);
-    loaded.checkDealtInstantWins();
-    EXPECT_EQ(loaded.getPlayerState(2).getRanking(), PlayerRanking::Win);
+  // Seat 2's hand is rounding on the deal (a pong of soldiers and a general).
+  State dealt;
+  dealt.setHostPlayerIndex(0);
+  dealt.setNextPlayerIndex(0);
+  dealt.setPlayerCards(0, CardCollection::of({17, 34, 51}));
+  dealt.setPlayerCards(1, CardCollection::of({18, 35, 52}));
+  dealt.setPlayerCards(2, CardCollection::of({16, 20, 24, 97}));
+  dealt.setPlayerCards(3, CardCollection::of({67, 86, 103}));
+  const State& shared = dealt;
+  // Readers on several threads (a data race under the thread sanitizer if any wrote).
+  std::vector<std::thread> readers;
+  std::atomic<int> over{0};
+  for (int i = 0; i < 4; ++i) {
+    readers.emplace_back([&] {
+      if (shared.isOver() && shared.getNextPlayerIndex() == State::NoPlayer && shared.getActions().empty()) ++over;
+    });
+  }
+  for (std::thread& reader : readers) reader.join();
+  EXPECT_EQ(over.load(), 4);
+  // An older record kept the first seat as the next player; loading settles it too.
+  engine::Record record = shared.save();
+  EXPECT_EQ(record["next_player_index"], std::to_string(State::NoPlayer));
+  record["next_player_index"] = "0";
+  State loaded;
+  ASSERT_TRUE(loaded.load(record));
+  EXPECT_TRUE(loaded.isOver());
+  EXPECT_EQ(loaded.getNextPlayerIndex(), State::NoPlayer);
+  loaded.checkDealtInstantWins();
+  EXPECT_EQ(loaded.getPlayerState(2).getRanking(), PlayerRanking::Win);
 }
 
-} // namespace
+}  // namespace

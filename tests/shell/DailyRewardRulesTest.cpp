@@ -12,7 +12,7 @@ constexpr std::int64_t kHour = 3600, kDay = 86400;
 struct StreakCase {
   const char* name;
   std::int64_t streakDaysBefore;  // whole days between the streak's start and the last claim
-  std::int64_t since;             // seconds since the last claim
+  std::int64_t since;  // seconds since the last claim
   std::int32_t reward;
   bool restarts;
 };
@@ -27,15 +27,14 @@ TEST_P(RewardStreakTest, AmountAndStreakRestart) {
   EXPECT_EQ(amount.restartsStreak, c.restarts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Streaks, RewardStreakTest,
-    ::testing::Values(StreakCase{"FirstDayAfterThreeHours", 0, 3 * kHour, 50000, false},
-                      StreakCase{"UnderADayCountsTheDaysBefore", 2, 20 * kHour, 60000, false},
-                      StreakCase{"ThirtyHoursAddsADay", 2, 30 * kHour, 65000, false},
-                      StreakCase{"JustUnderTwoDaysKeepsTheStreak", 0, 2 * kDay - 1, 55000, false},
-                      StreakCase{"TwoDaysBreakTheStreak", 5, 2 * kDay, 50000, true},
-                      StreakCase{"AWeekAwayBreaksIt", 5, 7 * kDay, 50000, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Streaks, RewardStreakTest,
+                         ::testing::Values(StreakCase{"FirstDayAfterThreeHours", 0, 3 * kHour, 50000, false},
+                                           StreakCase{"UnderADayCountsTheDaysBefore", 2, 20 * kHour, 60000, false},
+                                           StreakCase{"ThirtyHoursAddsADay", 2, 30 * kHour, 65000, false},
+                                           StreakCase{"JustUnderTwoDaysKeepsTheStreak", 0, 2 * kDay - 1, 55000, false},
+                                           StreakCase{"TwoDaysBreakTheStreak", 5, 2 * kDay, 50000, true},
+                                           StreakCase{"AWeekAwayBreaksIt", 5, 7 * kDay, 50000, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DailyReward, FirstRewardIsDueAtOnceAndWorthTheBase) {
   const RewardTimes fresh{kT, kT, true};

@@ -50,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{"LangMissingValue", {"--lang"}, Action::Error, false, -1},
                       OptionCase{"UnknownFlag", {"--fullscreen"}, Action::Error, false, -1},
                       OptionCase{"StrayWord", {"play"}, Action::Error, false, -1},
-                      OptionCase{"FramesNotANumber", {"--screenshot", "a.png", "--frames", "7x"}, Action::Error,
-                                 false, -1}),
+                      OptionCase{
+                          "FramesNotANumber", {"--screenshot", "a.png", "--frames", "7x"}, Action::Error, false, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameOptions, ScreenshotTakesAFileAndAFrameCount) {

@@ -160,23 +160,37 @@ TEST_P(ScreensOnScreen, EveryScreenIsDrawnWithItsTitle) {
   ASSERT_NE(home, nullptr);
   capture("home", home->getPlayButton(), "");
 
-  dialogScreen("betting", [&] { press(home->getPlayButton()); }, "betting_dialog_title");
-  dialogScreen("money", [&] {
-    uvo::set<uvo::setting::Balance>(5000, std::uint64_t{0});
-    press(home->getPlayButton());
-  }, "money_dialog_title");
+  dialogScreen(
+      "betting", [&] { press(home->getPlayButton()); }, "betting_dialog_title");
+  dialogScreen(
+      "money",
+      [&] {
+        uvo::set<uvo::setting::Balance>(5000, std::uint64_t{0});
+        press(home->getPlayButton());
+      },
+      "money_dialog_title");
   uvo::set<uvo::setting::Balance>(1000000, std::uint64_t{0});
-  dialogScreen("money-ads", [] { vesko::MoneyAdsDialog::openNode()->show(); }, "money_ads_dialog_title");
-  dialogScreen("settings", [&] { press(home->getSettingButton()); }, "settings_dialog_title");
-  dialogScreen("information", [] { vesko::showNotice("received_money_with_amount", {"100K"}); }, "info_dialog_title");
-  dialogScreen("exit", [this] { backKey(); }, "exit_dialog_title");
-  dialogScreen("update-notice", [] {
-    vesko::Config::getInstance().onUpdate(readFixture("update-available.json"));
-    ASSERT_TRUE(vesko::showUpdateNoticeIfNeeded());
-  }, "notify_dialog_title");
-  dialogScreen("tutorial", [&] { press(home->getTutorialButton()); }, "tutorial_dialog_title");
-  dialogScreen("rating", [] { vesko::AppRateDialog::openNode()->show(); }, "app_rate_dialog_title");
-  dialogScreen("waiting", [] { vesko::WaitingDialog::create()->show(); }, "waiting_text");
+  dialogScreen(
+      "money-ads", [] { vesko::MoneyAdsDialog::openNode()->show(); }, "money_ads_dialog_title");
+  dialogScreen(
+      "settings", [&] { press(home->getSettingButton()); }, "settings_dialog_title");
+  dialogScreen(
+      "information", [] { vesko::showNotice("received_money_with_amount", {"100K"}); }, "info_dialog_title");
+  dialogScreen(
+      "exit", [this] { backKey(); }, "exit_dialog_title");
+  dialogScreen(
+      "update-notice",
+      [] {
+        vesko::Config::getInstance().onUpdate(readFixture("update-available.json"));
+        ASSERT_TRUE(vesko::showUpdateNoticeIfNeeded());
+      },
+      "notify_dialog_title");
+  dialogScreen(
+      "tutorial", [&] { press(home->getTutorialButton()); }, "tutorial_dialog_title");
+  dialogScreen(
+      "rating", [] { vesko::AppRateDialog::openNode()->show(); }, "app_rate_dialog_title");
+  dialogScreen(
+      "waiting", [] { vesko::WaitingDialog::create()->show(); }, "waiting_text");
 
   press(home->getMenuButton());
   runFor(0.3f);

@@ -142,7 +142,9 @@ void ShellFixture::backKey() {
   runFor(0.2f);
 }
 
-uvo::dialog::Dialog* ShellFixture::topDialog() const { return uvo::dialog::DialogManager::getInstance()->getTopDialog(); }
+uvo::dialog::Dialog* ShellFixture::topDialog() const {
+  return uvo::dialog::DialogManager::getInstance()->getTopDialog();
+}
 
 std::int64_t ShellFixture::balance() const { return uvo::get<uvo::setting::Balance>(std::uint64_t{0}); }
 

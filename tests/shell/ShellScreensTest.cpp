@@ -76,9 +76,9 @@ struct StakeCase {
   const char* name;
   std::int64_t balance;
   std::uint64_t storedLevel;
-  bool betting;          // the play button opens betting (else the money dialog)
-  int selected;          // the level the selection sits under, -1 hidden
-  int enabledLevels;     // how many level buttons are enabled
+  bool betting;  // the play button opens betting (else the money dialog)
+  int selected;  // the level the selection sits under, -1 hidden
+  int enabledLevels;  // how many level buttons are enabled
 };
 
 class StakeLimits : public ShellScreens, public ::testing::WithParamInterface<StakeCase> {};
@@ -223,7 +223,8 @@ TEST_F(ShellScreens, SettingsTakeEffectAtOnceUnderTheOpenDialog) {
   for (int press = 1; press <= 4; ++press) {
     ASSERT_TRUE(pressAndSettle(settings->getBackgroundButton()));
     EXPECT_EQ(uvo::get<setting::BackgroundIndex>(), static_cast<std::uint64_t>(press % 4));
-    EXPECT_NE(cloth->getTexture()->getPath().find("background-" + std::to_string(press % 4) + ".jpg"), std::string::npos)
+    EXPECT_NE(cloth->getTexture()->getPath().find("background-" + std::to_string(press % 4) + ".jpg"),
+              std::string::npos)
         << "the home scene's cloth follows press " << press;
   }
   journal_->clear();
@@ -467,11 +468,11 @@ struct RateLaunch {
 
 TEST_F(ShellFixture, RatingPromptAcrossLaunchesAndVersions) {
   const RateLaunch launches[] = {
-      {"1", 0, false, 0},    {"1", 1, false, 0},  {"1", 2, false, 0},    // too early in the day
-      {"1", 25, true, 2},                                                // asked; remind later
-      {"1", 60, false, 0},   {"1", 74, true, 1},                         // 48 h after the answer; rated
-      {"1", 500, false, 0},                                              // never again
-      {"2", 501, false, 0},  {"2", 502, false, 0}, {"2", 530, true, 3},  // a new version starts again
+      {"1", 0, false, 0},   {"1", 1, false, 0},   {"1", 2, false, 0},  // too early in the day
+      {"1", 25, true, 2},  // asked; remind later
+      {"1", 60, false, 0},  {"1", 74, true, 1},  // 48 h after the answer; rated
+      {"1", 500, false, 0},  // never again
+      {"2", 501, false, 0}, {"2", 502, false, 0}, {"2", 530, true, 3},  // a new version starts again
       {"2", 900, false, 0},
   };
   const std::int64_t start0 = now_;

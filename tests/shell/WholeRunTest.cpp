@@ -66,8 +66,11 @@ class WholeRun : public ShellFixture {
     const engine::vesko::State* state = tableState();
     vesko::GameScene* game = gameScene();
     std::string text = "state " + std::string(state ? (state->isTerminal() ? "over" : "running") : "none");
-    if (state) text += " next " + std::to_string(state->getNextPlayerIndex()) + " last " + state->getLastAction().toString();
-    if (game) text += " delay " + std::to_string(game->getEventDelay()) + " continue " + std::to_string(game->getContinueButton()->isVisible());
+    if (state)
+      text += " next " + std::to_string(state->getNextPlayerIndex()) + " last " + state->getLastAction().toString();
+    if (game)
+      text += " delay " + std::to_string(game->getEventDelay()) + " continue " +
+              std::to_string(game->getContinueButton()->isVisible());
     text += " dialog " + std::string(topDialog() ? typeid(*topDialog()).name() : "none");
     if (engine::vesko::Controller* c = vesko::table::currentController())
       text += " paused " + std::to_string(c->isPaused()) + " waiting " + std::to_string(c->isWaiting());
@@ -79,7 +82,8 @@ class WholeRun : public ShellFixture {
     return playUntil(person, [] {
       const engine::vesko::State* state = tableState();
       vesko::GameScene* game = gameScene();
-      return state && state->isTerminal() && game && game->getEventDelay() == 0 && game->getContinueButton()->isVisible();
+      return state && state->isTerminal() && game && game->getEventDelay() == 0 &&
+             game->getContinueButton()->isVisible();
     });
   }
   bool playUntil(table_test::ScriptedUser& person, const std::function<bool()>& done) {

@@ -11,16 +11,16 @@ namespace test_support {
 
 // An empty record when the file cannot be read; lines without "=" are skipped.
 inline engine::Record readRecordFile(const std::string& path) {
-    engine::Record record;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::size_t equals = line.find('=');
-        if (equals != std::string::npos) {
-            record[line.substr(0, equals)] = line.substr(equals + 1);
-        }
+  engine::Record record;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::size_t equals = line.find('=');
+    if (equals != std::string::npos) {
+      record[line.substr(0, equals)] = line.substr(equals + 1);
     }
-    return record;
+  }
+  return record;
 }
 
-} // namespace test_support
+}  // namespace test_support

@@ -76,9 +76,7 @@ class TableScreenshot : public ::testing::Test {
       }
     return count;
   }
-  vesko::UserPlayer* user() const {
-    return dynamic_cast<vesko::UserPlayer*>(scene_->getTable()->getPlayer(0));
-  }
+  vesko::UserPlayer* user() const { return dynamic_cast<vesko::UserPlayer*>(scene_->getTable()->getPlayer(0)); }
 
   std::unique_ptr<desktop::DesktopHost> host_;
   std::unique_ptr<MemorySettings> settings_;

@@ -28,10 +28,8 @@ TEST(CardFrame, FacesBacksAndStyles) {
     const char* frame;
   };
   const Case cases[] = {
-      {Card(0), 1, 0, 0, "classic-card-C-0.png"},
-      {Card(86), 1, 1, 0, "normal-card-Si-2.png"},
-      {Card(111), 1, 0, 1, "classic-card-S-3.png"},
-      {Card(111), 0, 0, 1, "card-back-1.png"},  // face down
+      {Card(0), 1, 0, 0, "classic-card-C-0.png"},   {Card(86), 1, 1, 0, "normal-card-Si-2.png"},
+      {Card(111), 1, 0, 1, "classic-card-S-3.png"}, {Card(111), 0, 0, 1, "card-back-1.png"},  // face down
       {std::nullopt, 1, 1, 0, "card-back-0.png"},  // no card
   };
   for (const Case& c : cases) EXPECT_EQ(CardSprite::frameNameFor(c.card, c.state, c.front, c.back), c.frame);

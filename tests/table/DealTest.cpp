@@ -75,7 +75,8 @@ TEST_F(DealTiming, TheSeatsPilesGrowWhileCardsArriveAndTheHandAppearsAtTheEnd) {
   finishDeal();
   EXPECT_FALSE(user()->getCardBackground()->isVisible());
   EXPECT_TRUE(user()->getHoldingCollection()->isVisible());
-  EXPECT_EQ(user()->getHoldingCollection()->getCardSprites().size(), state()->getPlayerState(0).getCardCollection().size());
+  EXPECT_EQ(user()->getHoldingCollection()->getCardSprites().size(),
+            state()->getPlayerState(0).getCardCollection().size());
   for (unsigned seat = 1; seat < 4; ++seat) EXPECT_EQ(ai(seat)->getFan()->getChildrenCount(), 9u);
 }
 

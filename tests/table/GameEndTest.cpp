@@ -121,7 +121,9 @@ TEST_F(GameEnd, AnUnreadableSavedGameDealsAFreshGameAtTheSameStake) {
   ASSERT_NE(state(), nullptr);
   EXPECT_EQ(vesko::table::getBettingLevel(), 3u);
   finishDeal();
-  EXPECT_TRUE(runUntil([this] { return user()->getPlayButton()->isVisible() || state()->getLastPlayerIndex() != static_cast<unsigned>(-1); }));
+  EXPECT_TRUE(runUntil([this] {
+    return user()->getPlayButton()->isVisible() || state()->getLastPlayerIndex() != static_cast<unsigned>(-1);
+  }));
 }
 
 TEST_F(GameEnd, TheLeavingTableKeepsItsHandsOffTheNextTablesController) {
@@ -171,9 +173,12 @@ TEST_F(ContinuedDraw, AGameSavedAtThePersonsDrawGoesOnWhenContinued) {
   ASSERT_TRUE(found);
   vesko::table::saveGame(state);
   ASSERT_NE(openTable(true), nullptr);
-  ASSERT_TRUE(runUntil([&] { return this->state() && this->state()->getLastPlayerIndex() == 0 &&
-                                    this->state()->getLastAction().getType() == engine::vesko::Action::Type::Draw; },
-                       2000))
+  ASSERT_TRUE(runUntil(
+      [&] {
+        return this->state() && this->state()->getLastPlayerIndex() == 0 &&
+               this->state()->getLastAction().getType() == engine::vesko::Action::Type::Draw;
+      },
+      2000))
       << "the person's draw was made";
 }
 
@@ -208,9 +213,12 @@ TEST_F(UnclaimedGeneral, ThePersonsSeatCapturesItAlone) {
   if (!found) GTEST_SKIP() << "no seeded deal reached an unclaimed general at the person's turn";
   vesko::table::saveGame(*found);
   ASSERT_NE(openTable(true), nullptr);
-  ASSERT_TRUE(runUntil([&] { return state() && state()->getLastPlayerIndex() == 0 &&
-                                    state()->getLastAction().getType() == engine::vesko::Action::Type::Capture; },
-                       2000));
+  ASSERT_TRUE(runUntil(
+      [&] {
+        return state() && state()->getLastPlayerIndex() == 0 &&
+               state()->getLastAction().getType() == engine::vesko::Action::Type::Capture;
+      },
+      2000));
   EXPECT_FALSE(user()->getPlayButton()->isVisible() && user()->getPassButton()->isVisible());
 }
 

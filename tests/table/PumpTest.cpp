@@ -22,7 +22,8 @@ class Pump : public TableFixture {
   void SetUp() override {
     TableFixture::SetUp();
     openQuietTable();
-    recorded_.addListener<ev::CardPlayedListener>([this](unsigned, unsigned, const Card&, const CardCollection&) { ids_.push_back(6); });
+    recorded_.addListener<ev::CardPlayedListener>(
+        [this](unsigned, unsigned, const Card&, const CardCollection&) { ids_.push_back(6); });
     recorded_.addListener<ev::NewRoundListener>([this] { ids_.push_back(15); });
     recorded_.addListener<ev::GameOverListener>([this] { ids_.push_back(11); });
   }

@@ -192,10 +192,12 @@ TEST_F(FairSeat, TheFairOpponentsSettingReachesTheSearchAtTheNextTurn) {
   finishDeal();
   // Play until a computer seat has been asked to think.
   ScriptedUser person([this](Vec2 p) { tap(p); });
-  ASSERT_TRUE(runUntil([&] {
-    person.act(user());
-    return state()->getLastPlayerIndex() != static_cast<unsigned>(-1) && state()->getLastPlayerIndex() != 0;
-  }, 20000, 1.0f / 30));
+  ASSERT_TRUE(runUntil(
+      [&] {
+        person.act(user());
+        return state()->getLastPlayerIndex() != static_cast<unsigned>(-1) && state()->getLastPlayerIndex() != 0;
+      },
+      20000, 1.0f / 30));
   EXPECT_TRUE(controller()->isFairOpponents());
 }
 

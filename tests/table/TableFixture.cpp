@@ -20,7 +20,8 @@ void useTableResources() {
   FileLayer& files = FileLayer::getInstance();
   vesko::useResourceFolder(VESKO_RESOURCES_DIR);
   files.addSearchPath(VESKO_SOURCE_RESOURCES, true);
-  TextureCache::getInstance().setPathResolver([](const std::string& name) { return FileLayer::getInstance().fullPathForFilename(name); });
+  TextureCache::getInstance().setPathResolver(
+      [](const std::string& name) { return FileLayer::getInstance().fullPathForFilename(name); });
   SpriteFrameCache& frames = SpriteFrameCache::getInstance();
   frames.setPlistReader([](const std::string& path) { return FileLayer::getInstance().getValueMapFromFile(path); });
   for (int n = 0;; ++n) {
@@ -37,21 +38,29 @@ struct EventRecorder::Impl {
 EventRecorder::EventRecorder() : impl_(std::make_unique<Impl>()) {
   auto& l = impl_->list;
   const int first = ev::ListenerPriority::Normal + 2147483647;
-  l.addListener<ev::NewGameListener>([this](unsigned, unsigned, ev::HandArray, const ev::DeckVector&) { ids.push_back(0); }, first);
-  l.addListener<ev::NextTurnPlayListener>([this](unsigned, unsigned, const engine::vesko::CardCollection&) { ids.push_back(1); }, first);
-  l.addListener<ev::NextTurnDrawListener>([this](unsigned, unsigned, const engine::vesko::CardCollection&) { ids.push_back(2); }, first);
-  l.addListener<ev::CardPlayedListener>(
-      [this](unsigned, unsigned, const engine::vesko::Card&, const engine::vesko::CardCollection&) { ids.push_back(6); }, first);
+  l.addListener<ev::NewGameListener>(
+      [this](unsigned, unsigned, ev::HandArray, const ev::DeckVector&) { ids.push_back(0); }, first);
+  l.addListener<ev::NextTurnPlayListener>(
+      [this](unsigned, unsigned, const engine::vesko::CardCollection&) { ids.push_back(1); }, first);
+  l.addListener<ev::NextTurnDrawListener>(
+      [this](unsigned, unsigned, const engine::vesko::CardCollection&) { ids.push_back(2); }, first);
+  l.addListener<ev::CardPlayedListener>([this](unsigned, unsigned, const engine::vesko::Card&,
+                                               const engine::vesko::CardCollection&) { ids.push_back(6); },
+                                        first);
   l.addListener<ev::CardDrawnListener>(
       [this](unsigned, unsigned, const engine::vesko::Card&, const ev::DeckVector&) { ids.push_back(7); }, first);
-  l.addListener<ev::PointsChangedListener>([this](unsigned seat, unsigned, float p) {
-    ids.push_back(10);
-    points[seat] += p;
-  }, first);
-  l.addListener<ev::GameOverListener>([this] {
-    ids.push_back(11);
-    ++gameOvers;
-  }, first);
+  l.addListener<ev::PointsChangedListener>(
+      [this](unsigned seat, unsigned, float p) {
+        ids.push_back(10);
+        points[seat] += p;
+      },
+      first);
+  l.addListener<ev::GameOverListener>(
+      [this] {
+        ids.push_back(11);
+        ++gameOvers;
+      },
+      first);
 }
 
 EventRecorder::~EventRecorder() = default;
@@ -70,7 +79,8 @@ MemorySettings::MemorySettings() : handler_(std::make_unique<uvo::DataHandler>(-
     switch (id) {
       case 11: text = key == "___0" ? "1000000" : "-1"; return true;
       case 17: text = "0.2"; return true;
-      case 18: case 19: text = "0.25"; return true;
+      case 18:
+      case 19: text = "0.25"; return true;
       case 20: text = "0.3"; return true;
       case 25: return false;  // no saved game
       default: text = "0"; return true;
@@ -165,8 +175,12 @@ void TableFixture::tap(Vec2 w) {
 }
 
 vesko::UserPlayer* TableFixture::user() const { return dynamic_cast<vesko::UserPlayer*>(table()->getPlayer(0)); }
-vesko::AiPlayer* TableFixture::ai(unsigned seat) const { return dynamic_cast<vesko::AiPlayer*>(table()->getPlayer(seat)); }
+vesko::AiPlayer* TableFixture::ai(unsigned seat) const {
+  return dynamic_cast<vesko::AiPlayer*>(table()->getPlayer(seat));
+}
 engine::vesko::Controller* TableFixture::controller() const { return vesko::table::currentController(); }
-const engine::vesko::State* TableFixture::state() const { return controller() ? controller()->getCurrentState() : nullptr; }
+const engine::vesko::State* TableFixture::state() const {
+  return controller() ? controller()->getCurrentState() : nullptr;
+}
 
 }  // namespace table_test

@@ -114,7 +114,7 @@ TEST_F(UserSeatDuringDeal, TouchesWhileCardsFlyChangeNothing) {
     step(1.0f / 60);
     if (frame % 10 == 0) {
       tap(Vec2(static_cast<float>(40 + (frame * 7) % 400), 36));  // where the hand will lie
-      tap(Vec2(430, 96));                                          // where the play button will be
+      tap(Vec2(430, 96));  // where the play button will be
     }
   }
   finishDeal();

@@ -47,16 +47,21 @@ TEST_P(WholeGame, EndsSettlesSavesEveryMoveAndDealsASecondGame) {
     ASSERT_NE(state(), nullptr);
     EXPECT_TRUE(saved.save() == state()->save());
     if (!(saved == *state())) {
-      for (const auto& [k, v] : state()->save()) if (saved.save()[k] != v) ADD_FAILURE() << k << " " << v << " vs " << saved.save()[k];
+      for (const auto& [k, v] : state()->save())
+        if (saved.save()[k] != v) ADD_FAILURE() << k << " " << v << " vs " << saved.save()[k];
     }
     EXPECT_EQ(vesko::table::isGameInProgress(), !state()->isTerminal());
     ++savedChecks;
   };
   const int last = ev::ListenerPriority::Normal - 2147483647;
-  saves.addListener<ev::CardPlayedListener>([&](unsigned, unsigned, const engine::vesko::Card&, const engine::vesko::CardCollection&) { checkSaved(); }, last);
-  saves.addListener<ev::CardDrawnListener>([&](unsigned, unsigned, const engine::vesko::Card&, const ev::DeckVector&) { checkSaved(); }, last);
+  saves.addListener<ev::CardPlayedListener>(
+      [&](unsigned, unsigned, const engine::vesko::Card&, const engine::vesko::CardCollection&) { checkSaved(); },
+      last);
+  saves.addListener<ev::CardDrawnListener>(
+      [&](unsigned, unsigned, const engine::vesko::Card&, const ev::DeckVector&) { checkSaved(); }, last);
   saves.addListener<ev::CardCapturedListener>(
-      [&](unsigned, unsigned, const engine::vesko::Card&, const engine::vesko::CardCollection&, const engine::vesko::CardCollection&) { checkSaved(); },
+      [&](unsigned, unsigned, const engine::vesko::Card&, const engine::vesko::CardCollection&,
+          const engine::vesko::CardCollection&) { checkSaved(); },
       last);
 
   ASSERT_NE(openTable(), nullptr);
@@ -71,13 +76,15 @@ TEST_P(WholeGame, EndsSettlesSavesEveryMoveAndDealsASecondGame) {
     if (!ended) {
       const auto* st = state();
       std::string ids;
-      for (std::size_t i = events.ids.size() > 30 ? events.ids.size() - 30 : 0; i < events.ids.size(); ++i) ids += std::to_string(events.ids[i]) + " ";
-      ADD_FAILURE() << "next " << st->getNextPlayerIndex() << " last action " << st->getLastAction().toString() << " queue "
-                    << engine::core::ControllerManager::getInstance().getEventDispatcher()->getEventCount() << " paused "
-                    << controller()->isPaused() << " waiting " << controller()->isWaiting() << " ids " << ids
-                    << " play " << user()->getPlayButton()->isVisible() << user()->getPlayButton()->isEnabled()
-                    << " pass " << user()->getPassButton()->isVisible() << " submit " << user()->getSubmitButton()->isVisible()
-                    << user()->getSubmitButton()->isEnabled() << " hand " << user()->getHoldingCollection()->isVisible();
+      for (std::size_t i = events.ids.size() > 30 ? events.ids.size() - 30 : 0; i < events.ids.size(); ++i)
+        ids += std::to_string(events.ids[i]) + " ";
+      ADD_FAILURE() << "next " << st->getNextPlayerIndex() << " last action " << st->getLastAction().toString()
+                    << " queue " << engine::core::ControllerManager::getInstance().getEventDispatcher()->getEventCount()
+                    << " paused " << controller()->isPaused() << " waiting " << controller()->isWaiting() << " ids "
+                    << ids << " play " << user()->getPlayButton()->isVisible() << user()->getPlayButton()->isEnabled()
+                    << " pass " << user()->getPassButton()->isVisible() << " submit "
+                    << user()->getSubmitButton()->isVisible() << user()->getSubmitButton()->isEnabled() << " hand "
+                    << user()->getHoldingCollection()->isVisible();
     }
     ASSERT_TRUE(ended) << "game " << game << " did not end";
     EXPECT_EQ(events.gameOvers, game + 1);

@@ -282,7 +282,7 @@ TEST_F(DialogTest, LockMisuseIsLoggedAndPopWithoutADialogTakesTheTop) {
   {
     platform::LogCapture log;
     tree()->lock(a);
-    tree()->lock(b);    // already locked
+    tree()->lock(b);  // already locked
     tree()->unlock(a);  // not the holder; the lock is cleared all the same
     EXPECT_EQ(log.count(platform::LogPriority::Error), 2u);
     EXPECT_FALSE(tree()->isLocked());

@@ -20,7 +20,8 @@ const DigestCase kCases[] = {
     {"empty", "", "d41d8cd98f00b204e9800998ecf8427e", "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
     {"a", "a", "0cc175b9c0f1b6a831c399e269772661", "86f7e437faa5a7fce15d1ddcb9eaeaea377667b8"},
     {"abc", "abc", "900150983cd24fb0d6963f7d28e17f72", "a9993e364706816aba3e25717850c26c9cd0d89d"},
-    {"message digest", "message digest", "f96b697d7cb7938d525a2f31aaf161d0", "c12252ceda8be8994d5fa0290a47231c1d16aae3"},
+    {"message digest", "message digest", "f96b697d7cb7938d525a2f31aaf161d0",
+     "c12252ceda8be8994d5fa0290a47231c1d16aae3"},
     {"alphabet", "abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b",
      "32d10c7b8cf96570ca04ce37f2a19d84240d3a89"},
     {"alphanumeric", "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
@@ -31,7 +32,8 @@ const DigestCase kCases[] = {
      "84983e441c3bd26ebaae4aa1f95129e5e54670f1"},
     {"million a", std::string(1000000, 'a'), "7707d6ae4e027c70eea2a935c2296f21",
      "34aa973cd4c4daa4f61eeb2bdbad27316534016f"},
-    {"null byte", std::string("a\0b", 3), "70350f6027bce3713f6b76473084309b", "4a3dec2d1f8245280855c42db0ee4239f917fdb8"},
+    {"null byte", std::string("a\0b", 3), "70350f6027bce3713f6b76473084309b",
+     "4a3dec2d1f8245280855c42db0ee4239f917fdb8"},
 };
 
 TEST(DigestTest, KnownVectors) {

@@ -60,7 +60,8 @@ TEST(JsonUtilsTest, TypedArraysSkipOtherKinds) {
 
 TEST(JsonUtilsTest, NamedMembersWithFallbacks) {
   rapidjson::Document document;
-  ASSERT_TRUE(JSONUtils::gI()->parseJSONFromString(document, R"({"i": 7, "f": 1.5, "s": "x", "b": true, "a": [1, 2]})"));
+  ASSERT_TRUE(
+      JSONUtils::gI()->parseJSONFromString(document, R"({"i": 7, "f": 1.5, "s": "x", "b": true, "a": [1, 2]})"));
   EXPECT_EQ(JSONLoad::loadInt(document, "i"), 7);
   EXPECT_EQ(JSONLoad::loadInt(document, "s", -1), -1);
   EXPECT_FLOAT_EQ(JSONLoad::loadFloat(document, "f"), 1.5f);

@@ -72,7 +72,8 @@ class SampleScreen : public ui::Widget,
 std::string sceneWith(const std::string& children, const std::string& rootClass = "SampleScreen") {
   return R"({"format": "vesko-scene", "root": {"class": ")" + rootClass +
          R"(", "properties": [{"name": "contentSize", "kind": "size", "value": {"width": 480, "height": 320}}],
-             "children": [)" + children + "]}}";
+             "children": [)" +
+         children + "]}}";
 }
 
 const std::string kPlayButton = R"({"class": "ButtonEx", "member": {"name": "playButton", "target": "root"},
@@ -149,8 +150,9 @@ TEST_F(LoaderTest, MembersAndSelectorsBindByName) {
 TEST_F(LoaderTest, MissingOrWrongKindMemberLogsItsLineAndLoadingGoesOn) {
   const std::string wrongKind = R"({"class": "UIWidget", "member": {"name": "moneyLabel", "target": "root"}})";
   platform::LogCapture log;
-  auto* screen = dynamic_cast<SampleScreen*>(read(sceneWith(kPlayButton + "," + wrongKind + "," +
-                                                            R"({"class": "UIButton", "member": {"name": "level0Button", "target": "root"}})")));
+  auto* screen = dynamic_cast<SampleScreen*>(
+      read(sceneWith(kPlayButton + "," + wrongKind + "," +
+                     R"({"class": "UIButton", "member": {"name": "level0Button", "target": "root"}})")));
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->moneyLabel_, nullptr);
   EXPECT_EQ(screen->levelButtons_[1], nullptr);
@@ -198,9 +200,11 @@ TEST_F(LoaderTest, LocalZOrderAppliesOnlyWhenOverridden) {
   const ZOrderCase cases[] = {
       {"no flag", R"([{"name": "localZOrder", "kind": "integer", "value": 5}])", 0},
       {"flag false", R"([{"name": "localZOrderOverridden", "kind": "check", "value": false},
-                         {"name": "localZOrder", "kind": "integer", "value": 5}])", 0},
+                         {"name": "localZOrder", "kind": "integer", "value": 5}])",
+       0},
       {"flag true", R"([{"name": "localZOrderOverridden", "kind": "check", "value": true},
-                        {"name": "localZOrder", "kind": "integer", "value": 5}])", 5},
+                        {"name": "localZOrder", "kind": "integer", "value": 5}])",
+       5},
   };
   for (const ZOrderCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -252,7 +256,8 @@ TEST_F(LoaderTest, DisabledSpriteFrameFlagSkipsTheNextPicture) {
       {"name": "normalSpriteFrame", "kind": "spriteFrame", "value": {"sheet": "", "frame": "button.png"}}]},
     {"class": "UIButton", "properties": [{"name": "name", "kind": "string", "value": "on"},
       {"name": "normalSpriteFrame", "kind": "spriteFrame", "value": {"sheet": "", "frame": "button.png"}},
-      {"name": "titleAnchorPoint", "kind": "point", "value": [0, 1]}]})"), "test", nullptr, {480.0f, 320.0f});
+      {"name": "titleAnchorPoint", "kind": "point", "value": [0, 1]}]})"),
+                                             "test", nullptr, {480.0f, 320.0f});
   ASSERT_NE(root, nullptr);
   EXPECT_FALSE(root->getChildByName<ui::Button>("off")->isNormalLoaded());
   auto* on = root->getChildByName<ui::Button>("on");

@@ -17,10 +17,11 @@ namespace {
 struct MapHandler {
   MapHandler(int priority, std::string name, std::vector<std::string>* journal)
       : handler(priority), name(std::move(name)), journal(journal) {
-    handler.setCallback(DataHandler::SaveCallback([this](std::uint64_t id, const std::string& key, const std::string& text) {
-      this->journal->push_back(this->name + ".save " + std::to_string(id) + key + "=" + text);
-      values[std::to_string(id) + key] = text;
-    }));
+    handler.setCallback(
+        DataHandler::SaveCallback([this](std::uint64_t id, const std::string& key, const std::string& text) {
+          this->journal->push_back(this->name + ".save " + std::to_string(id) + key + "=" + text);
+          values[std::to_string(id) + key] = text;
+        }));
     handler.setCallback(DataHandler::LoadCallback([this](std::uint64_t id, const std::string& key, std::string& text) {
       this->journal->push_back(this->name + ".load " + std::to_string(id) + key);
       auto found = values.find(std::to_string(id) + key);
@@ -81,9 +82,7 @@ TEST_F(SettingsStoreTest, SetPriorityMovesTheHandlerToTheEndOfItsNewPriority) {
 
 TEST_F(SettingsStoreTest, DestroyedHandlerIsNoLongerAsked) {
   MapHandler kept(0, "kept", &journal);
-  {
-    MapHandler gone(0, "gone", &journal);
-  }
+  { MapHandler gone(0, "gone", &journal); }
   remove<setting::AvatarIndex>();
   EXPECT_EQ(journal, (std::vector<std::string>{"kept.remove 0"}));
 }
@@ -166,9 +165,8 @@ TEST_F(SettingsStoreTest, RegisteringTwiceIsAssertedAndKeepsOneEntry) {
 
 TEST_F(SettingsStoreTest, ThrowingCallbackLowersTheDispatchCounter) {
   DataHandler thrower(0);
-  thrower.setCallback(DataHandler::LoadCallback([](std::uint64_t, const std::string&, std::string&) -> bool {
-    throw std::runtime_error("disk gone");
-  }));
+  thrower.setCallback(DataHandler::LoadCallback(
+      [](std::uint64_t, const std::string&, std::string&) -> bool { throw std::runtime_error("disk gone"); }));
   std::string text;
   EXPECT_THROW(detail::get0(1, "", text), std::runtime_error);
   // Were the counter left raised, this registration would be asserted.

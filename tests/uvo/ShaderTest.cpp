@@ -35,7 +35,7 @@ TEST(ColorMatrixTest, DefaultsGiveTheIdentity) {
   EXPECT_TRUE(hsv.updateMatrix());
   EXPECT_EQ(hsv.getHsvMatrix(), platform::Mat4(1.0f));
   EXPECT_FALSE(hsv.updateMatrix());  // nothing changed since
-  hsv.setSaturation(1.0f);           // the same value marks nothing
+  hsv.setSaturation(1.0f);  // the same value marks nothing
   EXPECT_FALSE(hsv.updateMatrix());
 }
 
@@ -115,7 +115,8 @@ TEST(BlurShaderTest, CoordinatesAndTapsPerRadius) {
     std::string vertex = createBlurVertexShader(false, 256, c.radius, c.linear, 2.0f);
     std::string fragment = createBlurFragmentShader(c.radius, c.linear, 2.0f);
     auto count = [](const std::string& text, const std::regex& pattern) {
-      return static_cast<std::size_t>(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
+      return static_cast<std::size_t>(
+          std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
     };
     EXPECT_EQ(count(vertex, coordinate), c.coordinates);
     EXPECT_EQ(count(fragment, tap), c.taps);

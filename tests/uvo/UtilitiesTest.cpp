@@ -54,7 +54,8 @@ TEST_F(ToolkitSceneTest, SpawnRunsTogetherForTheLongest) {
   Node* node = Node::create();
   scene_->addChild(node);
   int calls = 0;
-  auto* spawn = Spawn::create()->with(platform::MoveBy::create(1.0f, {10.0f, 0.0f}))->with([&] { ++calls; })->delay(2.0f);
+  auto* spawn =
+      Spawn::create()->with(platform::MoveBy::create(1.0f, {10.0f, 0.0f}))->with([&] { ++calls; })->delay(2.0f);
   EXPECT_FLOAT_EQ(spawn->getDuration(), 2.0f);
   node->runAction(spawn);
   step(1.0f);

@@ -23,9 +23,7 @@ float roundedRectDistance(float px, float py, float x, float y, float w, float h
 }  // namespace
 
 Rgba mix(Rgba a, Rgba b, float t) {
-  auto lerp = [t](std::uint8_t u, std::uint8_t v) {
-    return static_cast<std::uint8_t>(std::lround(u + (v - u) * t));
-  };
+  auto lerp = [t](std::uint8_t u, std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(u + (v - u) * t)); };
   return {lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), lerp(a.a, b.a)};
 }
 
@@ -51,8 +49,10 @@ void Canvas::fillRoundedRect(float x, float y, float w, float h, float radius, R
 }
 
 void Canvas::fillRoundedRectGradient(float x, float y, float w, float h, float radius, Rgba top, Rgba bottom) {
-  const int x0 = std::max(0, static_cast<int>(std::floor(x))), x1 = std::min(width_, static_cast<int>(std::ceil(x + w)));
-  const int y0 = std::max(0, static_cast<int>(std::floor(y))), y1 = std::min(height_, static_cast<int>(std::ceil(y + h)));
+  const int x0 = std::max(0, static_cast<int>(std::floor(x))),
+            x1 = std::min(width_, static_cast<int>(std::ceil(x + w)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(y))),
+            y1 = std::min(height_, static_cast<int>(std::ceil(y + h)));
   for (int py = y0; py < y1; ++py) {
     const Rgba colour = mix(top, bottom, h > 1 ? clamp01((py + 0.5f - y) / h) : 0.0f);
     for (int px = x0; px < x1; ++px) {
@@ -63,8 +63,10 @@ void Canvas::fillRoundedRectGradient(float x, float y, float w, float h, float r
 }
 
 void Canvas::strokeRoundedRect(float x, float y, float w, float h, float radius, float thickness, Rgba colour) {
-  const int x0 = std::max(0, static_cast<int>(std::floor(x - 1))), x1 = std::min(width_, static_cast<int>(std::ceil(x + w + 1)));
-  const int y0 = std::max(0, static_cast<int>(std::floor(y - 1))), y1 = std::min(height_, static_cast<int>(std::ceil(y + h + 1)));
+  const int x0 = std::max(0, static_cast<int>(std::floor(x - 1))),
+            x1 = std::min(width_, static_cast<int>(std::ceil(x + w + 1)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(y - 1))),
+            y1 = std::min(height_, static_cast<int>(std::ceil(y + h + 1)));
   for (int py = y0; py < y1; ++py) {
     for (int px = x0; px < x1; ++px) {
       const float d = roundedRectDistance(px + 0.5f, py + 0.5f, x, y, w, h, radius);

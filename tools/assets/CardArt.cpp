@@ -8,9 +8,9 @@ namespace assets {
 namespace {
 
 struct Piece {
-  const char* code;        // the rank name without its copy digit
-  const char* character;   // Chinese-chess character
-  const char* name;        // Vietnamese name
+  const char* code;  // the rank name without its copy digit
+  const char* character;  // Chinese-chess character
+  const char* name;  // Vietnamese name
 };
 
 constexpr std::array<Piece, 7> kPieces{{
@@ -111,10 +111,10 @@ Canvas drawHighlight() {
 
 Rgba cardColour(int colour) {
   static constexpr std::array<Rgba, 4> kColours{{
-      {34, 170, 76, 255},    // green
-      {222, 52, 44, 255},    // red
+      {34, 170, 76, 255},  // green
+      {222, 52, 44, 255},  // red
       {250, 250, 250, 255},  // white
-      {246, 196, 30, 255},   // yellow
+      {246, 196, 30, 255},  // yellow
   }};
   return kColours.at(static_cast<std::size_t>(colour));
 }

@@ -21,7 +21,7 @@ struct NamedPicture {
 
 struct CardFonts {
   std::string latinBold;  // Vietnamese names
-  std::string cjk;        // the piece characters
+  std::string cjk;  // the piece characters
 };
 
 // Colours of the four card colours, in colour-number order: green, red, white, yellow.

@@ -33,8 +33,10 @@ void drawCentred(Canvas& c, const Canvas& picture, float cx, float cy) {
 
 // A thick anti-aliased segment (round caps).
 void strokeLine(Canvas& c, float x0, float y0, float x1, float y1, float width, Rgba colour) {
-  const int minX = static_cast<int>(std::floor(std::min(x0, x1) - width)), maxX = static_cast<int>(std::ceil(std::max(x0, x1) + width));
-  const int minY = static_cast<int>(std::floor(std::min(y0, y1) - width)), maxY = static_cast<int>(std::ceil(std::max(y0, y1) + width));
+  const int minX = static_cast<int>(std::floor(std::min(x0, x1) - width)),
+            maxX = static_cast<int>(std::ceil(std::max(x0, x1) + width));
+  const int minY = static_cast<int>(std::floor(std::min(y0, y1) - width)),
+            maxY = static_cast<int>(std::ceil(std::max(y0, y1) + width));
   const float dx = x1 - x0, dy = y1 - y0, len2 = std::max(dx * dx + dy * dy, 1e-6f);
   for (int y = minY; y <= maxY; ++y) {
     for (int x = minX; x <= maxX; ++x) {
@@ -72,10 +74,11 @@ void fillStar(Canvas& c, float cx, float cy, float outer, float inner, Rgba colo
   for (int i = 0; i < 5; ++i) {
     const float a = -kPi / 2 + i * 2 * kPi / 5;
     const float l = a - kPi / 5, r = a + kPi / 5;
-    fillPolygon(c, {{cx + inner * std::cos(l), cy + inner * std::sin(l)},
-                    {cx + outer * std::cos(a), cy + outer * std::sin(a)},
-                    {cx + inner * std::cos(r), cy + inner * std::sin(r)},
-                    {cx, cy}},
+    fillPolygon(c,
+                {{cx + inner * std::cos(l), cy + inner * std::sin(l)},
+                 {cx + outer * std::cos(a), cy + outer * std::sin(a)},
+                 {cx + inner * std::cos(r), cy + inner * std::sin(r)},
+                 {cx, cy}},
                 colour);
   }
 }
@@ -140,7 +143,8 @@ void drawRotated(Canvas& c, const Canvas& p, float cx, float cy, float degrees) 
 Canvas logoSplash(const ShellFonts& f) {
   Canvas c(1040, 520);
   const Rgba backs[4] = {{150, 30, 34, 255}, {22, 92, 120, 255}, {34, 120, 60, 255}, {200, 150, 30, 255}};
-  for (int i = 0; i < 4; ++i) drawRotated(c, smallCard(120, 300, backs[i]), 520 + (i - 1.5f) * 70, 190, (i - 1.5f) * 16);
+  for (int i = 0; i < 4; ++i)
+    drawRotated(c, smallCard(120, 300, backs[i]), 520 + (i - 1.5f) * 70, 190, (i - 1.5f) * 16);
   const Canvas title = text(f, "VESKO", 200, kGold, 10, Rgba{110, 18, 22, 255});
   drawCentred(c, title, 520, 330);
   drawCentred(c, text(f, "Tứ Sắc", 64, kWhite, 4, Rgba{110, 18, 22, 255}), 520, 460);
@@ -159,7 +163,8 @@ Canvas soundButton(bool on) {
       for (int k = -4; k <= 4; ++k) {
         const float a0 = k * 0.16f, a1 = (k + 1) * 0.16f;
         if (k == 4) break;
-        strokeLine(c, 90 + r * std::cos(a0), 80 + r * std::sin(a0), 90 + r * std::cos(a1), 80 + r * std::sin(a1), 7, kWhite);
+        strokeLine(c, 90 + r * std::cos(a0), 80 + r * std::sin(a0), 90 + r * std::cos(a1), 80 + r * std::sin(a1), 7,
+                   kWhite);
       }
     }
   } else {
@@ -188,7 +193,8 @@ Canvas settingsIcon() {
   Canvas c = iconBase(Rgba{60, 90, 140, 255});
   for (int i = 0; i < 8; ++i) {
     const float a = i * kPi / 4;
-    strokeLine(c, 72 + 20 * std::cos(a), 72 + 20 * std::sin(a), 72 + 38 * std::cos(a), 72 + 38 * std::sin(a), 14, kWhite);
+    strokeLine(c, 72 + 20 * std::cos(a), 72 + 20 * std::sin(a), 72 + 38 * std::cos(a), 72 + 38 * std::sin(a), 14,
+               kWhite);
   }
   c.fillCircle(72, 72, 28, kWhite);
   c.fillCircle(72, 72, 12, Rgba{60, 90, 140, 255});
@@ -275,7 +281,8 @@ Canvas levelButton(bool selected) {
   Canvas c(272, 176);
   if (selected) {
     for (int i = 0; i < 10; ++i)
-      c.strokeRoundedRect(i * 1.5f, i * 1.5f, 272 - i * 3.0f, 176 - i * 3.0f, 30, 2, withAlpha(Rgba{255, 230, 90, 255}, static_cast<std::uint8_t>(250 - i * 22)));
+      c.strokeRoundedRect(i * 1.5f, i * 1.5f, 272 - i * 3.0f, 176 - i * 3.0f, 30, 2,
+                          withAlpha(Rgba{255, 230, 90, 255}, static_cast<std::uint8_t>(250 - i * 22)));
     return c;
   }
   c.fillRoundedRect(8, 8, 256, 160, 24, kGoldDark);
@@ -425,7 +432,8 @@ std::vector<NamedPicture> drawShellFrames(const ShellFonts& f) {
 
 std::vector<ImageFile> drawShellImages(const ShellFonts& f) {
   std::vector<ImageFile> images{{"bg-welcome.jpg", welcomeBackground(f)}, {"vesko-icon.png", programIcon(f)}};
-  for (int i = 0; i < 4; ++i) images.push_back({"background-" + std::to_string(i) + ".jpg", tableBackground(i, 960, 640)});
+  for (int i = 0; i < 4; ++i)
+    images.push_back({"background-" + std::to_string(i) + ".jpg", tableBackground(i, 960, 640)});
   return images;
 }
 

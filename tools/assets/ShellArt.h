@@ -12,7 +12,7 @@
 namespace assets {
 
 struct ShellFonts {
-  std::string latin;      // body texts
+  std::string latin;  // body texts
   std::string latinBold;  // titles and button words (Vietnamese diacritics included)
 };
 

@@ -84,8 +84,8 @@ Samples backgroundMusic() {
   constexpr int bars = 8;
   Samples s = silence(bars * 4 * beat);
   const int chords[4][3] = {{-9, -5, -2}, {-14, -9, -5}, {-12, -7, -4}, {-16, -12, -9}};
-  const int melody[32] = {3, 5, 7, 10, 7, 5, 3, 0, 5, 7, 10, 12, 10, 7, 5, 3,
-                          0, 3, 5, 7, 5, 3, 0, -2, 3, 5, 7, 5, 3, 0, -2, 0};
+  const int melody[32] = {3, 5, 7, 10, 7, 5, 3, 0,  5, 7, 10, 12, 10, 7, 5,  3,
+                          0, 3, 5, 7,  5, 3, 0, -2, 3, 5, 7,  5,  3,  0, -2, 0};
   for (int bar = 0; bar < bars; ++bar) {
     for (int voice : chords[bar % 4]) addTone(s, bar * 4 * beat, 4 * beat, note(voice - 12), 0.12f, 0.6f);
   }

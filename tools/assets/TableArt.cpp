@@ -88,25 +88,26 @@ constexpr Rgba kStraw{226, 196, 120, 255};
 
 // The twenty opponents, in profile order (the names live with the profile table).
 const std::array<Portrait, 20> kOpponents{{
-    {{70, 120, 200, 255}, kSkinMid, kBlack, Hair::Short, {240, 240, 240, 255}},                 // Anh Tuấn
+    {{70, 120, 200, 255}, kSkinMid, kBlack, Hair::Short, {240, 240, 240, 255}},  // Anh Tuấn
     {{236, 150, 170, 255}, kSkinLight, kBlack, Hair::Long, {200, 40, 70, 255}, false, false, false, true},  // Chị Lan
-    {{120, 160, 110, 255}, kSkinTan, kGrey, Hair::Short, {90, 70, 50, 255}, true, true},        // Bác Hùng
+    {{120, 160, 110, 255}, kSkinTan, kGrey, Hair::Short, {90, 70, 50, 255}, true, true},  // Bác Hùng
     {{250, 200, 110, 255}, kSkinLight, kBrown, Hair::Bun, {60, 120, 180, 255}, false, false, false, true},  // Cô Mai
     {{250, 160, 80, 255}, kSkinMid, kBlack, Hair::Spiky, {230, 60, 50, 255}, false, false, true},  // Minh Béo
     {{190, 160, 240, 255}, kSkinLight, kBrown, Hair::Pigtails, {250, 200, 60, 255}, false, false, true, true},  // Bé Na
     {{150, 190, 220, 255}, kSkinTan, kWhiteHair, Hair::Bald, {120, 80, 40, 255}, false, true},  // Ông Tư
-    {{210, 170, 130, 255}, kSkinMid, kGrey, Hair::Bun, {110, 60, 120, 255}, true},              // Bà Sáu
-    {{60, 170, 160, 255}, kSkinMid, kBlack, Hair::Spiky, {30, 40, 60, 255}, true},              // Hoàng Long
+    {{210, 170, 130, 255}, kSkinMid, kGrey, Hair::Bun, {110, 60, 120, 255}, true},  // Bà Sáu
+    {{60, 170, 160, 255}, kSkinMid, kBlack, Hair::Spiky, {30, 40, 60, 255}, true},  // Hoàng Long
     {{240, 120, 110, 255}, kSkinLight, kBrown, Hair::Long, {250, 250, 250, 255}, false, false, false, true},  // Thu Hà
     {{130, 210, 120, 255}, kSkinLight, kBlack, Hair::Short, {40, 110, 220, 255}, false, false, true, true},  // Út Nhỏ
-    {{200, 220, 140, 255}, kSkinTan, kStraw, Hair::ConicalHat, {60, 100, 60, 255}},             // Chú Ba
+    {{200, 220, 140, 255}, kSkinTan, kStraw, Hair::ConicalHat, {60, 100, 60, 255}},  // Chú Ba
     {{180, 120, 200, 255}, kSkinLight, kBlack, Hair::Bun, {230, 230, 240, 255}, true, false, false, true},  // Ngọc Trâm
-    {{90, 110, 150, 255}, kSkinMid, kBlack, Hair::Short, {200, 30, 30, 255}, false, true},      // Quang Hải
+    {{90, 110, 150, 255}, kSkinMid, kBlack, Hair::Short, {200, 30, 30, 255}, false, true},  // Quang Hải
     {{250, 180, 200, 255}, kSkinMid, kBlack, Hair::Long, {100, 180, 220, 255}, false, false, false, true},  // Bảo Anh
-    {{240, 220, 90, 255}, kSkinTan, kBlack, Hair::Spiky, {90, 160, 80, 255}},                   // Tí Còi
+    {{240, 220, 90, 255}, kSkinTan, kBlack, Hair::Spiky, {90, 160, 80, 255}},  // Tí Còi
     {{230, 170, 90, 255}, kSkinMid, kStraw, Hair::ConicalHat, {180, 50, 60, 255}, false, false, false, true},  // Dì Hai
-    {{140, 140, 190, 255}, kSkinLight, kGrey, Hair::Short, {50, 50, 70, 255}, true},            // Thầy Đức
-    {{220, 70, 80, 255}, kSkinLight, kBrown, Hair::Pigtails, {250, 240, 220, 255}, false, false, false, true},  // Kim Chi
+    {{140, 140, 190, 255}, kSkinLight, kGrey, Hair::Short, {50, 50, 70, 255}, true},  // Thầy Đức
+    {{220, 70, 80, 255}, kSkinLight, kBrown, Hair::Pigtails, {250, 240, 220, 255}, false, false, false, true},  // Kim
+                                                                                                                // Chi
     {{110, 90, 70, 255}, kSkinTan, kBlack, Hair::Bald, {220, 160, 40, 255}, false, true, true},  // Anh Bảy
 }};
 
@@ -184,7 +185,8 @@ Canvas drawPortrait(const Portrait& p, int size) {
     strokeArc(c, ex, eyeY - 6 * s, 8 * s, 4 * s, kPi * 1.15f, kPi * 1.85f, 2.6f * s,
               p.style == Hair::Bald ? mix(p.hair, kBlack, 0.3f) : mix(p.hair, kBlack, 0.2f));
     if (p.glasses) c.strokeCircle(ex, eyeY, 10.5f * s, 2.6f * s, Rgba{40, 40, 50, 255});
-    if (p.blush) fillEllipse(c, ex + side * 8 * s, eyeY + 14 * s, 6 * s, 3.5f * s, withAlpha(Rgba{240, 110, 110, 255}, 120));
+    if (p.blush)
+      fillEllipse(c, ex + side * 8 * s, eyeY + 14 * s, 6 * s, 3.5f * s, withAlpha(Rgba{240, 110, 110, 255}, 120));
   }
   if (p.glasses) c.fillRoundedRect(cx - 4 * s, eyeY - 1.5f * s, 8 * s, 2.5f * s, 1 * s, Rgba{40, 40, 50, 255});
   fillEllipse(c, cx, cy + 14 * s, 3.5f * s, 2.5f * s, mix(p.skin, kBlack, 0.2f));

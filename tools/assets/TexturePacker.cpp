@@ -36,7 +36,8 @@ Item prepare(NamedPicture picture, const PackOptions& options) {
   f.trimTop = box.y;
   f.width = box.w;
   f.height = box.h;
-  item.stored = (box.w == f.sourceWidth && box.h == f.sourceHeight) ? std::move(picture.picture) : picture.picture.crop(box);
+  item.stored =
+      (box.w == f.sourceWidth && box.h == f.sourceHeight) ? std::move(picture.picture) : picture.picture.crop(box);
   if (options.allowRotation && f.width > f.height) {
     item.stored = item.stored.rotatedClockwise();
     f.rotated = true;

@@ -11,15 +11,15 @@
 namespace assets {
 
 struct PackOptions {
-  int maxSize = 2048;      // largest sheet side, pixels
-  int padding = 2;         // clear pixels between frames, against bleeding under filtering
-  bool trim = true;        // cut fully transparent borders (kept as offset + source size)
+  int maxSize = 2048;  // largest sheet side, pixels
+  int padding = 2;  // clear pixels between frames, against bleeding under filtering
+  bool trim = true;  // cut fully transparent borders (kept as offset + source size)
   bool allowRotation = false;  // store wide frames turned by 90 degrees clockwise
 };
 
 struct PackedFrame {
   std::string name;
-  int x = 0, y = 0;        // top-left of the stored region in the sheet
+  int x = 0, y = 0;  // top-left of the stored region in the sheet
   int width = 0, height = 0;  // trimmed size, before any rotation
   bool rotated = false;
   int sourceWidth = 0, sourceHeight = 0;

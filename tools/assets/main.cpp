@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
 
     // The cards get pack-0 to themselves: a table of cards draws from one texture.
     const int cardSheets = assets::writeSheets(
-        assets::packPictures(assets::drawCardFrames({args["--font-latin-bold"], args["--font-cjk"]}), {}), sheets.string());
+        assets::packPictures(assets::drawCardFrames({args["--font-latin-bold"], args["--font-cjk"]}), {}),
+        sheets.string());
     std::vector<assets::NamedPicture> pictures = assets::drawUiFrames();
     for (auto& table : assets::drawTableFrames(args["--font-latin-bold"])) pictures.push_back(std::move(table));
     const assets::ShellFonts shellFonts{args["--font-latin"], args["--font-latin-bold"]};
@@ -74,8 +75,7 @@ int main(int argc, char** argv) {
 
     int soundCount = 0;
     for (const auto& sound : assets::synthesiseGameSounds()) {
-      if (!assets::writeMp3(sound.samples, (sounds / sound.file).string()))
-        return fail("cannot encode " + sound.file);
+      if (!assets::writeMp3(sound.samples, (sounds / sound.file).string())) return fail("cannot encode " + sound.file);
       ++soundCount;
     }
     std::ofstream(out / "assets.stamp") << sheetCount << " sheets, " << soundCount << " sounds\n";

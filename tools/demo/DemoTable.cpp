@@ -139,7 +139,8 @@ void DemoTable::buildControls() {
   status_->enableOutline(Color4B(0, 40, 20, 255), 1);
   addChild(status_, 5);
 
-  ui::Button* button = ui::Button::create("btn-default.png", "btn-default-pressed.png", "", ui::Widget::TextureResType::Plist);
+  ui::Button* button =
+      ui::Button::create("btn-default.png", "btn-default-pressed.png", "", ui::Widget::TextureResType::Plist);
   button->setScale9Enabled(true);
   button->setContentSize(Size(88, 30));
   button->setTitleText("Chia lại");
@@ -186,11 +187,11 @@ void DemoTable::deal() {
                                           ScaleTo::create(0.08f, card->getScaleY(), card->getScaleY())}));
       }
     });
-    card->runAction(Sequence::create({DelayTime::create(i * kDealStep),
-                                      Spawn::create({easeOut(MoveTo::create(kFlight, target), 2.0f),
-                                                     RotateTo::create(kFlight, seat.rotation + 360),
-                                                     ScaleTo::create(kFlight, seat.scale)}),
-                                      land}));
+    card->runAction(Sequence::create(
+        {DelayTime::create(i * kDealStep),
+         Spawn::create({easeOut(MoveTo::create(kFlight, target), 2.0f), RotateTo::create(kFlight, seat.rotation + 360),
+                        ScaleTo::create(kFlight, seat.scale)}),
+         land}));
     if (seatIndex == 0) hand_.push_back(card);
   }
   if (status_) status_->setString("Ván " + std::to_string(dealRound_) + " · chạm vào lá bài để chọn");
@@ -207,12 +208,13 @@ void DemoTable::playFromOpponent(float) {
   card->setPosition(seat.position);
   cardLayer_->addChild(card, 100 + static_cast<int>(played_.size()));
   const Vec2 spot = centre_ + Vec2(randomFloat(-30, 30), randomFloat(-12, 12));
-  card->runAction(Sequence::create({Spawn::create({easeOut(MoveTo::create(0.4f, spot), 2.0f),
-                                                   RotateTo::create(0.4f, randomFloat(-25, 25)),
-                                                   ScaleTo::create(0.4f, 0.7f)}),
-                                    CallFunc::create([] { playCardSound("card_played.mp3", 0.95f, 1.1f); })}));
+  card->runAction(
+      Sequence::create({Spawn::create({easeOut(MoveTo::create(0.4f, spot), 2.0f),
+                                       RotateTo::create(0.4f, randomFloat(-25, 25)), ScaleTo::create(0.4f, 0.7f)}),
+                        CallFunc::create([] { playCardSound("card_played.mp3", 0.95f, 1.1f); })}));
   // Older played cards fade and tint towards the felt, then leave.
-  for (Sprite* old : played_) old->runAction(Spawn::create({FadeTo::create(0.4f, 150), TintTo::create(0.4f, 180, 200, 190)}));
+  for (Sprite* old : played_)
+    old->runAction(Spawn::create({FadeTo::create(0.4f, 150), TintTo::create(0.4f, 180, 200, 190)}));
   played_.push_back(card);
   if (played_.size() > 5) {
     played_.front()->runAction(Sequence::create({FadeOut::create(0.3f), RemoveSelf::create()}));

@@ -11,7 +11,7 @@
 namespace platform {
 class Sprite;
 class Label;
-}
+}  // namespace platform
 
 namespace demo {
 
@@ -28,8 +28,8 @@ class DemoTable : public platform::Node {
  private:
   struct Seat {
     platform::Vec2 position;  // centre of the hand
-    float rotation = 0;       // degrees, clockwise
-    platform::Vec2 step;      // between neighbouring cards
+    float rotation = 0;  // degrees, clockwise
+    platform::Vec2 step;  // between neighbouring cards
     float scale = 0.6f;
   };
 
@@ -41,9 +41,9 @@ class DemoTable : public platform::Node {
   static std::string frontFrame(int card);
 
   std::vector<Seat> seats_;
-  std::vector<platform::Sprite*> hand_;     // the bottom seat's cards, left to right
+  std::vector<platform::Sprite*> hand_;  // the bottom seat's cards, left to right
   std::vector<platform::Sprite*> onTable_;  // every card the deal made
-  std::vector<platform::Sprite*> played_;   // cards played to the centre
+  std::vector<platform::Sprite*> played_;  // cards played to the centre
   platform::Node* cardLayer_ = nullptr;
   platform::Label* status_ = nullptr;
   platform::Vec2 deckPosition_;

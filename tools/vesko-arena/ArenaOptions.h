@@ -10,22 +10,22 @@ namespace vesko::arena {
 
 /// How one seat chooses its moves.
 struct SeatPolicy {
-    enum class Kind { Mcts, Random, Greedy };
-    Kind kind = Kind::Random;
-    unsigned int difficulty = 0;  // for Mcts: the difficulty index, 0 to 2
-    bool zeroReward = false;      // for Mcts: search with the state's own (all-zero) reward
-    bool fair = false;            // for Mcts: see only what the seat could see
-    std::string name;             // as given on the command line
+  enum class Kind { Mcts, Random, Greedy };
+  Kind kind = Kind::Random;
+  unsigned int difficulty = 0;  // for Mcts: the difficulty index, 0 to 2
+  bool zeroReward = false;  // for Mcts: search with the state's own (all-zero) reward
+  bool fair = false;  // for Mcts: see only what the seat could see
+  std::string name;  // as given on the command line
 };
 
 struct ArenaOptions {
-    std::array<SeatPolicy, 4> seats;
-    std::uint64_t games = 100;
-    std::uint64_t seed = 1;
-    unsigned int jobs = 1;
-    bool iterationsOnly = false;
-    double rate = 20.0;  // iterations per millisecond, for --iterations-only
-    bool json = false;
+  std::array<SeatPolicy, 4> seats;
+  std::uint64_t games = 100;
+  std::uint64_t seed = 1;
+  unsigned int jobs = 1;
+  bool iterationsOnly = false;
+  double rate = 20.0;  // iterations per millisecond, for --iterations-only
+  bool json = false;
 };
 
 /// The most games one run accepts: its figures stream, but a run this long takes days.
@@ -39,4 +39,4 @@ std::optional<ArenaOptions> parseArenaOptions(const std::vector<std::string>& ar
 
 const char* arenaUsage();
 
-} // namespace vesko::arena
+}  // namespace vesko::arena

@@ -17,4 +17,4 @@ std::array<SeatTally, 4> playGame(const ArenaOptions& options, std::uint64_t gam
 /// how the games were spread over the threads.
 std::array<SeatTally, 4> playRun(const ArenaOptions& options);
 
-} // namespace vesko::arena
+}  // namespace vesko::arena

@@ -15,4 +15,4 @@ void printTextReport(std::ostream& out, const ArenaOptions& options, std::array<
 /// The same figures as one JSON object.
 void printJsonReport(std::ostream& out, const ArenaOptions& options, std::array<SeatTally, 4> tallies);
 
-} // namespace vesko::arena
+}  // namespace vesko::arena

@@ -12,29 +12,29 @@ namespace vesko::arena {
 
 /// How searches are bounded in a run.
 struct SearchBounds {
-    bool iterationsOnly = false;
-    double rate = 20.0;  // iterations per millisecond when bounded by iterations
+  bool iterationsOnly = false;
+  double rate = 20.0;  // iterations per millisecond when bounded by iterations
 };
 
 /// Chooses the moves of one seat of one game, and tallies the seat's decisions.
 class SeatPlayer {
-public:
-    SeatPlayer(const SeatPolicy& policy, const SearchBounds& bounds, std::uint64_t seed);
+ public:
+  SeatPlayer(const SeatPolicy& policy, const SearchBounds& bounds, std::uint64_t seed);
 
-    /// The move for `state`, whose next player is this seat. `actions` are its legal
-    /// actions (two or more: a forced move is applied without asking).
-    engine::vesko::Action choose(const engine::vesko::State& state, const std::vector<engine::vesko::Action>& actions,
-                                 SeatTally& tally);
+  /// The move for `state`, whose next player is this seat. `actions` are its legal
+  /// actions (two or more: a forced move is applied without asking).
+  engine::vesko::Action choose(const engine::vesko::State& state, const std::vector<engine::vesko::Action>& actions,
+                               SeatTally& tally);
 
-private:
-    engine::vesko::Action chooseBySearch(const engine::vesko::State& state,
-                                         const std::vector<engine::vesko::Action>& actions, SeatTally& tally);
+ private:
+  engine::vesko::Action chooseBySearch(const engine::vesko::State& state,
+                                       const std::vector<engine::vesko::Action>& actions, SeatTally& tally);
 
-    SeatPolicy policy_;
-    SearchBounds bounds_;
-    std::uint64_t seed_;
-    std::uint64_t decisions_ = 0;
-    std::mt19937_64 generator_;
+  SeatPolicy policy_;
+  SearchBounds bounds_;
+  std::uint64_t seed_;
+  std::uint64_t decisions_ = 0;
+  std::mt19937_64 generator_;
 };
 
-} // namespace vesko::arena
+}  // namespace vesko::arena

@@ -77,7 +77,8 @@ KillReport runKills(const std::string& folder, int kills, std::uint32_t seed) {
     for (int i = 0; i < steps; ++i) spin = spin + 1;
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
-    while (::read(pipeFds[0], &reported, sizeof reported) == sizeof reported) finished = static_cast<long long>(reported);
+    while (::read(pipeFds[0], &reported, sizeof reported) == sizeof reported)
+      finished = static_cast<long long>(reported);
     ::close(pipeFds[0]);
 
     ++report.kills;

@@ -14,10 +14,10 @@ namespace vesko::savekill {
 // of steps before the kill.
 struct KillReport {
   int kills = 0;
-  int oldFile = 0;      // the file of the last finished write
-  int newFile = 0;      // the file of the write under way
-  int damaged = 0;      // anything else: a failure
-  int leftovers = 0;    // temporary files a kill left behind (removed by the harness)
+  int oldFile = 0;  // the file of the last finished write
+  int newFile = 0;  // the file of the write under way
+  int damaged = 0;  // anything else: a failure
+  int leftovers = 0;  // temporary files a kill left behind (removed by the harness)
   std::string firstProblem;
 };
 

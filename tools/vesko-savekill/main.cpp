@@ -16,8 +16,10 @@ int main(int argc, char** argv) {
   int kills = 1000;
   unsigned seed = 1;
   for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::strcmp(argv[i], "--kills") == 0) kills = std::atoi(argv[i + 1]);
-    else if (std::strcmp(argv[i], "--seed") == 0) seed = unsigned(std::strtoul(argv[i + 1], nullptr, 10));
+    if (std::strcmp(argv[i], "--kills") == 0)
+      kills = std::atoi(argv[i + 1]);
+    else if (std::strcmp(argv[i], "--seed") == 0)
+      seed = unsigned(std::strtoul(argv[i + 1], nullptr, 10));
   }
   platform::FileLayer& files = platform::FileLayer::getInstance();
   files.setSaveKey(platform::build::saveKey());

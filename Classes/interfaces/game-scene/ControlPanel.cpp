@@ -79,8 +79,10 @@ void ControlPanel::handleEvents() {
     save();
     table::trackGameStart("StartGame", std::to_string(table::getDifficulty()));
   });
-  listeners_->addListener<ev::CardPassedListener>([this](unsigned, unsigned, const CardCollection&) { updateButtonState(); });
-  listeners_->addListener<ev::NextTurnPlayListener>([this](unsigned, unsigned, const CardCollection&) { updateButtonState(); });
+  listeners_->addListener<ev::CardPassedListener>(
+      [this](unsigned, unsigned, const CardCollection&) { updateButtonState(); });
+  listeners_->addListener<ev::NextTurnPlayListener>(
+      [this](unsigned, unsigned, const CardCollection&) { updateButtonState(); });
   listeners_->addListener<ev::CardPlayedListener>([this](unsigned, unsigned, const Card&, const CardCollection&) {
     table::playSoundEffect(table::SoundEffect::CardPlayed);
     updateButtonState();
@@ -119,14 +121,17 @@ void ControlPanel::updateButtonState() {
 
 void ControlPanel::onDebugButtonPressed() {
   table::reportButtonPress("Debug button");
-  if (debugButton_) debugButton_->setTitleText(debugButton_->getTitleText() == "Enable debug" ? "Disable debug" : "Enable debug");
+  if (debugButton_)
+    debugButton_->setTitleText(debugButton_->getTitleText() == "Enable debug" ? "Disable debug" : "Enable debug");
 }
 
 void ControlPanel::onControlButtonPressed() {
   table::reportButtonPress("Control button");
   if (engine::vesko::Controller* controller = table::currentController()) {
-    if (controller->isPaused()) controller->resume();
-    else controller->pause();
+    if (controller->isPaused())
+      controller->resume();
+    else
+      controller->pause();
   }
   updateButtonState();
 }

@@ -145,7 +145,8 @@ void GameScene::onExit() {
 }
 
 void GameScene::handleNewGameEvents() {
-  listeners_->addListener<ev::NewGameListener>([this](unsigned, unsigned, ev::HandArray, const ev::DeckVector&) { onNewGame(); });
+  listeners_->addListener<ev::NewGameListener>(
+      [this](unsigned, unsigned, ev::HandArray, const ev::DeckVector&) { onNewGame(); });
 }
 
 void GameScene::handleGameOverEvents() {
@@ -173,8 +174,10 @@ void GameScene::start() {
   engine::vesko::Controller* controller = table::currentController();
   if (!controller) return;
   const auto seed = table::dealSeedSource() ? table::dealSeedSource()() : std::nullopt;
-  if (seed) controller->processCommand(engine::vesko::command::NewGame(*seed));
-  else controller->newGame();
+  if (seed)
+    controller->processCommand(engine::vesko::command::NewGame(*seed));
+  else
+    controller->newGame();
   deal(0);
 }
 
@@ -185,7 +188,8 @@ void GameScene::restart() {
   const auto seed = table::dealSeedSource() ? table::dealSeedSource()() : std::nullopt;
   if (seed && controller->getCurrentState())
     controller->processCommand(engine::vesko::command::ContinueGame(*controller->getCurrentState(), *seed));
-  else controller->continueGame();
+  else
+    controller->continueGame();
   const engine::vesko::State* state = controller->getCurrentState();
   deal(state ? state->getNextPlayerIndex() : 0);
 }
@@ -223,8 +227,10 @@ void GameScene::onGameOver() {
       if (mayGoOn && self->continueButton_) self->continueButton_->setVisible(true);
       if (!mayGoOn && self->gameOverButton_) self->gameOverButton_->setVisible(true);
     };
-    if (table::screens().openMoneyAds) table::screens().openMoneyAds(decide);
-    else decide(false);
+    if (table::screens().openMoneyAds)
+      table::screens().openMoneyAds(decide);
+    else
+      decide(false);
   }
   if (engine::vesko::Controller* controller = table::currentController()) controller->pause();
   if (table::screens().tryShowRating) table::screens().tryShowRating();
@@ -292,8 +298,10 @@ void GameScene::onContinueButtonPressed() {
     if (table::screens().showWaiting) table::screens().showWaiting(false);
     if (!self->leaving_) self->restart();
   };
-  if (s.showInterstitial) s.showInterstitial(next);
-  else next();
+  if (s.showInterstitial)
+    s.showInterstitial(next);
+  else
+    next();
 }
 
 void GameScene::onGameOverButtonPressed() {
@@ -306,8 +314,10 @@ void GameScene::onGameOverButtonPressed() {
     if (table::screens().showWaiting) table::screens().showWaiting(false);
     if (table::screens().openHome) table::screens().openHome();
   };
-  if (s.showInterstitial) s.showInterstitial(home);
-  else home();
+  if (s.showInterstitial)
+    s.showInterstitial(home);
+  else
+    home();
 }
 
 void GameScene::resume() {

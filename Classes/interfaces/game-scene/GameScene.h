@@ -23,7 +23,7 @@ class ControllerProtocol;
 namespace platform {
 class NodeLoaderLibrary;
 class Scene;
-}
+}  // namespace platform
 
 namespace vesko {
 

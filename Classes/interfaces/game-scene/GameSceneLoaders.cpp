@@ -31,7 +31,8 @@ NodeLoaderLibrary* GameScene::createLoaderLibrary(bool continuing) {
   auto node = [library](const char* name, FactoryLoader<NodeLoader>::Factory factory) {
     library->registerNodeLoader(name, FactoryLoader<NodeLoader>::create(std::move(factory)));
   };
-  library->registerNodeLoader("MultilingualLabel", FactoryLoader<TextLoader>::create([] { return MultilingualLabel::create(); }));
+  library->registerNodeLoader("MultilingualLabel",
+                              FactoryLoader<TextLoader>::create([] { return MultilingualLabel::create(); }));
   library->registerNodeLoader("MultilingualButton",
                               FactoryLoader<ButtonLoader>::create([] { return MultilingualButton::create(); }));
   library->registerNodeLoader("BackgroundSprite", FactoryLoader<SpriteLoader>::create([] {
@@ -65,7 +66,8 @@ Scene* GameScene::createScene(bool continuing) {
 }
 
 void GameScene::openScene(bool continuing) {
-  if (Scene* scene = createScene(continuing)) Director::getInstance()->replaceScene(TransitionFade::create(0.5f, scene));
+  if (Scene* scene = createScene(continuing))
+    Director::getInstance()->replaceScene(TransitionFade::create(0.5f, scene));
 }
 
 }  // namespace vesko

@@ -23,8 +23,8 @@ T* unwrapSceneNode(platform::Node* node) {
 
 // Binds `node` to `member` when `name` matches; true when the name was this member's.
 template <class T>
-bool bindMember(const std::string& name, const char* memberName, platform::Node* node, T*& member,
-                const char* source, int line) {
+bool bindMember(const std::string& name, const char* memberName, platform::Node* node, T*& member, const char* source,
+                int line) {
   if (name != memberName) return false;
   member = unwrapSceneNode<T>(node);
   if (!member) platform::reportAssertion(source, "onAssignMember", line);

@@ -66,7 +66,6 @@ void setGameInProgress(bool inProgress);
 using SettingWatch = std::shared_ptr<void>;
 SettingWatch watchSettings(std::function<void(std::uint64_t id)> onChanged);
 
-
 // ---- money ----
 // The stake of the selected betting level; a level above 7 is std::out_of_range.
 std::int64_t getStake();

@@ -307,9 +307,17 @@ platform::MenuItemCallback HomeScene::onResolveMenuItemSelector(platform::Ref* t
                                 {"onSettingButtonPressed", [this] { onSettingButtonPressed(); }},
                                 {"onMenuButtonPressed", [this] { onMenuButtonPressed(); }},
                                 // The fold-out menu lives in this file; its buttons reach it through us.
-                                {"onButtonSettingsPressed", [this] { if (expandedMenu_) expandedMenu_->onButtonSettingsPressed(); }},
-                                {"onButtonRatingPressed", [this] { if (expandedMenu_) expandedMenu_->onButtonRatingPressed(); }},
-                                {"onButtonMoreGamesPressed", [this] { if (expandedMenu_) expandedMenu_->onButtonMoreGamesPressed(); }}});
+                                {"onButtonSettingsPressed",
+                                 [this] {
+                                   if (expandedMenu_) expandedMenu_->onButtonSettingsPressed();
+                                 }},
+                                {"onButtonRatingPressed",
+                                 [this] {
+                                   if (expandedMenu_) expandedMenu_->onButtonRatingPressed();
+                                 }},
+                                {"onButtonMoreGamesPressed", [this] {
+                                   if (expandedMenu_) expandedMenu_->onButtonMoreGamesPressed();
+                                 }}});
 }
 
 }  // namespace vesko

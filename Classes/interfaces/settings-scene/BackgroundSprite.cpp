@@ -29,7 +29,9 @@ bool BackgroundSprite::init(platform::ResolutionPolicy policy) {
   return true;
 }
 
-std::string BackgroundSprite::textureName(std::uint64_t index) { return "background-" + std::to_string(index) + ".jpg"; }
+std::string BackgroundSprite::textureName(std::uint64_t index) {
+  return "background-" + std::to_string(index) + ".jpg";
+}
 
 void BackgroundSprite::updateSprite() {
   std::uint64_t index = 0;

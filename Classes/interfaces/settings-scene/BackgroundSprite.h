@@ -24,7 +24,7 @@ class BackgroundSprite : public platform::Sprite, public platform::NodeLoadedLis
   ~BackgroundSprite() override;
   bool init(platform::ResolutionPolicy policy);
 
-  void updateSprite();                   // from key 1
+  void updateSprite();  // from key 1
   void updateSprite(std::uint64_t index);
   // Scales to the window by the policy (also called when loading ends).
   void fitToWindow();

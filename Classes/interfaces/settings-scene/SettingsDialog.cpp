@@ -97,8 +97,9 @@ void SettingsDialog::updateChangeCardFrontStyleButton() {
 
 void SettingsDialog::updateChangeCardBackStyleButton() {
   if (changeCardBackStyleButton_ == nullptr) return;
-  changeCardBackStyleButton_->loadTextureNormal("card-back-" + std::to_string(uvo::get<setting::CardBackStyle>()) + ".png",
-                                                platform::ui::Widget::TextureResType::Plist);
+  changeCardBackStyleButton_->loadTextureNormal(
+      "card-back-" + std::to_string(uvo::get<setting::CardBackStyle>()) + ".png",
+      platform::ui::Widget::TextureResType::Plist);
 }
 
 void SettingsDialog::updateToggleSoundButton() { updateToggleSoundButton(audio() && audio()->isSoundEffectEnabled()); }
@@ -204,7 +205,8 @@ void SettingsDialog::onBackButtonPressed() {
 bool SettingsDialog::onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) {
   if (target != this) return false;
   for (std::size_t i = 0; i < kAvatarCount; ++i)
-    if (name == "changeAvatar" + std::to_string(i) + "Button") return takeMember(node, avatarButtons_[i], kFile, __LINE__);
+    if (name == "changeAvatar" + std::to_string(i) + "Button")
+      return takeMember(node, avatarButtons_[i], kFile, __LINE__);
   if (name == "currentAvatarIndicator") return takeMember(node, currentAvatarIndicator_, kFile, __LINE__);
   if (name == "changeCardFrontStyleButton") return takeMember(node, changeCardFrontStyleButton_, kFile, __LINE__);
   if (name == "changeCardBackStyleButton") return takeMember(node, changeCardBackStyleButton_, kFile, __LINE__);
@@ -222,16 +224,16 @@ platform::MenuItemCallback SettingsDialog::onResolveMenuItemSelector(platform::R
   for (unsigned i = 0; i < kAvatarCount; ++i)
     if (name == "onChangeAvatar" + std::to_string(i) + "ButtonPressed")
       return resolveSelector(name, {{name.c_str(), [this, i] { onChangeAvatarButtonPressed(i); }}});
-  return resolveSelector(
-      name, {{"onChangeCardFrontStyleButtonPressed", [this] { onChangeCardFrontStyleButtonPressed(); }},
-             {"onChangeCardBackStyleButtonPressed", [this] { onChangeCardBackStyleButtonPressed(); }},
-             {"onToggleSoundButtonPressed", [this] { onToggleSoundButtonPressed(); }},
-             {"onToggleMusicButtonPressed", [this] { onToggleMusicButtonPressed(); }},
-             {"onToggleLanguageButtonPressed", [this] { onToggleLanguageButtonPressed(); }},
-             {"onChangeDifficultyButtonPressed", [this] { onChangeDifficultyButtonPressed(); }},
-             {"onToggleFairOpponentsButtonPressed", [this] { onToggleFairOpponentsButtonPressed(); }},
-             {"onBackButtonPressed", [this] { onBackButtonPressed(); }},
-             {"onIconBgButtonPressed", [this] { onIconBgButtonPressed(); }}});
+  return resolveSelector(name,
+                         {{"onChangeCardFrontStyleButtonPressed", [this] { onChangeCardFrontStyleButtonPressed(); }},
+                          {"onChangeCardBackStyleButtonPressed", [this] { onChangeCardBackStyleButtonPressed(); }},
+                          {"onToggleSoundButtonPressed", [this] { onToggleSoundButtonPressed(); }},
+                          {"onToggleMusicButtonPressed", [this] { onToggleMusicButtonPressed(); }},
+                          {"onToggleLanguageButtonPressed", [this] { onToggleLanguageButtonPressed(); }},
+                          {"onChangeDifficultyButtonPressed", [this] { onChangeDifficultyButtonPressed(); }},
+                          {"onToggleFairOpponentsButtonPressed", [this] { onToggleFairOpponentsButtonPressed(); }},
+                          {"onBackButtonPressed", [this] { onBackButtonPressed(); }},
+                          {"onIconBgButtonPressed", [this] { onIconBgButtonPressed(); }}});
 }
 
 }  // namespace vesko

@@ -49,7 +49,7 @@ class TemplateDialog : public uvo::dialog::Dialog,
   std::string getDescription() const override { return "TemplateDialog"; }
 
  private:
-  MultilingualLabel* titleLabel_ = nullptr;    // children, kept by the tree
+  MultilingualLabel* titleLabel_ = nullptr;  // children, kept by the tree
   MultilingualButton* closeButton_ = nullptr;
 };
 

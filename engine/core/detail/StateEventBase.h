@@ -10,16 +10,16 @@ namespace engine::core::detail {
 
 // Root of every event; an event knows the one listener type it is delivered to.
 class StateEventBase {
-public:
-    virtual ~StateEventBase() = default;
-    // Calls the listener's callback with the stored arguments; the listener must pass canDispatch.
-    virtual void dispatch(StateListenerBase* listener) const = 0;
-    // True when the listener is non-null and of this event's listener type.
-    virtual bool canDispatch(StateListenerBase* listener) const = 0;
-    virtual unsigned int getId() const = 0;
+ public:
+  virtual ~StateEventBase() = default;
+  // Calls the listener's callback with the stored arguments; the listener must pass canDispatch.
+  virtual void dispatch(StateListenerBase* listener) const = 0;
+  // True when the listener is non-null and of this event's listener type.
+  virtual bool canDispatch(StateListenerBase* listener) const = 0;
+  virtual unsigned int getId() const = 0;
 };
 
-} // namespace engine::core::detail
+}  // namespace engine::core::detail
 
 namespace engine::core {
 
@@ -27,4 +27,4 @@ using EventPointer = std::unique_ptr<detail::StateEventBase>;
 using EventVector = std::vector<EventPointer>;
 using EventPredicate = std::function<bool(const EventPointer&)>;
 
-} // namespace engine::core
+}  // namespace engine::core

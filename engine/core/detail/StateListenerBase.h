@@ -4,9 +4,9 @@ namespace engine::core::detail {
 
 // Root of every listener; the dispatcher only holds these.
 class StateListenerBase {
-public:
-    virtual ~StateListenerBase() = default;
-    virtual unsigned int getId() const = 0;
+ public:
+  virtual ~StateListenerBase() = default;
+  virtual unsigned int getId() const = 0;
 };
 
-} // namespace engine::core::detail
+}  // namespace engine::core::detail

@@ -12,40 +12,40 @@ namespace {
 
 template <class Reward>
 Action search(const Parameter& parameter, const State& state, const std::atomic<bool>& cancelled) {
-    auto builder = mcts::make_tree_builder(makeActionVote(), RandomizedNodeCreator(parameter.fair),
-                                           SearchSelection(parameter.explorationConstant),
-                                           SearchBackpropagation<Reward>(), SearchFinalSelection(),
-                                           HeuristicPlayout{parameter.greedyPlayoutShare});
-    builder.setTimeLimit(parameter.timeLimit);
-    builder.setIterationLimit(parameter.iterationLimit);
-    builder.setTreeCount(parameter.treeCount);
-    builder.setSearchesPerTree(parameter.searchesPerTree);
-    builder.setSeed(parameter.seed, [](std::uint64_t seed) { seedRandomActionGenerator(seed); });
-    builder.setSearchObserver(parameter.observer);
-    builder.setClock(parameter.clock);
-    builder.setCancelFlag(&cancelled);
-    return builder.computeActions(state, parameter.logger);
+  auto builder = mcts::make_tree_builder(
+      makeActionVote(), RandomizedNodeCreator(parameter.fair), SearchSelection(parameter.explorationConstant),
+      SearchBackpropagation<Reward>(), SearchFinalSelection(), HeuristicPlayout{parameter.greedyPlayoutShare});
+  builder.setTimeLimit(parameter.timeLimit);
+  builder.setIterationLimit(parameter.iterationLimit);
+  builder.setTreeCount(parameter.treeCount);
+  builder.setSearchesPerTree(parameter.searchesPerTree);
+  builder.setSeed(parameter.seed, [](std::uint64_t seed) { seedRandomActionGenerator(seed); });
+  builder.setSearchObserver(parameter.observer);
+  builder.setClock(parameter.clock);
+  builder.setCancelFlag(&cancelled);
+  return builder.computeActions(state, parameter.logger);
 }
 
-} // namespace
+}  // namespace
 
 mcts::parallel::MajorSelection<Action> makeActionVote() {
-    // The hash only spreads the votes over buckets (it is equal for many different moves);
-    // the equality of the actions themselves decides which answers are one move.
-    return mcts::parallel::MajorSelection<Action>([](const Action& action) { return static_cast<std::size_t>(action.hash()); },
-                                                  [](const Action& lhs, const Action& rhs) { return lhs == rhs; });
+  // The hash only spreads the votes over buckets (it is equal for many different moves);
+  // the equality of the actions themselves decides which answers are one move.
+  return mcts::parallel::MajorSelection<Action>(
+      [](const Action& action) { return static_cast<std::size_t>(action.hash()); },
+      [](const Action& lhs, const Action& rhs) { return lhs == rhs; });
 }
 
 engine::core::GenericAi<State> createAi(const Parameter& parameter) {
-    using Search = engine::core::GenericAi<State>::CancellableSearch;
-    return engine::core::GenericAi<State>(Search([parameter](const State& state, const std::atomic<bool>& cancelled) {
-        // The workers share this copy and only read it.
-        const State copy = state;
-        if (parameter.rewardModel == RewardModel::StatePoints) {
-            return search<mcts::backpropagation::StateReward>(parameter, copy, cancelled);
-        }
-        return search<OutcomeReward>(parameter, copy, cancelled);
-    }));
+  using Search = engine::core::GenericAi<State>::CancellableSearch;
+  return engine::core::GenericAi<State>(Search([parameter](const State& state, const std::atomic<bool>& cancelled) {
+    // The workers share this copy and only read it.
+    const State copy = state;
+    if (parameter.rewardModel == RewardModel::StatePoints) {
+      return search<mcts::backpropagation::StateReward>(parameter, copy, cancelled);
+    }
+    return search<OutcomeReward>(parameter, copy, cancelled);
+  }));
 }
 
-} // namespace engine::vesko
+}  // namespace engine::vesko

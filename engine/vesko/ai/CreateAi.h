@@ -22,4 +22,4 @@ mcts::parallel::MajorSelection<Action> makeActionVote();
 /// in tests of what the table does with a search's answer.
 using AiFactory = std::function<engine::core::GenericAi<State>(const Parameter&)>;
 
-} // namespace engine::vesko
+}  // namespace engine::vesko

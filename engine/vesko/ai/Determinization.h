@@ -17,4 +17,4 @@ CardCollection findHiddenCards(const State& state, unsigned int seat);
 /// the same generator state. Allocates nothing.
 State determinize(const State& state, unsigned int seat, std::minstd_rand& generator);
 
-} // namespace engine::vesko
+}  // namespace engine::vesko

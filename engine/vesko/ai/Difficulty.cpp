@@ -30,50 +30,50 @@ constexpr std::array<DifficultyProfile, DifficultyCount> Profiles = {{
     {1.0f, 2500, 2.0f, 0.5f},
 }};
 
-} // namespace
+}  // namespace
 
 const DifficultyProfile& getDifficultyProfile(std::size_t difficulty) {
-    if (difficulty >= Profiles.size()) throw std::out_of_range("array::at");
-    return Profiles[difficulty];
+  if (difficulty >= Profiles.size()) throw std::out_of_range("array::at");
+  return Profiles[difficulty];
 }
 
 std::int64_t getDifficultyBudget(std::size_t difficulty) {
-    return static_cast<std::int64_t>(getDifficultyProfile(difficulty).budgetFactor * 500.0f);
+  return static_cast<std::int64_t>(getDifficultyProfile(difficulty).budgetFactor * 500.0f);
 }
 
 std::size_t getDifficultyForBudget(std::int64_t thinkingMilliseconds) {
-    std::size_t difficulty = 0;
-    for (std::size_t d = 1; d < Profiles.size(); ++d) {
-        if (getDifficultyBudget(d) <= thinkingMilliseconds) difficulty = d;
-    }
-    return difficulty;
+  std::size_t difficulty = 0;
+  for (std::size_t d = 1; d < Profiles.size(); ++d) {
+    if (getDifficultyBudget(d) <= thinkingMilliseconds) difficulty = d;
+  }
+  return difficulty;
 }
 
 TurnKind getTurnKind(const State& state) {
-    if (state.isTerminal()) return TurnKind::None;
-    TurnKind kind = TurnKind::None;
-    state.findActions([&kind](const Action& action) {
-        switch (action.getType()) {
-        case Action::Type::Play: kind = TurnKind::Play; break;
-        case Action::Type::Draw: kind = TurnKind::Draw; break;
-        case Action::Type::Submit:
-        case Action::Type::Pass: kind = TurnKind::SubmitOrPass; break;
-        case Action::Type::Capture: kind = TurnKind::Capture; break;
-        case Action::Type::Null: break;
-        }
-    });
-    return kind;
+  if (state.isTerminal()) return TurnKind::None;
+  TurnKind kind = TurnKind::None;
+  state.findActions([&kind](const Action& action) {
+    switch (action.getType()) {
+      case Action::Type::Play: kind = TurnKind::Play; break;
+      case Action::Type::Draw: kind = TurnKind::Draw; break;
+      case Action::Type::Submit:
+      case Action::Type::Pass: kind = TurnKind::SubmitOrPass; break;
+      case Action::Type::Capture: kind = TurnKind::Capture; break;
+      case Action::Type::Null: break;
+    }
+  });
+  return kind;
 }
 
 std::int64_t getTurnPace(TurnKind kind) {
-    switch (kind) {
+  switch (kind) {
     case TurnKind::Play: return 1000;
     case TurnKind::Draw: return 250;
     case TurnKind::SubmitOrPass: return 500;
     case TurnKind::Capture:
     case TurnKind::None: return 0;
-    }
-    return 0;
+  }
+  return 0;
 }
 
-} // namespace engine::vesko
+}  // namespace engine::vesko

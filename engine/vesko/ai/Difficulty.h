@@ -11,10 +11,10 @@ namespace engine::vesko {
 /// fields are what makes strength grow on a fast machine (see the table in Difficulty.cpp
 /// for each value's measured effect).
 struct DifficultyProfile {
-    float budgetFactor;             // thinking time: this share of 500 ms
-    std::uint64_t iterationLimit;   // the most iterations of one search
-    float explorationConstant;      // c of UCB1 (w/n + sqrt(c ln N / n))
-    float greedyPlayoutShare;       // share of play-out discards chosen by the heuristic
+  float budgetFactor;  // thinking time: this share of 500 ms
+  std::uint64_t iterationLimit;  // the most iterations of one search
+  float explorationConstant;  // c of UCB1 (w/n + sqrt(c ln N / n))
+  float greedyPlayoutShare;  // share of play-out discards chosen by the heuristic
 };
 
 inline constexpr std::size_t DifficultyCount = 3;
@@ -40,4 +40,4 @@ TurnKind getTurnKind(const State& state);
 /// 500 ms; a capture is answered at once (0).
 std::int64_t getTurnPace(TurnKind kind);
 
-} // namespace engine::vesko
+}  // namespace engine::vesko

@@ -19,7 +19,7 @@ Card findLeastUsefulCard(CardCollection hand);
 /// action (the claims and the forced moves offer one). The Null action when there is none.
 Action chooseGreedyAction(const State& state);
 
-} // namespace engine::vesko
+}  // namespace engine::vesko
 
 namespace engine::vesko {
 
@@ -30,8 +30,8 @@ bool isPlayTurn(const State& state);
 /// useful card; every other move uniformly at random, as `State::applyRandomAction`.
 /// Uses the thread's play-out generator; allocates nothing.
 struct HeuristicPlayout {
-    float greedyShare = 0.0f;
-    void operator()(State& state) const;
+  float greedyShare = 0.0f;
+  void operator()(State& state) const;
 };
 
-} // namespace engine::vesko
+}  // namespace engine::vesko

@@ -22,14 +22,14 @@ namespace engine::vesko {
 /// the search section of docs/ARCHITECTURE.md for the measured shares), so the win
 /// term carries the search and the tie term only orders the rest.
 struct OutcomeReward {
-    static constexpr float WinReward = 3.0f;
-    static constexpr float LossReward = -1.0f;
-    static constexpr float KongFactor = 2.0f;
-    static constexpr float TieOddWeight = 0.4f;
-    static constexpr float TiePointsWeight = 0.1f;
-    static constexpr unsigned int TieScale = 10;
+  static constexpr float WinReward = 3.0f;
+  static constexpr float LossReward = -1.0f;
+  static constexpr float KongFactor = 2.0f;
+  static constexpr float TieOddWeight = 0.4f;
+  static constexpr float TiePointsWeight = 0.1f;
+  static constexpr unsigned int TieScale = 10;
 
-    float operator()(const State& state, unsigned int playerIndex) const;
+  float operator()(const State& state, unsigned int playerIndex) const;
 };
 
 /// Whether the last move of a finished game was a winning capture by a Kong.
@@ -39,4 +39,4 @@ bool isKongWin(const State& state);
 /// capture win), 0 for a tie or an unranked seat.
 float chipsAtStakeOne(const State& state, unsigned int playerIndex);
 
-} // namespace engine::vesko
+}  // namespace engine::vesko

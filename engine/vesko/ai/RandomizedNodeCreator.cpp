@@ -6,9 +6,9 @@
 namespace engine::vesko {
 
 SearchNode RandomizedNodeCreator::createNode(const State& state) const {
-    if (!fair_) return SearchNode(nullptr, state.getLastPlayerIndex(), state.getLastAction(), state);
-    const State guess = determinize(state, state.getNextPlayerIndex(), getRandomActionGenerator());
-    return SearchNode(nullptr, guess.getLastPlayerIndex(), guess.getLastAction(), guess);
+  if (!fair_) return SearchNode(nullptr, state.getLastPlayerIndex(), state.getLastAction(), state);
+  const State guess = determinize(state, state.getNextPlayerIndex(), getRandomActionGenerator());
+  return SearchNode(nullptr, guess.getLastPlayerIndex(), guess.getLastAction(), guess);
 }
 
-} // namespace engine::vesko
+}  // namespace engine::vesko

@@ -13,15 +13,15 @@ using SearchNode = mcts::Node<State>;
 /// (`determinize`), drawn from the calling thread's play-out generator, so every search
 /// of a vote plays on its own guess and a seeded search repeats.
 class RandomizedNodeCreator : public mcts::NodeCreator<SearchNode> {
-public:
-    RandomizedNodeCreator() = default;
-    explicit RandomizedNodeCreator(bool fair) : fair_(fair) {}
+ public:
+  RandomizedNodeCreator() = default;
+  explicit RandomizedNodeCreator(bool fair) : fair_(fair) {}
 
-    SearchNode createNode(const State& state) const override;
-    bool isFair() const { return fair_; }
+  SearchNode createNode(const State& state) const override;
+  bool isFair() const { return fair_; }
 
-private:
-    bool fair_ = false;
+ private:
+  bool fair_ = false;
 };
 
-} // namespace engine::vesko
+}  // namespace engine::vesko

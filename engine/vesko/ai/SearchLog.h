@@ -14,4 +14,4 @@ using SearchLogSink = std::function<void(const std::string&)>;
 SearchLogSink setSearchLogSink(SearchLogSink sink);
 void logSearchLine(const std::string& line);
 
-} // namespace engine::vesko
+}  // namespace engine::vesko

@@ -16,11 +16,13 @@ namespace engine::vesko {
 /// benchmarks); `createAi` runs several of these in parallel.
 using SearchSelection = mcts::selection::UpperConfidenceBound<SearchNode>;
 template <class Reward = OutcomeReward>
-using SearchBackpropagation = mcts::backpropagation::MaximizeRewardDifference<SearchNode, mcts::normalizer::ApproxSigmoid, Reward>;
+using SearchBackpropagation =
+    mcts::backpropagation::MaximizeRewardDifference<SearchNode, mcts::normalizer::ApproxSigmoid, Reward>;
 using SearchFinalSelection = mcts::selection::SelectMaxChild<SearchNode>;
 template <class Reward = OutcomeReward>
-using SearchTree = mcts::Tree<SearchNode, SearchSelection, SearchBackpropagation<Reward>, SearchFinalSelection, HeuristicPlayout>;
+using SearchTree =
+    mcts::Tree<SearchNode, SearchSelection, SearchBackpropagation<Reward>, SearchFinalSelection, HeuristicPlayout>;
 
 inline constexpr float SearchExplorationConstant = 2.0f;
 
-} // namespace engine::vesko
+}  // namespace engine::vesko

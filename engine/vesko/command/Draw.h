@@ -7,15 +7,15 @@ namespace engine::vesko::command {
 /// The seat to act turns up the top card of the deck. The card given here is not used:
 /// the deck decides what is drawn.
 class Draw : public StateCommand {
-public:
-    explicit Draw(const Card& card) : card_(card) {}
+ public:
+  explicit Draw(const Card& card) : card_(card) {}
 
-    State process(const State* state, engine::core::EventVector& events) const override;
-    /// At the start of a round.
-    bool canProcess(const State* state) const override;
+  State process(const State* state, engine::core::EventVector& events) const override;
+  /// At the start of a round.
+  bool canProcess(const State* state) const override;
 
-private:
-    Card card_;
+ private:
+  Card card_;
 };
 
-} // namespace engine::vesko::command
+}  // namespace engine::vesko::command

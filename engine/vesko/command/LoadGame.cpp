@@ -7,10 +7,10 @@
 namespace engine::vesko::command {
 
 State LoadGame::process(const State*, engine::core::EventVector& events) const {
-    events.push_back(std::make_unique<engine::core::RefreshEvent>(savedState_));
-    return savedState_;
+  events.push_back(std::make_unique<engine::core::RefreshEvent>(savedState_));
+  return savedState_;
 }
 
 bool LoadGame::canProcess(const State* state) const { return state == nullptr; }
 
-} // namespace engine::vesko::command
+}  // namespace engine::vesko::command

@@ -10,16 +10,16 @@ namespace engine::vesko::command {
 /// Deals a new game. Without a seed the deal comes from the system random device;
 /// tools and tests pass a seed to replay a deal.
 class NewGame : public StateCommand {
-public:
-    NewGame() = default;
-    explicit NewGame(std::uint64_t seed) : seed_(seed) {}
+ public:
+  NewGame() = default;
+  explicit NewGame(std::uint64_t seed) : seed_(seed) {}
 
-    State process(const State* state, engine::core::EventVector& events) const override;
-    /// Only before the first game.
-    bool canProcess(const State* state) const override;
+  State process(const State* state, engine::core::EventVector& events) const override;
+  /// Only before the first game.
+  bool canProcess(const State* state) const override;
 
-private:
-    std::optional<std::uint64_t> seed_;
+ private:
+  std::optional<std::uint64_t> seed_;
 };
 
-} // namespace engine::vesko::command
+}  // namespace engine::vesko::command

@@ -5,10 +5,10 @@
 namespace engine::vesko::command {
 
 const State& requireState(const State* state) {
-    if (state == nullptr) {
-        throw std::logic_error("state_command");
-    }
-    return *state;
+  if (state == nullptr) {
+    throw std::logic_error("state_command");
+  }
+  return *state;
 }
 
-} // namespace engine::vesko::command
+}  // namespace engine::vesko::command

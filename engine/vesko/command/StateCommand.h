@@ -12,4 +12,4 @@ using StateCommand = engine::core::StateCommandProtocol<State>;
 /// `canProcess` first, so reaching this is a programming error.
 const State& requireState(const State* state);
 
-} // namespace engine::vesko::command
+}  // namespace engine::vesko::command

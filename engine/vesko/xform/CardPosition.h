@@ -7,13 +7,13 @@ namespace engine::vesko::xform {
 
 /// Asks a seat where it shows one card.
 class CardPosition : public engine::core::TransformationArgumentProtocol {
-public:
-    explicit CardPosition(const Card& card) : card_(card) {}
+ public:
+  explicit CardPosition(const Card& card) : card_(card) {}
 
-    const Card& getCard() const { return card_; }
+  const Card& getCard() const { return card_; }
 
-private:
-    Card card_;
+ private:
+  Card card_;
 };
 
-} // namespace engine::vesko::xform
+}  // namespace engine::vesko::xform

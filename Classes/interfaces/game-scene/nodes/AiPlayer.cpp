@@ -101,9 +101,12 @@ void AiPlayer::refreshProfile() {
 void AiPlayer::updateAvatarPosition() {
   if ((getPlayerIndex() != 0 && getPlayerIndex() != 2) || !avatarSprite_) return;
   Rect cards;
-  if (holdingCollection_ && holdingCollection_->isVisible()) cards = holdingCollection_->getBoundingBox();
-  else if (cardBackground_) cards = cardBackground_->getBoundingBox();
-  else return;
+  if (holdingCollection_ && holdingCollection_->isVisible())
+    cards = holdingCollection_->getBoundingBox();
+  else if (cardBackground_)
+    cards = cardBackground_->getBoundingBox();
+  else
+    return;
   const Rect avatar = avatarSprite_->getNodeToParentTransform().apply(cascadeBoundingBox(avatarSprite_, -1));
   avatarSprite_->setPositionX(avatarSprite_->getPositionX() - (avatar.getMaxX() - cards.getMinX() + 10));
 }
@@ -259,11 +262,12 @@ void AiPlayer::handleNextTurnCapturedEvents() {
 
 void AiPlayer::handleCardPlayedEvents() {
   CardPlayer::handleCardPlayedEvents();
-  listeners().addListener<ev::CardPlayedListener>([this](unsigned seat, unsigned, const Card&, const CardCollection& hand) {
-    if (!isMine(seat)) return;
-    updateCardSpriteCollection(hand);
-    setNumberOfOdd(hand);
-  });
+  listeners().addListener<ev::CardPlayedListener>(
+      [this](unsigned seat, unsigned, const Card&, const CardCollection& hand) {
+        if (!isMine(seat)) return;
+        updateCardSpriteCollection(hand);
+        setNumberOfOdd(hand);
+      });
 }
 
 void AiPlayer::handleCardDrawnEvents() { CardPlayer::handleCardDrawnEvents(); }
@@ -289,22 +293,22 @@ void AiPlayer::handleCardCapturedEvents() {
 
 void AiPlayer::handleFinishedEvents() {
   CardPlayer::handleFinishedEvents();
-  listeners().addListener<ev::FinishedListener>(
-      [this](unsigned seat, unsigned, engine::vesko::PlayerRanking ranking, unsigned, const CardCollection& hand,
-             const engine::vesko::CombinationList&) {
-        if (!isMine(seat)) return;
-        if (fan_) fan_->removeAllChildren();
-        updateCardSpriteCollection(hand);
-        if (ranking == engine::vesko::PlayerRanking::Win) {
-          presentWinningCards(true);
-          return;
-        }
-        if (!holdingCollection_) return;
-        holdingCollection_->setVisible(true);
-        holdingCollection_->setColor(kGreyedOut);
-        sortCollection();
-        holdingCollection_->rearrange(0, CardSpriteCollection::getDefaultCardComparator());
-      });
+  listeners().addListener<ev::FinishedListener>([this](unsigned seat, unsigned, engine::vesko::PlayerRanking ranking,
+                                                       unsigned, const CardCollection& hand,
+                                                       const engine::vesko::CombinationList&) {
+    if (!isMine(seat)) return;
+    if (fan_) fan_->removeAllChildren();
+    updateCardSpriteCollection(hand);
+    if (ranking == engine::vesko::PlayerRanking::Win) {
+      presentWinningCards(true);
+      return;
+    }
+    if (!holdingCollection_) return;
+    holdingCollection_->setVisible(true);
+    holdingCollection_->setColor(kGreyedOut);
+    sortCollection();
+    holdingCollection_->rearrange(0, CardSpriteCollection::getDefaultCardComparator());
+  });
 }
 
 void AiPlayer::handleGameOverEvents() {
@@ -318,8 +322,10 @@ void AiPlayer::handleRefreshEvents() {
     onNewGame(state.getPlayerState(getPlayerIndex()).getCardCollection());
     capturedOrder_ = toCardOrder(state.getPlayerState(getPlayerIndex()).getVeskoCollection());
     layOutCaptured();
-    if (state.isOver()) onGameOver();
-    else onDealingCardFinished();
+    if (state.isOver())
+      onGameOver();
+    else
+      onDealingCardFinished();
   });
 }
 

@@ -104,9 +104,9 @@ void CardDeck::drawCard(unsigned, const engine::vesko::Card& card, const DeckLis
   CardSprite* flying = CardSprite::create(card, true);
   addChild(flying, 100);
   const float t = table::getDrawDuration();
-  transformNode(flying, {start.getWorldRotation() - 90, start.getWorldScale(), start.getWorldPositionX(),
-                         start.getWorldPositionY()},
-                0);
+  transformNode(
+      flying,
+      {start.getWorldRotation() - 90, start.getWorldScale(), start.getWorldPositionX(), start.getWorldPositionY()}, 0);
   transformNode(flying, target, t);
   flying->runAction(Sequence::create({DelayTime::create(0.8f * t), FadeOut::create(0.2f * t), RemoveSelf::create()}));
 }

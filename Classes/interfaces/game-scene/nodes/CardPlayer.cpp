@@ -43,7 +43,8 @@ MenuItemCallback CardPlayer::onResolveMenuItemSelector(Ref*, const std::string&)
 void CardPlayer::onNodeLoaded(Node*, NodeLoader*) {
   if (pointsLabel_) pointsLabel_->setVisible(false);
   if (sprCombineType_) sprCombineType_->setVisible(false);
-  if (cardBackground_) cardBackground_->updateSpriteFrame("card-back-" + std::to_string(table::getCardBackStyle()) + ".png");
+  if (cardBackground_)
+    cardBackground_->updateSpriteFrame("card-back-" + std::to_string(table::getCardBackStyle()) + ".png");
 }
 
 void CardPlayer::onEnter() {
@@ -68,7 +69,8 @@ void CardPlayer::onEnter() {
 
 void CardPlayer::onExit() {
   // A table that replaced this one has registered its own seat here already.
-  if (getControllerManager().getPlayer(getPlayerIndex()) == this) getControllerManager().resetPlayer(getPlayerIndex(), this);
+  if (getControllerManager().getPlayer(getPlayerIndex()) == this)
+    getControllerManager().resetPlayer(getPlayerIndex(), this);
   listeners_->clear();
   Widget::onExit();
 }
@@ -97,16 +99,14 @@ void CardPlayer::handleNextTurnDrawEvents() {
       [this](unsigned next, unsigned host, const CardCollection&) { onNextTurn(next, host); });
 }
 void CardPlayer::handleNextTurnSubmitOrPassEvents() {
-  listeners_->addListener<ev::NextTurnSubmitOrPassListener>(
-      [this](unsigned next, unsigned host, const engine::vesko::Card&, const CardCollection&, const CardCollection&) {
-        onNextTurn(next, host);
-      });
+  listeners_->addListener<ev::NextTurnSubmitOrPassListener>([this](unsigned next, unsigned host,
+                                                                   const engine::vesko::Card&, const CardCollection&,
+                                                                   const CardCollection&) { onNextTurn(next, host); });
 }
 void CardPlayer::handleNextTurnCapturedEvents() {
-  listeners_->addListener<ev::NextTurnCapturedListener>(
-      [this](unsigned next, unsigned host, const engine::vesko::Card&, const CardCollection&, const CardCollection&) {
-        onNextTurn(next, host);
-      });
+  listeners_->addListener<ev::NextTurnCapturedListener>([this](unsigned next, unsigned host, const engine::vesko::Card&,
+                                                               const CardCollection&,
+                                                               const CardCollection&) { onNextTurn(next, host); });
 }
 
 void CardPlayer::handleCardSubmitEvents() {
@@ -136,11 +136,11 @@ void CardPlayer::handlePointsChangedEvents() {
 }
 
 void CardPlayer::handleFinishedEvents() {
-  listeners_->addListener<ev::FinishedListener>(
-      [this](unsigned seat, unsigned, engine::vesko::PlayerRanking ranking, unsigned, const CardCollection&,
-             const engine::vesko::CombinationList&) {
-        if (isMine(seat)) onFinished(ranking);
-      });
+  listeners_->addListener<ev::FinishedListener>([this](unsigned seat, unsigned, engine::vesko::PlayerRanking ranking,
+                                                       unsigned, const CardCollection&,
+                                                       const engine::vesko::CombinationList&) {
+    if (isMine(seat)) onFinished(ranking);
+  });
 }
 
 void CardPlayer::handleGameOverEvents() {
@@ -151,8 +151,10 @@ void CardPlayer::handleRefreshEvents() {
   listeners_->addListener<ev::RefreshListener>([this](const engine::vesko::State& state) {
     onNewGame(0);
     if (avatarSprite_) {
-      if (state.getHostPlayerIndex() == getPlayerIndex()) avatarSprite_->showBorder();
-      else avatarSprite_->hideBorder();
+      if (state.getHostPlayerIndex() == getPlayerIndex())
+        avatarSprite_->showBorder();
+      else
+        avatarSprite_->hideBorder();
     }
     const auto& mine = state.getPlayerState(getPlayerIndex());
     if (mine.isFinished()) onFinished(mine.getRanking());
@@ -171,8 +173,10 @@ void CardPlayer::onNewGame(unsigned) {
 
 void CardPlayer::onNextTurn(unsigned, unsigned host) {
   if (!avatarSprite_) return;
-  if (host == getPlayerIndex()) avatarSprite_->showBorder();
-  else avatarSprite_->hideBorder();
+  if (host == getPlayerIndex())
+    avatarSprite_->showBorder();
+  else
+    avatarSprite_->hideBorder();
 }
 
 void CardPlayer::onGameOver() { hideCombineType(); }
@@ -205,13 +209,20 @@ PointsLabel* CardPlayer::getFloatingPointsLabel() const { return getChildByName<
 void CardPlayer::showCombineType(const CardCollection& c) {
   using namespace engine::vesko;
   const char* frame = nullptr;
-  if (c.size() == 0) frame = "Bo.png";
-  else if (isKongCombination(c)) frame = "GhepQuan.png";
-  else if (isPongCombination(c)) frame = "GhepKhap.png";
-  else if (isChowTSTCombination(c) || isChowXPMCombination(c)) frame = "GhepLe.png";
-  else if (isChowChotCombination(c)) frame = "GhepBo3Tot.png";
-  else if (isQuadChotCombination(c)) frame = "GhepBo4Tot.png";
-  else if (isPairCombination(c)) frame = "GhepDoi.png";
+  if (c.size() == 0)
+    frame = "Bo.png";
+  else if (isKongCombination(c))
+    frame = "GhepQuan.png";
+  else if (isPongCombination(c))
+    frame = "GhepKhap.png";
+  else if (isChowTSTCombination(c) || isChowXPMCombination(c))
+    frame = "GhepLe.png";
+  else if (isChowChotCombination(c))
+    frame = "GhepBo3Tot.png";
+  else if (isQuadChotCombination(c))
+    frame = "GhepBo4Tot.png";
+  else if (isPairCombination(c))
+    frame = "GhepDoi.png";
   if (!sprCombineType_) return;
   if (!frame) {
     combineTypeFrame_.clear();

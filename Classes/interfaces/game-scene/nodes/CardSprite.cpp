@@ -102,11 +102,11 @@ void CardSprite::highlight(bool blink) {
     highlight_->runAction(FadeIn::create(0));
     return;
   }
-  highlight_->runAction(Repeat::create(Sequence::create({FadeIn::create(0.25f), FadeOut::create(0.25f),
-                                                         FadeIn::create(0.25f), FadeOut::create(0.25f)}),
-                                       5));
-  Action* bob = runAction(Sequence::create({MoveBy::create(0.25f, Vec2(0, 20)), DelayTime::create(1),
-                                            MoveBy::create(0.25f, Vec2(0, -20))}));
+  highlight_->runAction(Repeat::create(
+      Sequence::create({FadeIn::create(0.25f), FadeOut::create(0.25f), FadeIn::create(0.25f), FadeOut::create(0.25f)}),
+      5));
+  Action* bob = runAction(Sequence::create(
+      {MoveBy::create(0.25f, Vec2(0, 20)), DelayTime::create(1), MoveBy::create(0.25f, Vec2(0, -20))}));
   bob->setTag(kHighlightBobTag);
 }
 

@@ -38,7 +38,9 @@ CombinationGroups::CombinationGroups(const CardCollection& hand) {
   }
 }
 
-unsigned CombinationGroups::groupOf(Card card) const { return card.getNumber() < 112 ? groups[card.getNumber()] : count; }
+unsigned CombinationGroups::groupOf(Card card) const {
+  return card.getNumber() < 112 ? groups[card.getNumber()] : count;
+}
 
 bool firstPassBefore(const CombinationGroups& groups, Card u, Card v) {
   const unsigned gu = groups.groupOf(u), gv = groups.groupOf(v);

@@ -60,11 +60,13 @@ void PlayedCollection::onExit() {
 }
 
 void PlayedCollection::handleNewGameEvents() {
-  listeners_->addListener<ev::NewGameListener>([this](unsigned, unsigned, ev::HandArray, const ev::DeckVector&) { clear(); });
+  listeners_->addListener<ev::NewGameListener>(
+      [this](unsigned, unsigned, ev::HandArray, const ev::DeckVector&) { clear(); });
 }
 
 void PlayedCollection::handleAllPassedEvents() {
-  listeners_->addListener<ev::AllPassedListener>([this](unsigned, unsigned, const CardCollection&) { showAllPassed(); });
+  listeners_->addListener<ev::AllPassedListener>(
+      [this](unsigned, unsigned, const CardCollection&) { showAllPassed(); });
 }
 
 void PlayedCollection::handleCardPlayedEvents() {
@@ -96,12 +98,13 @@ void PlayedCollection::handleCardCapturedEvents() {
 }
 
 void PlayedCollection::handleCardDrawnEvents() {
-  listeners_->addListener<ev::CardDrawnListener>([this](unsigned seat, unsigned, const Card& card, const ev::DeckVector& deck) {
-    logPrint(LogPriority::Debug, kLogTag, ">>> CardDrawn = %s", engine::getDescription(card).c_str());
-    clear();
-    createNewCollection(CardCollection::ofCard(card), table::getFlyDuration());
-    drawCard(seat, card, deck);
-  });
+  listeners_->addListener<ev::CardDrawnListener>(
+      [this](unsigned seat, unsigned, const Card& card, const ev::DeckVector& deck) {
+        logPrint(LogPriority::Debug, kLogTag, ">>> CardDrawn = %s", engine::getDescription(card).c_str());
+        clear();
+        createNewCollection(CardCollection::ofCard(card), table::getFlyDuration());
+        drawCard(seat, card, deck);
+      });
 }
 
 void PlayedCollection::handleGameOverEvents() {
@@ -113,8 +116,10 @@ void PlayedCollection::handleRefreshEvents() {
     clear();
     if (!state.isOver()) clear();
     CardCollection cards;
-    if (!state.getDrawnCollection().empty()) cards.insert(state.getDrawnCollection().back());
-    else if (!state.getPlayedCollection().empty()) cards.insert(state.getPlayedCollection().back());
+    if (!state.getDrawnCollection().empty())
+      cards.insert(state.getDrawnCollection().back());
+    else if (!state.getPlayedCollection().empty())
+      cards.insert(state.getPlayedCollection().back());
     createNewCollection(cards, 0);
   });
 }
@@ -215,8 +220,8 @@ void PlayedCollection::showAllPassed() {
   Node* parent = table_ ? static_cast<Node*>(table_) : this;
   parent->addChild(picture, 200);
   picture->setNormalizedPosition(Vec2(0.5f, 0.5f));
-  picture->runAction(Sequence::create({ScaleTo::create(0.15f, 1.15f), DelayTime::create(0.15f), ScaleTo::create(0.15f, 1),
-                                       DelayTime::create(0.15f), RemoveSelf::create()}));
+  picture->runAction(Sequence::create({ScaleTo::create(0.15f, 1.15f), DelayTime::create(0.15f),
+                                       ScaleTo::create(0.15f, 1), DelayTime::create(0.15f), RemoveSelf::create()}));
 }
 
 }  // namespace vesko

@@ -6,10 +6,10 @@
 namespace vesko {
 namespace {
 // In the order of the portraits the asset tool draws.
-const std::array<std::string, 20> kNames{
-    "Anh Tuấn", "Chị Lan",    "Bác Hùng",  "Cô Mai",  "Minh Béo", "Bé Na",    "Ông Tư",
-    "Bà Sáu",   "Hoàng Long", "Thu Hà",    "Út Nhỏ",  "Chú Ba",   "Ngọc Trâm", "Quang Hải",
-    "Bảo Anh",  "Tí Còi",     "Dì Hai",    "Thầy Đức", "Kim Chi", "Anh Bảy"};
+const std::array<std::string, 20> kNames{"Anh Tuấn", "Chị Lan", "Bác Hùng",  "Cô Mai",     "Minh Béo",
+                                         "Bé Na",    "Ông Tư",  "Bà Sáu",    "Hoàng Long", "Thu Hà",
+                                         "Út Nhỏ",   "Chú Ba",  "Ngọc Trâm", "Quang Hải",  "Bảo Anh",
+                                         "Tí Còi",   "Dì Hai",  "Thầy Đức",  "Kim Chi",    "Anh Bảy"};
 }  // namespace
 
 std::uint64_t get_built_in_player_count() { return kNames.size(); }

@@ -57,7 +57,7 @@ bool AvatarSprite::isBorderShown() const { return borderSprite_ && borderSprite_
 
 void AvatarSprite::dissableAllChildren() {
   for (Node* n : std::initializer_list<Node*>{avatarSprite_, borderSprite_, nameLabel_, moneyLabel_, moneyLayer_,
-                                               backgroundSprite_})
+                                              backgroundSprite_})
     if (n) n->setVisible(false);
 }
 
@@ -69,10 +69,10 @@ void PointsLabel::setPoints(std::int64_t points) { setString(table::formatMoney(
 
 void PointsLabel::runAnimation(float duration, float distance, bool remove) {
   if (remove) {
-    runAction(Sequence::create({Spawn::create({MoveBy::create(duration, Vec2(0, distance)),
-                                               Sequence::create({DelayTime::create(0.7f * duration),
-                                                                 FadeOut::create(0.3f * duration)})}),
-                                RemoveSelf::create()}));
+    runAction(Sequence::create(
+        {Spawn::create({MoveBy::create(duration, Vec2(0, distance)),
+                        Sequence::create({DelayTime::create(0.7f * duration), FadeOut::create(0.3f * duration)})}),
+         RemoveSelf::create()}));
   } else {
     runAction(MoveBy::create(duration, Vec2(0, 10)));
   }
@@ -123,15 +123,9 @@ void FinishingAnimation::setRanking(engine::vesko::PlayerRanking ranking) {
       frame = "Thang.png";
       if (light_) light_->setVisible(true);
       break;
-    case engine::vesko::PlayerRanking::Lose:
-      frame = "Thua.png";
-      break;
-    case engine::vesko::PlayerRanking::Tie:
-      frame = "Hoa.png";
-      break;
-    default:
-      statusFrame_.clear();
-      return;
+    case engine::vesko::PlayerRanking::Lose: frame = "Thua.png"; break;
+    case engine::vesko::PlayerRanking::Tie: frame = "Hoa.png"; break;
+    default: statusFrame_.clear(); return;
   }
   statusFrame_ = frame;
   if (status_) {

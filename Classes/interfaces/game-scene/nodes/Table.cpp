@@ -80,8 +80,8 @@ std::vector<CardPlayer*> Table::dealingOrder(unsigned firstSeat) const {
   std::vector<CardPlayer*> order = players_;
   std::stable_sort(order.begin(), order.end(),
                    [](CardPlayer* a, CardPlayer* b) { return a->getPlayerIndex() < b->getPlayerIndex(); });
-  const auto first = std::find_if(order.begin(), order.end(),
-                                  [firstSeat](CardPlayer* p) { return p->getPlayerIndex() == firstSeat; });
+  const auto first =
+      std::find_if(order.begin(), order.end(), [firstSeat](CardPlayer* p) { return p->getPlayerIndex() == firstSeat; });
   if (first != order.end()) std::rotate(order.begin(), first, order.end());
   return order;
 }
@@ -90,7 +90,8 @@ unsigned Table::dealtSeat(int k, unsigned firstSeat) { return (firstSeat + stati
 
 void Table::ChiaBai(std::function<void()> completion, unsigned firstSeat) {
   const std::vector<CardPlayer*> order = dealingOrder(firstSeat);
-  if (cardDeck_ && _leftAnchor) cardDeck_->setPosition(Vec2(getContentSize().width * 0.5f, _leftAnchor->getPositionY()));
+  if (cardDeck_ && _leftAnchor)
+    cardDeck_->setPosition(Vec2(getContentSize().width * 0.5f, _leftAnchor->getPositionY()));
   notify([](CardPlayer* seat) { seat->onDealingCardStarted(); });
 
   if (!order.empty()) {
@@ -111,10 +112,11 @@ void Table::ChiaBai(std::function<void()> completion, unsigned firstSeat) {
           MoveTo::create(0.45f, target),
           Sequence::create({SkewTo::create(0.1125f, 30, 30), DelayTime::create(0.225f), SkewTo::create(0.1125f, 0, 0)}),
       };
-      if (k % kBatch == 0) together.push_back(CallFunc::create([] { table::playSoundEffect(table::SoundEffect::CardPlayed); }));
-      card->runAction(Sequence::create({DelayTime::create(delay), Spawn::create(together),
-                                        CallFunc::create([this, seat] { notifyCardFlyFinish(seat); }),
-                                        RemoveSelf::create()}));
+      if (k % kBatch == 0)
+        together.push_back(CallFunc::create([] { table::playSoundEffect(table::SoundEffect::CardPlayed); }));
+      card->runAction(
+          Sequence::create({DelayTime::create(delay), Spawn::create(together),
+                            CallFunc::create([this, seat] { notifyCardFlyFinish(seat); }), RemoveSelf::create()}));
     }
   }
   // Single-precision sum of the steps, as the cards' own delays add up.

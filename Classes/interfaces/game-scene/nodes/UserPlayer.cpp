@@ -149,12 +149,13 @@ void UserPlayer::handleNextTurnCapturedEvents() {
 
 void UserPlayer::handleCardPlayedEvents() {
   CardPlayer::handleCardPlayedEvents();
-  listeners().addListener<ev::CardPlayedListener>([this](unsigned seat, unsigned, const Card& card, const CardCollection&) {
-    unselectAllCards();
-    if (!isMine(seat)) return;
-    if (playButton_) playButton_->setVisible(false);
-    removeFromHand(CardCollection::ofCard(card));
-  });
+  listeners().addListener<ev::CardPlayedListener>(
+      [this](unsigned seat, unsigned, const Card& card, const CardCollection&) {
+        unselectAllCards();
+        if (!isMine(seat)) return;
+        if (playButton_) playButton_->setVisible(false);
+        removeFromHand(CardCollection::ofCard(card));
+      });
 }
 
 void UserPlayer::handleCardDrawnEvents() { CardPlayer::handleCardDrawnEvents(); }
@@ -175,14 +176,14 @@ void UserPlayer::handleCardCapturedEvents() {
 
 void UserPlayer::handleFinishedEvents() {
   CardPlayer::handleFinishedEvents();
-  listeners().addListener<ev::FinishedListener>(
-      [this](unsigned seat, unsigned, engine::vesko::PlayerRanking ranking, unsigned, const CardCollection&,
-             const engine::vesko::CombinationList&) {
-        table::trackGameEnd("Score", std::to_string(table::getDifficulty()), static_cast<int>(ranking));
-        if (isMine(seat))
-          table::playSoundEffect(ranking == engine::vesko::PlayerRanking::Win ? table::SoundEffect::Win
-                                                                               : table::SoundEffect::Lose);
-      });
+  listeners().addListener<ev::FinishedListener>([this](unsigned seat, unsigned, engine::vesko::PlayerRanking ranking,
+                                                       unsigned, const CardCollection&,
+                                                       const engine::vesko::CombinationList&) {
+    table::trackGameEnd("Score", std::to_string(table::getDifficulty()), static_cast<int>(ranking));
+    if (isMine(seat))
+      table::playSoundEffect(ranking == engine::vesko::PlayerRanking::Win ? table::SoundEffect::Win
+                                                                          : table::SoundEffect::Lose);
+  });
 }
 
 void UserPlayer::handleGameOverEvents() {
@@ -239,8 +240,9 @@ void UserPlayer::updateCardSpriteCollection(const CardOrder& order) {
 }
 
 void UserPlayer::removeFromHand(const CardCollection& cards) {
-  handOrder_.erase(std::remove_if(handOrder_.begin(), handOrder_.end(), [&cards](const Card& c) { return cards.contain(c); }),
-                   handOrder_.end());
+  handOrder_.erase(
+      std::remove_if(handOrder_.begin(), handOrder_.end(), [&cards](const Card& c) { return cards.contain(c); }),
+      handOrder_.end());
   if (!holdingCollection_) return;
   CardCollection rest;
   for (const Card& c : handOrder_) rest.insert(c);
@@ -379,7 +381,8 @@ void UserPlayer::actOnDrawTurn() {
     if (!chosen) chosen = action;
   });
   using Type = engine::vesko::Action::Type;
-  if (chosen && (chosen->getType() == Type::Draw || chosen->getType() == Type::Capture)) controller->applyAction(*chosen);
+  if (chosen && (chosen->getType() == Type::Draw || chosen->getType() == Type::Capture))
+    controller->applyAction(*chosen);
 }
 
 void UserPlayer::onPlayButtonPressed() {

@@ -113,7 +113,8 @@ void BettingDialog::onBackButtonPressed() {
 
 bool BettingDialog::onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) {
   if (target != this) return false;
-  if (const int n = levelIn(name, "level", "Button"); n >= 0) return takeMember(node, levelButtons_[n], kFile, __LINE__);
+  if (const int n = levelIn(name, "level", "Button"); n >= 0)
+    return takeMember(node, levelButtons_[n], kFile, __LINE__);
   if (const int n = levelIn(name, "level", "Label"); n >= 0) return takeMember(node, levelLabels_[n], kFile, __LINE__);
   if (name == "selectedLevelSprite") return takeMember(node, selectedLevelSprite_, kFile, __LINE__);
   if (name == "moneyLabel") return takeMember(node, moneyLabel_, kFile, __LINE__);
@@ -125,8 +126,10 @@ bool BettingDialog::onAssignMember(platform::Ref* target, const std::string& nam
 
 platform::MenuItemCallback BettingDialog::onResolveMenuItemSelector(platform::Ref* target, const std::string& name) {
   if (target != this) return {};
-  if (name == "onPlayButtonPressed") return resolveSelector(name, {{"onPlayButtonPressed", [this] { onPlayButtonPressed(); }}});
-  if (name == "onBackButtonPressed") return resolveSelector(name, {{"onBackButtonPressed", [this] { onBackButtonPressed(); }}});
+  if (name == "onPlayButtonPressed")
+    return resolveSelector(name, {{"onPlayButtonPressed", [this] { onPlayButtonPressed(); }}});
+  if (name == "onBackButtonPressed")
+    return resolveSelector(name, {{"onBackButtonPressed", [this] { onBackButtonPressed(); }}});
   const int n = levelIn(name, "onLevel", "ButtonPressed");
   if (n < 0) return {};
   return resolveSelector(name, {{name.c_str(), [this, n] { onLevelButtonPressed(static_cast<std::size_t>(n)); }}});

@@ -107,8 +107,8 @@ void DailyRewardDialog::showRewardMoney() {
   }
   if (txtMoneyReward_) {
     txtMoneyReward_->stopAllActions();
-    txtMoneyReward_->runAction(platform::RepeatForever::create(platform::Sequence::create(
-        {platform::ScaleTo::create(0.5f, 1.1f), platform::ScaleTo::create(0.5f, 1.25f)})));
+    txtMoneyReward_->runAction(platform::RepeatForever::create(
+        platform::Sequence::create({platform::ScaleTo::create(0.5f, 1.1f), platform::ScaleTo::create(0.5f, 1.25f)})));
   }
 }
 
@@ -187,7 +187,8 @@ bool DailyRewardDialog::onAssignMember(platform::Ref* target, const std::string&
   return false;
 }
 
-platform::MenuItemCallback DailyRewardDialog::onResolveMenuItemSelector(platform::Ref* target, const std::string& name) {
+platform::MenuItemCallback DailyRewardDialog::onResolveMenuItemSelector(platform::Ref* target,
+                                                                        const std::string& name) {
   if (target != this) return {};
   return resolveSelector(name, {{"onButtonClosePressed", [this] { onButtonClosePressed(); }},
                                 {"onButtonFreeChipPressed", [this] { onButtonFreeChipPressed(); }},

@@ -23,9 +23,9 @@ constexpr std::int32_t kStreakStep = 5000;
 constexpr std::int64_t kVideoReward = 100000;
 
 struct RewardTimes {
-  std::int64_t lastClaim = 0;    // key 28
+  std::int64_t lastClaim = 0;  // key 28
   std::int64_t streakStart = 0;  // key 30
-  bool firstPending = true;      // key 31
+  bool firstPending = true;  // key 31
 };
 
 struct RewardAmount {

@@ -53,10 +53,18 @@ void Dialog::onDialogDidShow() { invokeCallbacks(didShow_); }
 void Dialog::onDialogWillHide() { invokeCallbacks(willHide_); }
 void Dialog::onDialogDidHide() { invokeCallbacks(didHide_); }
 
-void Dialog::addDialogWillShowCallback(Callback callback, int priority) { willShow_.emplace_back(std::move(callback), priority); }
-void Dialog::addDialogDidShowCallback(Callback callback, int priority) { didShow_.emplace_back(std::move(callback), priority); }
-void Dialog::addDialogWillHideCallback(Callback callback, int priority) { willHide_.emplace_back(std::move(callback), priority); }
-void Dialog::addDialogDidHideCallback(Callback callback, int priority) { didHide_.emplace_back(std::move(callback), priority); }
+void Dialog::addDialogWillShowCallback(Callback callback, int priority) {
+  willShow_.emplace_back(std::move(callback), priority);
+}
+void Dialog::addDialogDidShowCallback(Callback callback, int priority) {
+  didShow_.emplace_back(std::move(callback), priority);
+}
+void Dialog::addDialogWillHideCallback(Callback callback, int priority) {
+  willHide_.emplace_back(std::move(callback), priority);
+}
+void Dialog::addDialogDidHideCallback(Callback callback, int priority) {
+  didHide_.emplace_back(std::move(callback), priority);
+}
 
 void Dialog::addShowingTransition(platform::FiniteTimeAction* action) {
   if (action) showingTransitions_.emplace_back(action);

@@ -29,7 +29,8 @@ void resumeBeneath(platform::Node* node, Dialog* cause) {
 }
 
 // The transitions in order, each aimed at the dialog, then `finish` once.
-Sequence* transitionSequence(Dialog* dialog, const std::vector<platform::RefPtr<platform::FiniteTimeAction>>& transitions,
+Sequence* transitionSequence(Dialog* dialog,
+                             const std::vector<platform::RefPtr<platform::FiniteTimeAction>>& transitions,
                              std::function<void()> finish) {
   Sequence* sequence = Sequence::create();
   for (const auto& transition : transitions) sequence->then(platform::TargetedAction::create(dialog, transition.get()));
@@ -96,10 +97,8 @@ bool DialogTree::processCommandQueue() {
 
 bool DialogTree::processCommand(const Command& command) {
   switch (command.type) {
-    case CommandType::Push:
-      return processPushCommand(command.dialog, command.level);
-    case CommandType::Pop:
-      return processPopCommand(command.dialog, command.level);
+    case CommandType::Push: return processPushCommand(command.dialog, command.level);
+    case CommandType::Pop: return processPopCommand(command.dialog, command.level);
   }
   PLATFORM_ASSERT(false);
   return false;

@@ -49,11 +49,10 @@ using LoaderBaseFor = std::conditional_t<
         std::is_base_of_v<platform::ui::Text, T>, UiTextLoader,
         std::conditional_t<
             std::is_base_of_v<platform::ui::ScrollView, T>, UiScrollViewLoader,
-            std::conditional_t<
-                std::is_base_of_v<platform::ui::Layout, T>, UiLayoutLoader,
-                std::conditional_t<std::is_base_of_v<platform::ui::Widget, T>, UiWidgetLoader,
-                                   std::conditional_t<std::is_base_of_v<platform::Sprite, T>, SpriteV3Loader,
-                                                      NodeV3Loader>>>>>>;
+            std::conditional_t<std::is_base_of_v<platform::ui::Layout, T>, UiLayoutLoader,
+                               std::conditional_t<std::is_base_of_v<platform::ui::Widget, T>, UiWidgetLoader,
+                                                  std::conditional_t<std::is_base_of_v<platform::Sprite, T>,
+                                                                     SpriteV3Loader, NodeV3Loader>>>>>>;
 
 template <class T>
 using SceneLoaderFor = GenericLoader<T, LoaderBaseFor<T>>;

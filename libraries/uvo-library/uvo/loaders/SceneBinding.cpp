@@ -7,7 +7,8 @@ namespace uvo {
 void requireMembers(std::initializer_list<RequiredMember> members, const SourcePlace& where) {
   for (const RequiredMember& member : members) {
     if (member.bound) continue;
-    platform::logPrint(platform::LogPriority::Warn, platform::kLogTag, "scene file member \"%s\" is empty", member.name);
+    platform::logPrint(platform::LogPriority::Warn, platform::kLogTag, "scene file member \"%s\" is empty",
+                       member.name);
     reportAt(where);
   }
 }

@@ -73,7 +73,8 @@ class UiButtonLoader : public UiWidgetProperties<platform::ButtonLoader> {
 
  protected:
   void onHandlePropTypeCheck(const platform::PropertyContext<bool>& property) override;
-  void onHandlePropTypeSpriteFrame(const platform::PropertyContext<platform::scene_file::SpriteFrameValue>& property) override;
+  void onHandlePropTypeSpriteFrame(
+      const platform::PropertyContext<platform::scene_file::SpriteFrameValue>& property) override;
   void onHandlePropTypePoint(const platform::PropertyContext<platform::Vec2>& property) override;
 
  private:

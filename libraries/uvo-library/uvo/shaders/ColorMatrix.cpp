@@ -61,7 +61,8 @@ platform::Mat4 createBrightnessMatrix(float r, float g, float b) {
 platform::Mat4 createContrastMatrix(float c) { return createContrastMatrix(c, c, c); }
 
 platform::Mat4 createContrastMatrix(float r, float g, float b) {
-  platform::Mat4 m = glm::translate(platform::Mat4(1.0f), glm::vec3((1.0f - r) * 0.5f, (1.0f - g) * 0.5f, (1.0f - b) * 0.5f));
+  platform::Mat4 m =
+      glm::translate(platform::Mat4(1.0f), glm::vec3((1.0f - r) * 0.5f, (1.0f - g) * 0.5f, (1.0f - b) * 0.5f));
   at(m, 0) = r;
   at(m, 5) = g;
   at(m, 10) = b;

@@ -128,8 +128,8 @@ std::string createBlurVertexShader(bool vertical, std::size_t size, std::size_t 
       "    v_texCoord = a_texCoord;\n";
   auto line = [&](std::size_t index, double offset) {
     std::string value = format("%13.10f / %zu.0", offset, size);
-    source += format("    v_blurTexCoords[%zu] = v_texCoord + vec2(%s, %s);\n", index,
-                     vertical ? "0.0" : value.c_str(), vertical ? value.c_str() : "0.0");
+    source += format("    v_blurTexCoords[%zu] = v_texCoord + vec2(%s, %s);\n", index, vertical ? "0.0" : value.c_str(),
+                     vertical ? value.c_str() : "0.0");
   };
   for (std::size_t i = 0; i < k; ++i) line(i, -offsets[k - 1 - i]);
   for (std::size_t i = 0; i < k; ++i) line(k + i, offsets[i]);

@@ -43,9 +43,8 @@ platform::ProgramState* Scale9SpriteWithHsv::createState() {
   platform::ProgramState* state = createHsvProgramState();
   if (!state) return nullptr;
   state->setUniform(kHsvUniform, getHsvMatrix());
-  state->setUniformCallback(kHsvUniform, [this](platform::ProgramState& s, const std::string& name) {
-    s.setUniform(name, getHsvMatrix());
-  });
+  state->setUniformCallback(
+      kHsvUniform, [this](platform::ProgramState& s, const std::string& name) { s.setUniform(name, getHsvMatrix()); });
   return state;
 }
 

@@ -65,7 +65,8 @@ void ShaderManager::destroyInstance() {
   instance = nullptr;
 }
 
-void ShaderManager::addShader(const std::string& key, const std::string& vertexSource, const std::string& fragmentSource) {
+void ShaderManager::addShader(const std::string& key, const std::string& vertexSource,
+                              const std::string& fragmentSource) {
   PLATFORM_ASSERT(!isAdded(key));
   if (isAdded(key)) return;
   shaders_.emplace(key, Shader::create(key, vertexSource, fragmentSource));

@@ -25,7 +25,9 @@ Sequence* Sequence::then(platform::FiniteTimeAction* action) {
   return this;
 }
 
-Sequence* Sequence::then(std::function<void()> callback) { return then(platform::CallFunc::create(std::move(callback))); }
+Sequence* Sequence::then(std::function<void()> callback) {
+  return then(platform::CallFunc::create(std::move(callback)));
+}
 
 Sequence* Sequence::delay(float seconds) { return then(platform::DelayTime::create(seconds)); }
 

@@ -100,21 +100,25 @@ platform::ValueMap loadDictionary(const rapidjson::Value& object, const char* na
 }
 
 std::vector<int> loadArrayInt(const rapidjson::Value& array) {
-  return elements<int>(array, [](const auto& e) { return e.IsInt(); }, [](const auto& e) { return e.GetInt(); });
+  return elements<int>(
+      array, [](const auto& e) { return e.IsInt(); }, [](const auto& e) { return e.GetInt(); });
 }
 
 std::vector<float> loadArrayFloat(const rapidjson::Value& array) {
-  return elements<float>(array, [](const auto& e) { return e.IsNumber(); },
-                         [](const auto& e) { return static_cast<float>(e.GetDouble()); });
+  return elements<float>(
+      array, [](const auto& e) { return e.IsNumber(); },
+      [](const auto& e) { return static_cast<float>(e.GetDouble()); });
 }
 
 std::vector<std::string> loadArrayString(const rapidjson::Value& array) {
-  return elements<std::string>(array, [](const auto& e) { return e.IsString(); },
-                               [](const auto& e) { return std::string(e.GetString(), e.GetStringLength()); });
+  return elements<std::string>(
+      array, [](const auto& e) { return e.IsString(); },
+      [](const auto& e) { return std::string(e.GetString(), e.GetStringLength()); });
 }
 
 std::vector<bool> loadArrayBool(const rapidjson::Value& array) {
-  return elements<bool>(array, [](const auto& e) { return e.IsBool(); }, [](const auto& e) { return e.GetBool(); });
+  return elements<bool>(
+      array, [](const auto& e) { return e.IsBool(); }, [](const auto& e) { return e.GetBool(); });
 }
 
 std::vector<int> loadArray_Int(const rapidjson::Value& object, const char* name) {
@@ -147,22 +151,12 @@ void writeValue(Writer& writer, const platform::Value& value, bool scalarsAsText
     return;
   }
   switch (value.getType()) {
-    case Type::None:
-      writer.Null();
-      break;
-    case Type::Bool:
-      writer.Bool(value.asBool());
-      break;
-    case Type::Int:
-      writer.Int(value.asInt());
-      break;
-    case Type::UnsignedInt:
-      writer.Uint(value.asUnsignedInt());
-      break;
+    case Type::None: writer.Null(); break;
+    case Type::Bool: writer.Bool(value.asBool()); break;
+    case Type::Int: writer.Int(value.asInt()); break;
+    case Type::UnsignedInt: writer.Uint(value.asUnsignedInt()); break;
     case Type::Float:
-    case Type::Double:
-      writer.Double(value.asDouble());
-      break;
+    case Type::Double: writer.Double(value.asDouble()); break;
     case Type::String: {
       std::string text = value.asString();
       writer.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));

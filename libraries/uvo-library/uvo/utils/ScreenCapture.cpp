@@ -29,7 +29,9 @@ void boxBlurRows(std::vector<std::uint8_t>& pixels, int width, int height, int r
     std::uint8_t* line = pixels.data() + static_cast<std::size_t>(y) * width * 4;
     std::memcpy(row.data(), line, row.size());
     for (int c = 0; c < 4; ++c) {
-      auto at = [&](int x) { return static_cast<int>(row[static_cast<std::size_t>(std::clamp(x, 0, width - 1)) * 4 + c]); };
+      auto at = [&](int x) {
+        return static_cast<int>(row[static_cast<std::size_t>(std::clamp(x, 0, width - 1)) * 4 + c]);
+      };
       int sum = 0;
       for (int x = -radius; x <= radius; ++x) sum += at(x);
       for (int x = 0; x < width; ++x) {
@@ -44,7 +46,8 @@ std::vector<std::uint8_t> transpose(const std::vector<std::uint8_t>& pixels, int
   std::vector<std::uint8_t> out(pixels.size());
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      std::memcpy(&out[(static_cast<std::size_t>(x) * height + y) * 4], &pixels[(static_cast<std::size_t>(y) * width + x) * 4], 4);
+      std::memcpy(&out[(static_cast<std::size_t>(x) * height + y) * 4],
+                  &pixels[(static_cast<std::size_t>(y) * width + x) * 4], 4);
     }
   }
   return out;

@@ -78,11 +78,11 @@ class ButtonEx : public platform::ui::Button {
   template <class Handle>
   auto withRecordedTouch(platform::Touch* touch, platform::Event* event, Handle handle);
 
-  Scale9SpriteWithHsv* normal_ = nullptr;    // in the container
+  Scale9SpriteWithHsv* normal_ = nullptr;  // in the container
   Scale9SpriteWithHsv* pressed_ = nullptr;
   Scale9SpriteWithHsv* disabled_ = nullptr;
   platform::ui::Widget* container_ = nullptr;  // a protected child
-  platform::Node* actionNode_ = nullptr;       // in the container
+  platform::Node* actionNode_ = nullptr;  // in the container
   platform::Touch* touch_ = nullptr;
   platform::Event* event_ = nullptr;
   float saturation_ = 1.0f;
