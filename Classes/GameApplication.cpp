@@ -1,6 +1,8 @@
 #include "Classes/GameApplication.h"
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "Classes/ResourcePaths.h"
 #include "Classes/RunOverrides.h"
@@ -52,13 +54,19 @@ const std::vector<const char*>& GameApplication::preloadedEffects() {
 int GameApplication::loadSpriteSheets() {
   platform::FileLayer& files = platform::FileLayer::getInstance();
   platform::SpriteFrameCache& frames = platform::SpriteFrameCache::getInstance();
-  int n = 0;
-  for (;; ++n) {
-    const std::string sheet = "pack-" + std::to_string(n) + ".plist";
-    if (files.fullPathForFilename(sheet).empty()) break;
-    frames.addSpriteFramesWithFile(sheet, "pack-" + std::to_string(n) + ".png");
+  std::vector<std::string> textures;
+  while (!files.fullPathForFilename("pack-" + std::to_string(textures.size()) + ".plist").empty()) {
+    textures.push_back("pack-" + std::to_string(textures.size()) + ".png");
   }
-  return n;
+  // The sheets are the bulk of start-up: their pictures decode side by side, with the
+  // launch scene's large welcome picture.
+  std::vector<std::string> pictures = textures;
+  pictures.push_back(LaunchScene::kWelcomePicture);
+  platform::TextureCache::getInstance().prefetchImages(pictures);
+  for (std::size_t n = 0; n < textures.size(); ++n) {
+    frames.addSpriteFramesWithFile("pack-" + std::to_string(n) + ".plist", textures[n]);
+  }
+  return static_cast<int>(textures.size());
 }
 
 namespace {

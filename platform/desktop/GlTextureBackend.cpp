@@ -14,12 +14,31 @@ RgbaPixels toPremultipliedPixels(const Image& image) {
   return p;
 }
 
+GlTextureBackend::Decoded GlTextureBackend::decode(const std::string& path) {
+  Decoded decoded;
+  decoded.pixels = loadImageFile(path, &decoded.error);
+  return decoded;
+}
+
+void GlTextureBackend::prefetchFiles(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    if (prefetched_.count(path)) continue;
+    prefetched_.emplace(path, std::async(std::launch::async, &GlTextureBackend::decode, path));
+  }
+}
+
 bool GlTextureBackend::upload(Entry& entry) {
   if (!entry.path.empty()) {
-    std::string error;
-    const RgbaPixels pixels = loadImageFile(entry.path, &error);
+    Decoded decoded;
+    if (auto ahead = prefetched_.find(entry.path); ahead != prefetched_.end()) {
+      decoded = ahead->second.get();
+      prefetched_.erase(ahead);
+    } else {
+      decoded = decode(entry.path);
+    }
+    const RgbaPixels& pixels = decoded.pixels;
     if (pixels.empty()) {
-      logPrint(LogPriority::Error, kLogTag, "texture: cannot load %s: %s", entry.path.c_str(), error.c_str());
+      logPrint(LogPriority::Error, kLogTag, "texture: cannot load %s: %s", entry.path.c_str(), decoded.error.c_str());
       return false;
     }
     entry.width = pixels.width;

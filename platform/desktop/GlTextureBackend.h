@@ -4,6 +4,7 @@
 // they survive a context loss: every texture remembers where it came from and is made
 // again by recreateAll().
 
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -16,6 +17,8 @@ namespace platform::desktop {
 class GlTextureBackend final : public TextureBackendProtocol {
  public:
   bool loadFile(const std::string& path, TextureInfo& out) override;
+  // Decodes each file on a thread of its own; loadFile of that path then only uploads.
+  void prefetchFiles(const std::vector<std::string>& paths) override;
   bool createFromImage(const Image& image, TextureInfo& out) override;
   bool updateFromImage(const Image& image, TextureInfo& inOut) override;
   bool createRenderTarget(int pixelsWide, int pixelsHigh, TextureInfo& out) override;
@@ -45,7 +48,14 @@ class GlTextureBackend final : public TextureBackendProtocol {
   bool upload(Entry& entry);
   TextureHandle store(Entry entry, TextureInfo& out);
 
+  struct Decoded {
+    RgbaPixels pixels;
+    std::string error;
+  };
+  static Decoded decode(const std::string& path);
+
   std::unordered_map<TextureHandle, Entry> entries_;
+  std::unordered_map<std::string, std::future<Decoded>> prefetched_;
   TextureHandle next_ = 1;
 };
 

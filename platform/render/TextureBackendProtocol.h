@@ -4,6 +4,7 @@
 // out counters, so scenes can be built and laid out without a graphics context.
 
 #include <string>
+#include <vector>
 
 #include "platform/render/Image.h"
 #include "platform/render/Texture2D.h"
@@ -15,6 +16,9 @@ class TextureBackendProtocol {
   virtual ~TextureBackendProtocol() = default;
   // Loads the picture file at an already resolved path; false when it cannot be read.
   virtual bool loadFile(const std::string& path, TextureInfo& out) = 0;
+  // Starts decoding picture files (resolved paths) ahead of their loadFile, so several
+  // large files decode at once; a backend without pixels has nothing to do.
+  virtual void prefetchFiles(const std::vector<std::string>& paths) {}
   // Makes a texture of an image (labels, generated pictures).
   virtual bool createFromImage(const Image& image, TextureInfo& out) = 0;
   // Replaces the pixels of an existing texture of another size or content (labels

@@ -42,6 +42,15 @@ Texture2D* TextureCache::addImage(const std::string& name) {
   return texture;
 }
 
+void TextureCache::prefetchImages(const std::vector<std::string>& names) {
+  std::vector<std::string> paths;
+  for (const std::string& name : names) {
+    std::string path = resolve(name);
+    if (!name.empty() && !textures_.count(path)) paths.push_back(std::move(path));
+  }
+  if (!paths.empty()) backend_->prefetchFiles(paths);
+}
+
 Texture2D* TextureCache::addImage(const Image& image, const std::string& key) {
   if (auto found = textures_.find(key); found != textures_.end()) return found->second;
   Texture2D* texture = createTexture(image);

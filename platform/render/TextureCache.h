@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/Texture2D.h"
 #include "platform/render/TextureBackendProtocol.h"
@@ -34,6 +35,9 @@ class TextureCache {
   // The texture of a picture file, loaded on first use; null (and a log line) when the
   // file cannot be loaded. The cache holds a reference.
   Texture2D* addImage(const std::string& name);
+  // Lets the backend decode these files at once ahead of their addImage (start-up's
+  // sprite sheets); names already cached are skipped.
+  void prefetchImages(const std::vector<std::string>& names);
   // Caches a texture made from an image under a key of the caller's choice.
   Texture2D* addImage(const Image& image, const std::string& key);
   Texture2D* getTextureForKey(const std::string& name) const;

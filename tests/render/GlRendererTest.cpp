@@ -211,6 +211,33 @@ TEST_P(GlRendererTest, PngAndJpegFilesLoadPremultipliedAndTexturesTakeNewPixels)
   label->release();
 }
 
+TEST_P(GlRendererTest, FilesDecodedAheadLoadTheSamePixelsAndMissingOnesStillFail) {
+  const std::string folder = ::testing::TempDir();
+  desktop::RgbaPixels green;
+  green.width = 16;
+  green.height = 4;
+  for (int i = 0; i < 64; ++i) green.pixels.insert(green.pixels.end(), {0, 255, 0, 255});
+  ASSERT_TRUE(desktop::savePng(green, folder + "/ahead-green.png"));
+  TextureCache& cache = TextureCache::getInstance();
+  cache.prefetchImages({folder + "/ahead-green.png", folder + "/ahead-missing.png"});
+
+  Texture2D* ahead = cache.addImage(folder + "/ahead-green.png");
+  ASSERT_NE(ahead, nullptr);
+  EXPECT_EQ(ahead->getPixelsWide(), 16);
+  EXPECT_EQ(ahead->getPixelsHigh(), 4);
+  EXPECT_EQ(cache.addImage(folder + "/ahead-missing.png"), nullptr);
+  // Prefetching what the cache holds starts nothing and changes nothing.
+  cache.prefetchImages({folder + "/ahead-green.png"});
+  EXPECT_EQ(cache.addImage(folder + "/ahead-green.png"), ahead);
+
+  const Quad q = rectQuad(0, 0, 50, 50, Color4B::WHITE);
+  renderer().beginFrame(frame());
+  renderer().submit(command(&q, 1, 0, ahead));
+  renderer().endFrame();
+  EXPECT_TRUE(near(at(window(), 25, 25), {0, 255, 0, 255}));
+  cache.removeTexture(ahead);
+}
+
 const char* const kTintFrag = R"(
 #ifdef GL_ES
 precision mediump float;

@@ -26,7 +26,7 @@ bool LaunchScene::init() {
   const platform::Size window = platform::Director::getInstance()->getWinSize();
   setContentSize(window);
   const platform::Vec2 centre(window.width / 2, window.height / 2);
-  if (platform::Sprite* welcome = platform::Sprite::create("bg-welcome.jpg")) {
+  if (platform::Sprite* welcome = platform::Sprite::create(kWelcomePicture)) {
     welcome->setPosition(centre);
     if (welcome->getContentSize().width > 0) welcome->setScaleX(window.width / welcome->getContentSize().width);
     addChild(welcome);
