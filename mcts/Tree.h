@@ -18,11 +18,24 @@ struct RandomPlayout {
   }
 };
 
+/// Where every iteration's play-out starts: the state of the node it reaches (the
+/// default). A sampler that `resamples()` instead draws a fresh guess of the root's
+/// hidden part for every iteration (an imperfect-information search); the tree then
+/// grows the root's children only, each iteration plays one of their moves on its own
+/// guess, and a root child's value is its average over many guesses. The moves at the
+/// root must be legal in every guess.
+struct ExactRoot {
+  static constexpr bool resamples() { return false; }
+  template <class State>
+  void resample(State&) const {}
+};
+
 /// One search: grows a tree from a root, one node per iteration, until the iteration or
 /// the time limit is reached or the cancel flag is raised, and answers the action of the
 /// best root child. Both stops are checked after every iteration, so a search overruns
 /// its time limit by one iteration at most.
-template <class Node, class Selection, class Backpropagation, class FinalSelection, class Playout = RandomPlayout>
+template <class Node, class Selection, class Backpropagation, class FinalSelection, class Playout = RandomPlayout,
+          class Sampler = ExactRoot>
 class Tree {
  public:
   using State = typename Node::StateType;
@@ -33,13 +46,15 @@ class Tree {
   static constexpr unsigned int MaxPlayoutLength = 100000;
 
   Tree(std::uint64_t iterationLimit, std::int64_t timeLimit, Selection selection = {},
-       Backpropagation backpropagation = {}, FinalSelection finalSelection = {}, Playout playout = {})
+       Backpropagation backpropagation = {}, FinalSelection finalSelection = {}, Playout playout = {},
+       Sampler sampler = {})
       : iterationLimit_(iterationLimit),
         timeLimit_(timeLimit),
         selection_(std::move(selection)),
         backpropagation_(std::move(backpropagation)),
         finalSelection_(std::move(finalSelection)),
-        playout_(std::move(playout)) {}
+        playout_(std::move(playout)),
+        sampler_(std::move(sampler)) {}
 
   /// Empty: the steady clock.
   void setClock(SearchClock clock) { clock_ = std::move(clock); }
@@ -68,6 +83,10 @@ class Tree {
   }
 
   void fourSteps(Node& root) const {
+    if (sampler_.resamples()) {
+      sampledStep(root);
+      return;
+    }
     Node* node = select(root);
     if (!node->isTerminal()) node = node->expand();
     backpropagation_.update(*node, simulate(*node));
@@ -80,8 +99,19 @@ class Tree {
     return current;
   }
 
-  State simulate(const Node& node) const {
-    State state = node.getState();
+  /// One iteration on a fresh guess: a root child chosen by the selection (grown while
+  /// the root is not fully expanded), its move played on the guess, then the play-out.
+  void sampledStep(Node& root) const {
+    Node* child = root.isTerminal() ? &root : selection_.select(root);
+    State state = root.getState();
+    sampler_.resample(state);
+    if (child != &root) state.applyAction(child->getAction());
+    backpropagation_.update(*child, playOut(std::move(state)));
+  }
+
+  State simulate(const Node& node) const { return playOut(node.getState()); }
+
+  State playOut(State state) const {
     unsigned int steps = 0;
     while (!state.isTerminal()) {
       if (++steps > MaxPlayoutLength) throw std::runtime_error("mcts_playout_endless");
@@ -104,6 +134,7 @@ class Tree {
   Backpropagation backpropagation_;
   FinalSelection finalSelection_;
   Playout playout_;
+  Sampler sampler_;
   std::uint64_t iterationCount_ = 0;
   SearchClock clock_;
   const CancelFlag* cancel_ = nullptr;

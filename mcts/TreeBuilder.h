@@ -27,13 +27,13 @@ using ThreadSeeder = std::function<void(std::uint64_t seed)>;
 /// Runs several independent searches on worker threads, each worker a few one after the
 /// other, and lets the parallel policy pick one action from all their answers.
 template <class ParallelPolicy, class NodeCreator, class Selection, class Backpropagation, class FinalSelection,
-          class Playout = RandomPlayout>
+          class Playout = RandomPlayout, class Sampler = ExactRoot>
 class TreeBuilder {
  public:
   using Node = typename NodeCreator::NodeType;
   using State = typename Node::StateType;
   using Action = typename Node::ActionType;
-  using TreeType = Tree<Node, Selection, Backpropagation, FinalSelection, Playout>;
+  using TreeType = Tree<Node, Selection, Backpropagation, FinalSelection, Playout, Sampler>;
 
   TreeBuilder() = default;
 
@@ -43,6 +43,7 @@ class TreeBuilder {
   void setBackpropagationStrategy(Backpropagation&& backpropagation) { backpropagation_ = std::move(backpropagation); }
   void setFinalSelectionStrategy(FinalSelection&& finalSelection) { finalSelection_ = std::move(finalSelection); }
   void setPlayout(Playout playout) { playout_ = std::move(playout); }
+  void setSampler(Sampler sampler) { sampler_ = std::move(sampler); }
 
   void setTimeLimit(std::int64_t milliseconds) { timeLimit_ = milliseconds; }
   void setIterationLimit(std::uint64_t iterations) { iterationLimit_ = iterations; }
@@ -104,7 +105,7 @@ class TreeBuilder {
     // whole overruns its budget by one iteration at most, however its searches ran.
     const std::int64_t workerStart = clock_ ? clock_() : steadyMicroseconds();
     for (std::uint64_t s = 0; s < searches && !isCancelled(); ++s) {
-      TreeType tree(iterationLimit_, timePerSearch, selection_, backpropagation_, finalSelection_, playout_);
+      TreeType tree(iterationLimit_, timePerSearch, selection_, backpropagation_, finalSelection_, playout_, sampler_);
       tree.setClock(clock_);
       tree.setCancelFlag(cancel_);
       tree.setDeadline(workerStart + static_cast<std::int64_t>(s + 1) * timePerSearch * 1000);
@@ -122,6 +123,7 @@ class TreeBuilder {
   Backpropagation backpropagation_{};
   FinalSelection finalSelection_{};
   Playout playout_{};
+  Sampler sampler_{};
   std::int64_t timeLimit_ = 0;
   std::uint64_t iterationLimit_ = 0;
   std::uint64_t treeCount_ = 0;
@@ -135,20 +137,23 @@ class TreeBuilder {
 
 /// A builder with the given strategies; its limits and counts start at 0.
 template <class ParallelPolicy, class NodeCreator, class Selection, class Backpropagation, class FinalSelection,
-          class Playout = RandomPlayout>
+          class Playout = RandomPlayout, class Sampler = ExactRoot>
 requires(!std::is_lvalue_reference_v<ParallelPolicy> && !std::is_lvalue_reference_v<NodeCreator> &&
          !std::is_lvalue_reference_v<Selection> && !std::is_lvalue_reference_v<Backpropagation> &&
-         !std::is_lvalue_reference_v<FinalSelection> && !std::is_lvalue_reference_v<Playout>)
-    TreeBuilder<ParallelPolicy, NodeCreator, Selection, Backpropagation, FinalSelection, Playout> make_tree_builder(
-        ParallelPolicy&& policy, NodeCreator&& creator, Selection&& selection, Backpropagation&& backpropagation,
-        FinalSelection&& finalSelection, Playout&& playout = Playout{}) {
-  TreeBuilder<ParallelPolicy, NodeCreator, Selection, Backpropagation, FinalSelection, Playout> builder;
+         !std::is_lvalue_reference_v<FinalSelection> && !std::is_lvalue_reference_v<Playout> &&
+         !std::is_lvalue_reference_v<Sampler>)
+    TreeBuilder<ParallelPolicy, NodeCreator, Selection, Backpropagation, FinalSelection, Playout,
+                Sampler> make_tree_builder(ParallelPolicy&& policy, NodeCreator&& creator, Selection&& selection,
+                                           Backpropagation&& backpropagation, FinalSelection&& finalSelection,
+                                           Playout&& playout = Playout{}, Sampler&& sampler = Sampler{}) {
+  TreeBuilder<ParallelPolicy, NodeCreator, Selection, Backpropagation, FinalSelection, Playout, Sampler> builder;
   builder.setParallelPolicy(std::move(policy));
   builder.setNodeCreator(std::move(creator));
   builder.setSelectionStrategy(selection);
   builder.setBackpropagationStrategy(std::move(backpropagation));
   builder.setFinalSelectionStrategy(std::move(finalSelection));
   builder.setPlayout(std::move(playout));
+  builder.setSampler(std::move(sampler));
   return builder;
 }
 

@@ -78,6 +78,38 @@ void BM_Search1000PeakMemory(benchmark::State& bench) {
 }
 BENCHMARK(BM_Search1000PeakMemory)->ArgName("fair")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The honest search: a fresh guess of the hidden cards for every iteration, the root's
+// moves only. Its rate, and the heap it touches once the root's moves are all grown.
+void BM_FairSearch1000FromFreshDeal(benchmark::State& bench) {
+  std::uint64_t deal = 200;
+  std::uint64_t iterations = 0;
+  double allocationsAfterGrowth = 0.0;
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    const State state = freshDeal(deal++);
+    mcts::seedThreadGenerator(static_cast<std::uint32_t>(deal));
+    seedRandomActionGenerator(deal);
+    SearchTree<> tree(Iterations, 1'000'000'000, SearchSelection(SearchExplorationConstant), {}, {}, {},
+                      GuessSampler{true});
+    SearchNode root = RandomizedNodeCreator(true).createNode(state);
+    bench.ResumeTiming();
+    std::size_t grownAt = 0;
+    for (std::uint64_t i = 0; i < Iterations; ++i) {
+      tree.fourSteps(root);
+      if (grownAt == 0 && root.isExpanded()) grownAt = bench::heapAllocationCount();
+    }
+    bench.PauseTiming();
+    allocationsAfterGrowth =
+        std::max(allocationsAfterGrowth, static_cast<double>(bench::heapAllocationCount() - grownAt));
+    iterations += Iterations;
+    bench.ResumeTiming();
+  }
+  bench.counters["iterations_per_second"] =
+      benchmark::Counter(static_cast<double>(iterations), benchmark::Counter::kIsRate);
+  bench.counters["allocations_after_growth_max"] = allocationsAfterGrowth;
+}
+BENCHMARK(BM_FairSearch1000FromFreshDeal)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 }  // namespace
 
 BENCHMARK_MAIN();

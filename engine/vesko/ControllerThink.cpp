@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <vector>
 
 #include "engine/core/ControllerManager.h"
 #include "engine/core/GenericAiPack.h"
@@ -27,6 +28,19 @@ std::string describe(const std::exception_ptr& error) {
   }
 }
 
+// The passes of the current game, from its first state up to the current one.
+SeenPasses passesOfThisGame(const engine::core::StateTree<State>& tree) {
+  std::vector<const State*> history;
+  for (auto leaf = tree.getCurrentStateLeaf(); leaf != nullptr && leaf->getState() != nullptr;) {
+    history.push_back(leaf->getState());
+    if (leaf->getState()->isNew()) break;
+    leaf = std::static_pointer_cast<const engine::core::StateLeaf<State>>(leaf->undo().lock());
+  }
+  SeenPasses seen;
+  for (std::size_t i = history.size(); i > 1; --i) seen.note(*history[i - 1], *history[i - 2]);
+  return seen;
+}
+
 }  // namespace
 
 void Controller::think(unsigned int /*playerIndex*/, std::chrono::milliseconds thinking,
@@ -40,6 +54,7 @@ void Controller::think(unsigned int /*playerIndex*/, std::chrono::milliseconds t
 
   Parameter parameter = makeParameter(budget, getDifficultyForBudget(thinking.count()));
   parameter.fair = fairOpponents_;
+  if (fairOpponents_) parameter.seenPasses = passesOfThisGame(*tree_);
   auto search = std::make_unique<engine::core::GenericAi<State>>(aiFactory_(parameter));
   search->computeMove(state);
   aiPack_->cancelAll();

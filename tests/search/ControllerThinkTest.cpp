@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <thread>
 
 #include "engine/core/ControllerManager.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/vesko/Controller.h"
 #include "engine/vesko/ai/CreateAi.h"
+#include "engine/vesko/ai/SeenPasses.h"
 #include "engine/vesko/ai/SearchLog.h"
 
 namespace {
@@ -154,6 +156,39 @@ TEST_F(ControllerThinkTest, AFailedSearchIsLoggedAndTheFirstLegalMoveIsPlayed) {
   EXPECT_NE(lines[0].find("search_broken"), std::string::npos);
   EXPECT_EQ(controller_->getCurrentState()->getLastAction(), first);
   EXPECT_EQ(controller_->getCurrentState()->getLastPlayerIndex(), seat);
+}
+
+TEST_F(ControllerThinkTest, AnHonestSearchIsToldThePassesOfThisGameAndNoOtherSearchIs) {
+  // Random legal moves until two passes on table cards were seen, remembering the states.
+  std::vector<State> history{*controller_->getCurrentState()};
+  std::mt19937 pick(17);
+  SeenPasses expected;
+  auto passes = [&] {
+    int n = 0;
+    for (const CardCollection& cards : expected.passedOn) n += static_cast<int>(cards.size());
+    return n;
+  };
+  while (passes() < 2 && !controller_->getCurrentState()->isTerminal()) {
+    const std::vector<Action> actions = controller_->getCurrentState()->getActions();
+    controller_->applyAction(actions[std::uniform_int_distribution<std::size_t>(0, actions.size() - 1)(pick)]);
+    history.push_back(*controller_->getCurrentState());
+    expected = collectPasses(history);
+  }
+  ASSERT_EQ(passes(), 2) << "the game ended first";
+
+  std::vector<Parameter> told;
+  controller_->setAiFactory([&told](const Parameter& parameter) {
+    told.push_back(parameter);
+    return engine::core::GenericAi<State>([](const State& state) { return state.getActions().front(); });
+  });
+  const unsigned int seat = controller_->getCurrentState()->getNextPlayerIndex();
+  controller_->think(seat, milliseconds(25), milliseconds(25));
+  controller_->setFairOpponents(true);
+  controller_->think(seat, milliseconds(25), milliseconds(25));
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[0].seenPasses, SeenPasses{}) << "a full-information search needs no inference";
+  EXPECT_TRUE(told[1].fair);
+  EXPECT_EQ(told[1].seenPasses, expected);
 }
 
 TEST(ControllerThinkWithoutGameTest, DoesNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/vesko/RandomActionGenerator.h"
@@ -7,6 +8,7 @@
 #include "engine/vesko/ai/Determinization.h"
 #include "engine/vesko/ai/Parameter.h"
 #include "engine/vesko/ai/RandomizedNodeCreator.h"
+#include "engine/vesko/ai/SearchTypes.h"
 
 #include "tests/search/SearchTestSupport.h"
 
@@ -117,6 +119,99 @@ INSTANTIATE_TEST_SUITE_P(Positions, DeterminizationTest,
                                          PositionCase{"AnotherPendingClaim", 47, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The arena's peeking seats: a guess of one part only, to measure what the other is worth.
+struct PartCase {
+  const char* name;
+  GuessedPart part;
+  bool handsDealt;
+  bool deckShuffled;
+};
+
+class GuessedPartTest : public testing::TestWithParam<PartCase> {};
+
+TEST_P(GuessedPartTest, DealsAfreshOnlyThePartItGuesses) {
+  const PartCase c = GetParam();
+  const State state = freshDeal(51);
+  const unsigned int seat = state.getNextPlayerIndex();
+  std::minstd_rand generator(9);
+  bool handsMoved = false, deckMoved = false;
+  for (int draw = 0; draw < 10; ++draw) {
+    const State guess = determinize(state, seat, generator, c.part);
+    EXPECT_EQ(findHiddenCards(guess, seat), findHiddenCards(state, seat));
+    EXPECT_EQ(guess.getPlayerState(seat), state.getPlayerState(seat));
+    for (unsigned int other = 0; other < 4; ++other) {
+      const CardCollection was = state.getPlayerState(other).getCardCollection();
+      const CardCollection now = guess.getPlayerState(other).getCardCollection();
+      EXPECT_EQ(now.size(), was.size());
+      handsMoved = handsMoved || now != was;
+    }
+    if (!c.deckShuffled) EXPECT_EQ(deckCards(guess), deckCards(state)) << "no card crosses between hands and deck";
+    deckMoved = deckMoved || !(guess.getDeckCollection() == state.getDeckCollection());
+  }
+  EXPECT_EQ(handsMoved, c.handsDealt);
+  EXPECT_EQ(deckMoved, c.deckShuffled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, GuessedPartTest,
+                         testing::Values(PartCase{"HandsAndDeck", GuessedPart::HandsAndDeck, true, true},
+                                         PartCase{"DeckOnly", GuessedPart::DeckOnly, false, true},
+                                         PartCase{"HandsOnly", GuessedPart::HandsOnly, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SeenPassesTest, RecordsPassesOnTableCardsOnlyAndTheirCopiesAreUnlikely) {
+  // Random moves from a deal; every pass on a non-general table card is recorded for
+  // the seat that passed, nothing else is.
+  State state = freshDeal(61);
+  seedRandomActionGenerator(61);
+  SeenPasses seen, expected;
+  int passes = 0;
+  while (!state.isTerminal()) {
+    const State before = state;
+    state.applyRandomAction();
+    seen.note(before, state);
+    const Card table = before.getTableCard();
+    if (state.getLastAction().getType() == Action::Type::Pass && !table.isNone() &&
+        !CardCollection::generals().contain(table)) {
+      expected.passedOn[before.getNextPlayerIndex()].insert(table);
+      ++passes;
+    }
+  }
+  ASSERT_GT(passes, 5);
+  EXPECT_EQ(seen, expected);
+
+  SeenPasses one;
+  one.passedOn[2].insert(Card(50));  // X1W: a chariot of colour 2, copy 1
+  EXPECT_EQ(one.unlikelyCards(2), CardCollection().insert(Card(50)).insert(Card(54)).insert(Card(58)).insert(Card(62)));
+  EXPECT_TRUE(one.unlikelyCards(1).empty());
+  EXPECT_TRUE(one.unlikelyCards(7).empty());
+}
+
+TEST(SeenPassesTest, AGuessDealsNoSeatACopyOfACardItPassedOn) {
+  const State state = freshDeal(62);
+  const unsigned int seat = state.getNextPlayerIndex();
+  const unsigned int other = (seat + 1) % 4;
+  SeenPasses seen;
+  // Every copy held by the other seat or the deck counts: passes on five kinds.
+  for (const Card& card : engine::getCards<21>(state.getPlayerState(other).getCardCollection())) {
+    if (!CardCollection::generals().contain(card) && seen.passedOn[other].size() < 5) seen.passedOn[other].insert(card);
+  }
+  const CardCollection unlikely = seen.unlikelyCards(other) & findHiddenCards(state, seat);
+  ASSERT_FALSE(unlikely.empty());
+  std::minstd_rand generator(4);
+  CardCollection dealtElsewhere;
+  for (int draw = 0; draw < 50; ++draw) {
+    const State guess = determinize(state, seat, generator, GuessedPart::HandsAndDeck, seen);
+    EXPECT_TRUE((guess.getPlayerState(other).getCardCollection() & unlikely).empty());
+    EXPECT_EQ(findHiddenCards(guess, seat), findHiddenCards(state, seat));
+    EXPECT_EQ(guess.getPlayerState(other).getCardCollection().size(),
+              state.getPlayerState(other).getCardCollection().size());
+    for (unsigned int s = 0; s < 4; ++s) {
+      if (s != seat && s != other) dealtElsewhere |= guess.getPlayerState(s).getCardCollection() & unlikely;
+    }
+  }
+  EXPECT_FALSE(dealtElsewhere.empty()) << "the cards go to the other hands too, not only to the deck";
+}
+
 Action searchOnce(const State& state, bool fair) {
   Parameter parameter = makeParameter(100000);
   parameter.iterationLimit = 80;
@@ -137,6 +232,20 @@ TEST(FairSearchTest, TheFairSeatChoosesTheSameMoveWhateverTheCardsHiddenFromIt) 
       const State changed = swapHiddenCard(state, (seat + offset) % 4);
       EXPECT_EQ(searchOnce(state, true), searchOnce(changed, true)) << "seed " << seed << ", seat " << offset;
     }
+  }
+}
+
+TEST(FairSearchTest, EachIterationPlaysTheSeatsOwnMovesOnAFreshGuess) {
+  const State state = freshDeal(45);
+  seedRandomActionGenerator(8);
+  SearchTree<> tree(300, 1'000'000'000, SearchSelection(SearchExplorationConstant), {}, {}, {}, GuessSampler{true});
+  SearchNode root = RandomizedNodeCreator(true).createNode(state);
+  for (int i = 0; i < 300; ++i) tree.fourSteps(root);
+  EXPECT_EQ(root.getTotalChildrenCount(), 1 + state.getActions().size()) << "the root and the seat's moves only";
+  for (std::size_t i = 0; i < root.getChildrenCount(); ++i) {
+    const Action& move = root.getChild(i).getAction();
+    const auto legal = state.getActions();
+    EXPECT_NE(std::find(legal.begin(), legal.end(), move), legal.end()) << "every move is legal in the true state";
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "mcts/Mcts.h"
@@ -215,6 +216,52 @@ TEST(TreeTest, AnEndlessPlayoutIsAnErrorNotAHang) {
   Search<Endless>::Node root = Search<Endless>::root(Endless(9));
   auto tree = Search<Endless>::tree(5, 100000);
   EXPECT_THROW(tree.computeAction(root, {}), std::runtime_error);
+}
+
+// A hidden world decides branch 0: a big win in one world of four, a loss in the
+// other three. Branch 1 is a small gain in every world.
+std::vector<toy::Fan::Rewards> worldRewards(int world) {
+  if (world == 0) return {{3, -1, -1, -1}, {1, 0, 0, 0}};
+  return {{-1, 3, -1, -1}, {1, 0, 0, 0}};
+}
+
+// Deals the worlds in turn, so that every world is guessed equally often.
+struct WorldSampler {
+  std::shared_ptr<int> guesses = std::make_shared<int>(0);
+  bool resamples() const { return true; }
+  void resample(toy::Fan& fan) const { fan.setBranchRewards(worldRewards((*guesses)++ % 4)); }
+};
+
+TEST(SampledTreeTest, AveragesEveryMoveOverFreshGuessesInsteadOfTrustingOne) {
+  toy::Fan fan(2, {0, 0, 0, 0});
+  fan.setBranchRewards(worldRewards(0));
+  // Trusting the one guess it was given (the lucky world), the search takes the gamble.
+  auto oneGuess = FanSearch::tree(200, 100000);
+  EXPECT_EQ(oneGuess.computeAction(FanSearch::root(fan), {}).value(), 0);
+
+  using Sampled = mcts::Tree<FanSearch::Node, FanSearch::Ucb, FanSearch::Backprop, FanSearch::Final,
+                             mcts::RandomPlayout, WorldSampler>;
+  WorldSampler sampler;
+  Sampled tree(200, 100000, FanSearch::Ucb(2.0f), FanSearch::Backprop(), FanSearch::Final(), {}, sampler);
+  FanSearch::Node root = FanSearch::root(fan);
+  for (int i = 0; i < 200; ++i) tree.fourSteps(root);
+  EXPECT_EQ(*sampler.guesses, 200) << "one fresh guess per iteration";
+  // The root and its two moves only: deeper nodes would each describe one guess.
+  EXPECT_EQ(root.getTotalChildrenCount(), 3u);
+  EXPECT_EQ(root.getChild(0).getVisitCount() + root.getChild(1).getVisitCount(), 200u);
+  EXPECT_EQ(FanSearch::Final().select(root)->getAction().value(), 1) << "the sure gain, over all worlds";
+}
+
+TEST(SampledTreeTest, ATerminalRootIsScoredWithoutAMove) {
+  toy::Fan fan(2, {0, 0, 0, 0});
+  fan.applyAction(toy::Move(1));
+  using Sampled = mcts::Tree<FanSearch::Node, FanSearch::Ucb, FanSearch::Backprop, FanSearch::Final,
+                             mcts::RandomPlayout, WorldSampler>;
+  Sampled tree(3, 100000, FanSearch::Ucb(2.0f), FanSearch::Backprop(), FanSearch::Final());
+  FanSearch::Node root = FanSearch::root(fan);
+  tree.fourSteps(root);
+  EXPECT_EQ(root.getVisitCount(), 1u);
+  EXPECT_EQ(root.getChildrenCount(), 0u);
 }
 
 TEST(TreeTest, NoIterationsMeansNoMove) {

@@ -36,13 +36,15 @@ std::optional<SeatPolicy> parseSeatPolicy(const std::string& text) {
     policy.kind = SeatPolicy::Kind::Greedy;
     return policy;
   }
-  for (const char* prefix : {"mcts:", "mcts-zero:", "fair:"}) {
+  for (const char* prefix : {"mcts:", "mcts-zero:", "fair:", "peek-hands:", "peek-deck:"}) {
     const std::string p(prefix);
     if (text.size() == p.size() + 1 && text.compare(0, p.size(), p) == 0 && text.back() >= '0' && text.back() <= '2') {
       policy.kind = SeatPolicy::Kind::Mcts;
       policy.difficulty = static_cast<unsigned int>(text.back() - '0');
       policy.zeroReward = p == "mcts-zero:";
-      policy.fair = p == "fair:";
+      policy.fair = p == "fair:" || p == "peek-hands:" || p == "peek-deck:";
+      if (p == "peek-hands:") policy.guessed = engine::vesko::GuessedPart::DeckOnly;
+      if (p == "peek-deck:") policy.guessed = engine::vesko::GuessedPart::HandsOnly;
       return policy;
     }
   }
@@ -125,6 +127,7 @@ const char* arenaUsage() {
   return "usage: vesko-arena [--seats P,P,P,P] [--games N] [--seed S] [--jobs J]\n"
          "                   [--iterations-only] [--rate R] [--json]\n"
          "  P: mcts:0 | mcts:1 | mcts:2 (difficulty), fair:D (sees only its own hand and the shown cards),\n"
+         "     peek-hands:D / peek-deck:D (as fair:D, but sees the other hands / the deck order),\n"
          "     mcts-zero:D (all-zero reward), random, greedy (keeps combinations, discards the least useful card)\n"
          "  --games N          1 to 100000000; results stream, memory does not grow with N\n"
          "  --iterations-only  bound each search by min(its cap, time limit x R) iterations, not the clock\n"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/vesko/ai/Determinization.h"
+
 namespace vesko::arena {
 
 /// How one seat chooses its moves.
@@ -15,6 +17,8 @@ struct SeatPolicy {
   unsigned int difficulty = 0;  // for Mcts: the difficulty index, 0 to 2
   bool zeroReward = false;  // for Mcts: search with the state's own (all-zero) reward
   bool fair = false;  // for Mcts: see only what the seat could see
+  // for a fair Mcts seat: what it guesses; the peeking seats see one part of the hidden cards
+  engine::vesko::GuessedPart guessed = engine::vesko::GuessedPart::HandsAndDeck;
   std::string name;  // as given on the command line
 };
 
@@ -31,7 +35,8 @@ struct ArenaOptions {
 /// The most games one run accepts: its figures stream, but a run this long takes days.
 inline constexpr std::uint64_t MaxGames = 100'000'000;
 
-/// "mcts:D", "mcts-zero:D", "fair:D" (D from 0 to 2), "random" or "greedy"; empty on an unknown name.
+/// "mcts:D", "mcts-zero:D", "fair:D", "peek-hands:D", "peek-deck:D" (D from 0 to 2), "random" or
+/// "greedy"; empty on an unknown name.
 std::optional<SeatPolicy> parseSeatPolicy(const std::string& text);
 
 /// Parses the command line; on a bad argument returns nothing and sets `error`.

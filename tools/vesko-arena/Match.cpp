@@ -40,6 +40,7 @@ std::array<SeatTally, 4> playGame(const ArenaOptions& options, std::uint64_t gam
     players.emplace_back(options.seats[seat], bounds, mcts::mixSeed(gameSeed, seat + 1));
   }
   std::array<SeatTally, 4> tallies;
+  engine::vesko::SeenPasses seen;
   State state = deal(gameSeed, static_cast<unsigned int>(gameIndex % 4));
   // A game ends in a few hundred moves; the bound turns a rules fault into an error.
   for (int move = 0; !state.isTerminal(); ++move) {
@@ -47,12 +48,14 @@ std::array<SeatTally, 4> playGame(const ArenaOptions& options, std::uint64_t gam
     const unsigned int seat = state.getNextPlayerIndex();
     const std::vector<Action> actions = state.getActions();
     if (actions.empty()) throw std::runtime_error("arena: no legal move in a running game");
+    const State before = state;
     if (actions.size() == 1) {
       ++tallies[seat].forcedMoves;
       state.applyAction(actions.front());
-      continue;
+    } else {
+      state.applyAction(players[seat].choose(state, actions, seen, tallies[seat]));
     }
-    state.applyAction(players[seat].choose(state, actions, tallies[seat]));
+    seen.note(before, state);
   }
   for (unsigned int seat = 0; seat < 4; ++seat) {
     SeatTally& tally = tallies[seat];

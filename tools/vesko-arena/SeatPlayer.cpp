@@ -22,7 +22,8 @@ using engine::vesko::State;
 SeatPlayer::SeatPlayer(const SeatPolicy& policy, const SearchBounds& bounds, std::uint64_t seed)
     : policy_(policy), bounds_(bounds), seed_(seed), generator_(mcts::mixSeed(seed, 0)) {}
 
-Action SeatPlayer::choose(const State& state, const std::vector<Action>& actions, SeatTally& tally) {
+Action SeatPlayer::choose(const State& state, const std::vector<Action>& actions, const engine::vesko::SeenPasses& seen,
+                          SeatTally& tally) {
   ++decisions_;
   switch (policy_.kind) {
     case SeatPolicy::Kind::Random: {
@@ -30,12 +31,13 @@ Action SeatPlayer::choose(const State& state, const std::vector<Action>& actions
       return actions[pick(generator_)];
     }
     case SeatPolicy::Kind::Greedy: return engine::vesko::chooseGreedyAction(state);
-    case SeatPolicy::Kind::Mcts: return chooseBySearch(state, actions, tally);
+    case SeatPolicy::Kind::Mcts: return chooseBySearch(state, actions, seen, tally);
   }
   return actions.front();
 }
 
-Action SeatPlayer::chooseBySearch(const State& state, const std::vector<Action>& actions, SeatTally& tally) {
+Action SeatPlayer::chooseBySearch(const State& state, const std::vector<Action>& actions,
+                                  const engine::vesko::SeenPasses& seen, SeatTally& tally) {
   const engine::vesko::TurnKind kind = engine::vesko::getTurnKind(state);
   // A capture is answered at once at the table, without a search.
   if (kind == engine::vesko::TurnKind::Capture) return actions.front();
@@ -54,6 +56,8 @@ Action SeatPlayer::chooseBySearch(const State& state, const std::vector<Action>&
   }
   if (policy_.zeroReward) parameter.rewardModel = engine::vesko::RewardModel::StatePoints;
   parameter.fair = policy_.fair;
+  parameter.guessed = policy_.guessed;
+  parameter.seenPasses = seen;
   parameter.seed = mcts::mixSeed(seed_, decisions_);
   std::atomic<std::uint64_t> searches{0}, iterations{0}, capped{0};
   parameter.observer = [&](std::uint64_t ran, std::uint64_t) {

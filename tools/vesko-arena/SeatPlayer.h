@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/vesko/State.h"
+#include "engine/vesko/ai/SeenPasses.h"
 #include "tools/vesko-arena/ArenaOptions.h"
 #include "tools/vesko-arena/Statistics.h"
 
@@ -22,13 +23,15 @@ class SeatPlayer {
   SeatPlayer(const SeatPolicy& policy, const SearchBounds& bounds, std::uint64_t seed);
 
   /// The move for `state`, whose next player is this seat. `actions` are its legal
-  /// actions (two or more: a forced move is applied without asking).
+  /// actions (two or more: a forced move is applied without asking); `seen` the passes
+  /// of the game so far, which every seat sees.
   engine::vesko::Action choose(const engine::vesko::State& state, const std::vector<engine::vesko::Action>& actions,
-                               SeatTally& tally);
+                               const engine::vesko::SeenPasses& seen, SeatTally& tally);
 
  private:
   engine::vesko::Action chooseBySearch(const engine::vesko::State& state,
-                                       const std::vector<engine::vesko::Action>& actions, SeatTally& tally);
+                                       const std::vector<engine::vesko::Action>& actions,
+                                       const engine::vesko::SeenPasses& seen, SeatTally& tally);
 
   SeatPolicy policy_;
   SearchBounds bounds_;

@@ -1,6 +1,7 @@
 #include "engine/vesko/ai/CreateAi.h"
 
 #include "engine/vesko/RandomActionGenerator.h"
+#include "engine/vesko/ai/GuessSampler.h"
 #include "engine/vesko/ai/Heuristic.h"
 #include "engine/vesko/ai/OutcomeReward.h"
 #include "engine/vesko/ai/SearchTypes.h"
@@ -13,8 +14,10 @@ namespace {
 template <class Reward>
 Action search(const Parameter& parameter, const State& state, const std::atomic<bool>& cancelled) {
   auto builder = mcts::make_tree_builder(
-      makeActionVote(), RandomizedNodeCreator(parameter.fair), SearchSelection(parameter.explorationConstant),
-      SearchBackpropagation<Reward>(), SearchFinalSelection(), HeuristicPlayout{parameter.greedyPlayoutShare});
+      makeActionVote(), RandomizedNodeCreator(parameter.fair, parameter.guessed, parameter.seenPasses),
+      SearchSelection(parameter.explorationConstant), SearchBackpropagation<Reward>(), SearchFinalSelection(),
+      HeuristicPlayout{parameter.greedyPlayoutShare},
+      GuessSampler{parameter.fair, parameter.guessed, parameter.seenPasses});
   builder.setTimeLimit(parameter.timeLimit);
   builder.setIterationLimit(parameter.iterationLimit);
   builder.setTreeCount(parameter.treeCount);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/vesko/ai/Determinization.h"
 #include "mcts/Logger.h"
 #include "mcts/SearchClock.h"
 #include "mcts/TreeBuilder.h"
@@ -38,6 +39,12 @@ struct Parameter {
   /// search sees all hands and the deck order. The table sets it from the "fair
   /// opponents" setting.
   bool fair = false;
+  /// What an honest search guesses: both the other hands and the deck order. The arena
+  /// guesses only one of them to measure what the other is worth; the table never does.
+  GuessedPart guessed = GuessedPart::HandsAndDeck;
+  /// The passes of the game so far, public to every seat: an honest guess deals no seat
+  /// a copy of a card it passed on. The table collects them from the game's history.
+  SeenPasses seenPasses;
   /// The clock of every search (empty: the steady clock).
   mcts::SearchClock clock;
 };

@@ -7,7 +7,7 @@ namespace engine::vesko {
 
 SearchNode RandomizedNodeCreator::createNode(const State& state) const {
   if (!fair_) return SearchNode(nullptr, state.getLastPlayerIndex(), state.getLastAction(), state);
-  const State guess = determinize(state, state.getNextPlayerIndex(), getRandomActionGenerator());
+  const State guess = determinize(state, state.getNextPlayerIndex(), getRandomActionGenerator(), guessed_, seen_);
   return SearchNode(nullptr, guess.getLastPlayerIndex(), guess.getLastAction(), guess);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/vesko/State.h"
+#include "engine/vesko/ai/Determinization.h"
 #include "mcts/Node.h"
 #include "mcts/NodeCreator.h"
 
@@ -15,13 +16,17 @@ using SearchNode = mcts::Node<State>;
 class RandomizedNodeCreator : public mcts::NodeCreator<SearchNode> {
  public:
   RandomizedNodeCreator() = default;
-  explicit RandomizedNodeCreator(bool fair) : fair_(fair) {}
+  explicit RandomizedNodeCreator(bool fair, GuessedPart guessed = GuessedPart::HandsAndDeck,
+                                 const SeenPasses& seen = {})
+      : fair_(fair), guessed_(guessed), seen_(seen) {}
 
   SearchNode createNode(const State& state) const override;
   bool isFair() const { return fair_; }
 
  private:
   bool fair_ = false;
+  GuessedPart guessed_ = GuessedPart::HandsAndDeck;
+  SeenPasses seen_;
 };
 
 }  // namespace engine::vesko

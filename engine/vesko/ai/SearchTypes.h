@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/vesko/State.h"
+#include "engine/vesko/ai/GuessSampler.h"
 #include "engine/vesko/ai/Heuristic.h"
 #include "engine/vesko/ai/OutcomeReward.h"
 #include "engine/vesko/ai/RandomizedNodeCreator.h"
@@ -20,8 +21,8 @@ using SearchBackpropagation =
     mcts::backpropagation::MaximizeRewardDifference<SearchNode, mcts::normalizer::ApproxSigmoid, Reward>;
 using SearchFinalSelection = mcts::selection::SelectMaxChild<SearchNode>;
 template <class Reward = OutcomeReward>
-using SearchTree =
-    mcts::Tree<SearchNode, SearchSelection, SearchBackpropagation<Reward>, SearchFinalSelection, HeuristicPlayout>;
+using SearchTree = mcts::Tree<SearchNode, SearchSelection, SearchBackpropagation<Reward>, SearchFinalSelection,
+                              HeuristicPlayout, GuessSampler>;
 
 inline constexpr float SearchExplorationConstant = 2.0f;
 
