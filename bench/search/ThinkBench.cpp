@@ -1,5 +1,6 @@
-// Controller::think from the call to the callback on the main thread, per difficulty, for
-// a play turn (pace 1000 ms): the table pumps the scheduler about every millisecond.
+// Controller::think from the call to the callback on the main thread, per difficulty and
+// for full-information and honest opponents, for a play turn (pace 1000 ms): the table pumps the scheduler about every
+// millisecond.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@ void BM_ThinkToCallback(benchmark::State& bench) {
   engine::core::Scheduler& scheduler = *manager.getScheduler();
   const std::int64_t budget = getDifficultyBudget(static_cast<std::size_t>(bench.range(0)));
   Controller controller;
+  controller.setFairOpponents(bench.range(1) == 1);
   controller.newGame();
   while (controller.getCurrentState()->isTerminal()) controller.newGame();
   const unsigned int seat = controller.getCurrentState()->getNextPlayerIndex();
@@ -41,10 +43,10 @@ void BM_ThinkToCallback(benchmark::State& bench) {
   manager.getEventDispatcher()->clearEvents({});
   bench.counters["budget_ms"] = static_cast<double>(budget);
 }
+// Second argument 1: an honest opponent, which guesses the hidden cards every iteration.
 BENCHMARK(BM_ThinkToCallback)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
+    ->ArgNames({"difficulty", "fair"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
