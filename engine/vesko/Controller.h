@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/ControllerProtocol.h"
@@ -94,6 +95,11 @@ class Controller : public engine::core::ControllerProtocol {
   /// table sets it from the "fair opponents" setting.
   void setFairOpponents(bool fair) { fairOpponents_ = fair; }
   bool isFairOpponents() const { return fairOpponents_; }
+  /// The seats (bit i for seat i) whose passes say nothing of their hands: a person may
+  /// pass on a card they could take, while a computer seat passes only when it cannot.
+  /// An honest search learns from the passes of the other seats. None by default.
+  void setSeatsThatPassAtWill(std::uint32_t seatMask) { seatsThatPassAtWill_ = seatMask; }
+  std::uint32_t getSeatsThatPassAtWill() const { return seatsThatPassAtWill_; }
 
  private:
   /// Marks every running computation cancelled; called whenever the position moves
@@ -112,6 +118,7 @@ class Controller : public engine::core::ControllerProtocol {
   std::unique_ptr<engine::core::GenericAiPack<State>> aiPack_;
   AiFactory aiFactory_;
   bool fairOpponents_ = false;
+  std::uint32_t seatsThatPassAtWill_ = 0;
 };
 
 }  // namespace engine::vesko

@@ -28,8 +28,9 @@ std::string describe(const std::exception_ptr& error) {
   }
 }
 
-// The passes of the current game, from its first state up to the current one.
-SeenPasses passesOfThisGame(const engine::core::StateTree<State>& tree) {
+// The passes of the current game, from its first state up to the current one, of the
+// seats not in `atWill`.
+SeenPasses passesOfThisGame(const engine::core::StateTree<State>& tree, std::uint32_t atWill) {
   std::vector<const State*> history;
   for (auto leaf = tree.getCurrentStateLeaf(); leaf != nullptr && leaf->getState() != nullptr;) {
     history.push_back(leaf->getState());
@@ -38,6 +39,9 @@ SeenPasses passesOfThisGame(const engine::core::StateTree<State>& tree) {
   }
   SeenPasses seen;
   for (std::size_t i = history.size(); i > 1; --i) seen.note(*history[i - 1], *history[i - 2]);
+  for (unsigned int seat = 0; seat < 4; ++seat) {
+    if ((atWill >> seat) & 1u) seen.passedOn[seat] = {};
+  }
   return seen;
 }
 
@@ -54,7 +58,7 @@ void Controller::think(unsigned int /*playerIndex*/, std::chrono::milliseconds t
 
   Parameter parameter = makeParameter(budget, getDifficultyForBudget(thinking.count()));
   parameter.fair = fairOpponents_;
-  if (fairOpponents_) parameter.seenPasses = passesOfThisGame(*tree_);
+  if (fairOpponents_) parameter.seenPasses = passesOfThisGame(*tree_, seatsThatPassAtWill_);
   auto search = std::make_unique<engine::core::GenericAi<State>>(aiFactory_(parameter));
   search->computeMove(state);
   aiPack_->cancelAll();

@@ -185,10 +185,18 @@ TEST_F(ControllerThinkTest, AnHonestSearchIsToldThePassesOfThisGameAndNoOtherSea
   controller_->think(seat, milliseconds(25), milliseconds(25));
   controller_->setFairOpponents(true);
   controller_->think(seat, milliseconds(25), milliseconds(25));
-  ASSERT_EQ(told.size(), 2u);
+  // The seat of a person, who may pass on a card they could take, shows nothing.
+  unsigned int passer = 0;
+  while (expected.passedOn[passer].empty()) ++passer;
+  controller_->setSeatsThatPassAtWill(1u << passer);
+  controller_->think(seat, milliseconds(25), milliseconds(25));
+  ASSERT_EQ(told.size(), 3u);
   EXPECT_EQ(told[0].seenPasses, SeenPasses{}) << "a full-information search needs no inference";
   EXPECT_TRUE(told[1].fair);
   EXPECT_EQ(told[1].seenPasses, expected);
+  SeenPasses withoutPasser = expected;
+  withoutPasser.passedOn[passer] = {};
+  EXPECT_EQ(told[2].seenPasses, withoutPasser);
 }
 
 TEST(ControllerThinkWithoutGameTest, DoesNothing) {

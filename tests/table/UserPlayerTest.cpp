@@ -88,6 +88,8 @@ TEST_F(UserSeat, PressingPlayTwiceSendsOneCommand) {
   user()->onPlayButtonPressed();  // even called directly
   EXPECT_EQ(state(), after);
   EXPECT_EQ(after->getLastAction().getType(), engine::vesko::Action::Type::Play);
+  // The person's passes may be chosen, so honest opponents draw nothing from them.
+  EXPECT_EQ(vesko::table::currentController()->getSeatsThatPassAtWill(), 1u << user()->getPlayerIndex());
 }
 
 TEST_F(UserSeat, TheButtonStaysDisabledForACardTheRulesRefuse) {

@@ -367,7 +367,11 @@ void UserPlayer::checkLegal() {
 
 void UserPlayer::sendCommand(const cmd::StateCommand& command) {
   engine::vesko::Controller* controller = table::currentController();
-  if (controller && controller->canProcessCommand(command)) controller->processCommand(command);
+  if (!controller) return;
+  // A person may pass on a card they could take, so their passes tell an honest
+  // opponent nothing about their hand.
+  controller->setSeatsThatPassAtWill(1u << getPlayerIndex());
+  if (controller->canProcessCommand(command)) controller->processCommand(command);
 }
 
 void UserPlayer::actOnDrawTurn() {
