@@ -86,6 +86,15 @@ TEST(ArenaOptionsTest, ParsesPoliciesAndRejectsBadArguments) {
   EXPECT_TRUE(fair->seats[0].fair);
   EXPECT_EQ(fair->seats[0].difficulty, 2u);
   EXPECT_FALSE(fair->seats[1].fair);
+  EXPECT_EQ(fair->seats[0].guessed, engine::vesko::GuessedPart::HandsAndDeck);
+  // The peeking seats are honest searches that guess one part of the hidden cards only.
+  const auto peek = parseArenaOptions({"--seats", "peek-hands:1,peek-deck:0,random,random"}, error);
+  ASSERT_TRUE(peek) << error;
+  EXPECT_TRUE(peek->seats[0].fair && peek->seats[1].fair);
+  EXPECT_EQ(peek->seats[0].guessed, engine::vesko::GuessedPart::DeckOnly);
+  EXPECT_EQ(peek->seats[1].guessed, engine::vesko::GuessedPart::HandsOnly);
+  EXPECT_EQ(peek->seats[0].difficulty, 1u);
+  EXPECT_FALSE(parseArenaOptions({"--seats", "peek-hands:3,random,random,random"}, error));
 }
 
 TEST(ArenaRunTest, IsReproducibleWhateverTheJobsAndRotatesTheFirstSeat) {
