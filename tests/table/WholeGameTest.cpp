@@ -14,6 +14,8 @@
 #include "engine/vesko/StateEvents.h"
 #include "tests/table/ScriptedUser.h"
 #include "tests/table/TableFixture.h"
+#include "uvo/data/DataHandler.h"
+#include "uvo/data/SettingKeys.h"
 
 namespace table_test {
 namespace {
@@ -21,7 +23,12 @@ namespace {
 using namespace platform;
 namespace ev = engine::core;
 
-class WholeGame : public TableFixture, public ::testing::WithParamInterface<std::uint64_t> {
+struct GameCase {
+  std::uint64_t seed;
+  bool fairOpponents;  // the computer seats see only their own hands and what was shown
+};
+
+class WholeGame : public TableFixture, public ::testing::WithParamInterface<GameCase> {
  protected:
   // Plays until the game-over event has been delivered; false if it never comes.
   bool playOut(ScriptedUser& person, EventRecorder& events, int gameOversBefore) {
@@ -35,8 +42,9 @@ class WholeGame : public TableFixture, public ::testing::WithParamInterface<std:
 };
 
 TEST_P(WholeGame, EndsSettlesSavesEveryMoveAndDealsASecondGame) {
-  nextSeed_ = GetParam();
+  nextSeed_ = GetParam().seed;
   vesko::table::setDifficulty(0);
+  uvo::set<uvo::setting::FairOpponents>(GetParam().fairOpponents);
   EventRecorder events;
   // After every move the stored game must reload to the controller's state.
   int savedChecks = 0;
@@ -99,9 +107,16 @@ TEST_P(WholeGame, EndsSettlesSavesEveryMoveAndDealsASecondGame) {
   }
   EXPECT_GT(savedChecks, 10);
   EXPECT_GT(person.buttonPresses(), 0);
+  EXPECT_EQ(controller()->isFairOpponents(), GetParam().fairOpponents);
+  EXPECT_EQ(controller()->getSeatsThatPassAtWill(), 1u) << "the person's seat";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, WholeGame, ::testing::Values(1u, 7u, 42u));
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeGame,
+                         ::testing::Values(GameCase{1, false}, GameCase{7, false}, GameCase{42, false},
+                                           GameCase{7, true}),
+                         [](const auto& info) {
+                           return "Seed" + std::to_string(info.param.seed) + (info.param.fairOpponents ? "Fair" : "");
+                         });
 
 }  // namespace
 }  // namespace table_test
