@@ -1,6 +1,6 @@
 // Controller::think from the call to the callback on the main thread, per difficulty and
-// for full-information and honest opponents, for a play turn (pace 1000 ms): the table pumps the scheduler about every
-// millisecond.
+// for full-information and honest opponents, for a play turn (pace 1000 ms): the table
+// pumps the scheduler about every millisecond.
 
 #include <benchmark/benchmark.h>
 

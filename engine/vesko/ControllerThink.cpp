@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
-#include <vector>
 
 #include "engine/core/ControllerManager.h"
 #include "engine/core/GenericAiPack.h"
@@ -28,17 +27,16 @@ std::string describe(const std::exception_ptr& error) {
   }
 }
 
-// The passes of the current game, from its first state up to the current one, of the
-// seats not in `atWill`.
+// The passes of the current game, walking back from the current state to its deal, of
+// the seats not in `atWill`.
 SeenPasses passesOfThisGame(const engine::core::StateTree<State>& tree, std::uint32_t atWill) {
-  std::vector<const State*> history;
-  for (auto leaf = tree.getCurrentStateLeaf(); leaf != nullptr && leaf->getState() != nullptr;) {
-    history.push_back(leaf->getState());
-    if (leaf->getState()->isNew()) break;
-    leaf = std::static_pointer_cast<const engine::core::StateLeaf<State>>(leaf->undo().lock());
-  }
   SeenPasses seen;
-  for (std::size_t i = history.size(); i > 1; --i) seen.note(*history[i - 1], *history[i - 2]);
+  for (auto leaf = tree.getCurrentStateLeaf(); leaf != nullptr && leaf->getState() != nullptr;) {
+    const State& after = *leaf->getState();
+    if (after.isNew()) break;
+    leaf = std::static_pointer_cast<const engine::core::StateLeaf<State>>(leaf->undo().lock());
+    if (leaf != nullptr && leaf->getState() != nullptr) seen.note(*leaf->getState(), after);
+  }
   for (unsigned int seat = 0; seat < 4; ++seat) {
     if ((atWill >> seat) & 1u) seen.passedOn[seat] = {};
   }

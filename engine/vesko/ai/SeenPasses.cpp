@@ -9,19 +9,20 @@ void SeenPasses::note(const State& before, const State& after) {
   if (seat >= 4 || after.getLastPlayerIndex() != seat) return;
   if (after.getLastAction().getType() != Action::Type::Pass) return;
   const Card table = before.getTableCard();
-  if (table.isNone() || (CardCollection::generals().contain(table))) return;
+  if (table.isNone() || isGeneral(table)) return;
   passedOn[seat].insert(table);
 }
 
 CardCollection SeenPasses::unlikelyCards(unsigned int seat) const {
   if (seat >= 4) return {};
-  CardCollection copies;
-  for (const Card& card : getCards<112>(passedOn[seat])) {
-    // The four copies of a piece in one colour are 4 card numbers apart.
-    const std::uint32_t first = getPiece(card) * 16 + getColorIndex(card);
-    for (std::uint32_t copy = 0; copy < 4; ++copy) copies.insert(Card(first + copy * 4));
-  }
-  return copies;
+  // Each piece is a 16-bit lane whose four copies of a colour lie 4 bits apart: fold
+  // the copies onto the lane's low nibble (the colours), then spread them back. Called
+  // for every guess, so it is a few word operations, not a walk over the cards.
+  constexpr std::uint64_t LaneColors = 0x000F000F000F000Full;
+  const absl::uint128 passed = passedOn[seat].getValue();
+  const absl::uint128 colors =
+      (passed | passed >> 4 | passed >> 8 | passed >> 12) & absl::MakeUint128(LaneColors, LaneColors);
+  return CardCollection(colors | colors << 4 | colors << 8 | colors << 12);
 }
 
 }  // namespace engine::vesko
