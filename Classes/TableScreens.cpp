@@ -35,10 +35,13 @@ void installTableScreens() {
     InfoDialog* question = InfoDialog::openNode();
     if (question == nullptr) return;
     question->setContent("info_dialog_ask_quit_game");
-    question->addButton("info_dialog_quit", [question, quit] {
-      question->hide();
-      if (quit) quit();
-    });
+    question->addButton(
+        "info_dialog_quit",
+        [question, quit] {
+          question->hide();
+          if (quit) quit();
+        },
+        ButtonRole::Destructive);
     question->addButton("info_dialog_no");
     question->show(uvo::dialog::Dialog::TopLevel);
   };

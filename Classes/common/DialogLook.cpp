@@ -3,9 +3,27 @@
 #include "Classes/ads/AdsManager.h"
 #include "platform/director/Director.h"
 #include "platform/scene/LayerColor.h"
+#include "platform/ui/Button.h"
 #include "uvo/dialog/Dialog.h"
 
 namespace vesko {
+
+const char* buttonPicture(ButtonRole role) {
+  switch (role) {
+    case ButtonRole::Primary: return "btn-pill-green.png";
+    case ButtonRole::Neutral: return "btn-pill-grey.png";
+    case ButtonRole::Destructive: return "btn-pill-red.png";
+    case ButtonRole::Choice: return "btn-pill-blue.png";
+    case ButtonRole::Reward: return "btn-pill-orange.png";
+  }
+  return "btn-pill-grey.png";
+}
+
+void applyButtonRole(platform::ui::Button* button, ButtonRole role) {
+  if (button == nullptr) return;
+  button->loadTextureNormal(buttonPicture(role), platform::ui::Widget::TextureResType::Plist);
+  button->loadTexturePressed(buttonPicture(role), platform::ui::Widget::TextureResType::Plist);
+}
 
 void dimAndCentre(uvo::dialog::Dialog* dialog) {
   platform::Node* container = dialog->getContainer();

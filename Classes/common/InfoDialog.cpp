@@ -46,6 +46,10 @@ void InfoDialog::setContent(const std::string& key, const std::vector<std::strin
 }
 
 void InfoDialog::addButton(const std::string& key, Callback callback) {
+  addButton(key, std::move(callback), buttonCount_ == 0 ? ButtonRole::Primary : ButtonRole::Neutral);
+}
+
+void InfoDialog::addButton(const std::string& key, Callback callback, ButtonRole role) {
   if (buttonCount_ >= callbacks_.size()) {
     platform::reportAssertion("Classes/common/InfoDialog", "addButton", __LINE__);
     throw std::out_of_range("array::at");
@@ -53,6 +57,7 @@ void InfoDialog::addButton(const std::string& key, Callback callback) {
   if (!callback) callback = [this] { hide(); };
   MultilingualLabel* label = buttonCount_ == 0 ? leftLabel_ : rightLabel_;
   if (label) label->setKey(key);
+  roles_[buttonCount_] = role;
   callbacks_[buttonCount_++] = std::move(callback);
 }
 
@@ -62,10 +67,12 @@ void InfoDialog::layoutButtons() {
   const platform::Vec2 centre(size.width / 2, 0);
   if (leftButton_) {
     leftButton_->setVisible(buttonCount_ >= 1);
+    applyButtonRole(leftButton_, roles_[0]);
     leftButton_->setPosition(centre + platform::Vec2(buttonCount_ == 2 ? -45.0f : 0.0f, y));
   }
   if (rightButton_) {
     rightButton_->setVisible(buttonCount_ == 2);
+    applyButtonRole(rightButton_, roles_[1]);
     rightButton_->setPosition(centre + platform::Vec2(45, y));
   }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/common/DialogLook.h"
 #include "Classes/common/SceneBinding.h"
 #include "uvo/dialog/BackButtonListener.h"
 #include "platform/ui/Button.h"
@@ -33,8 +34,11 @@ class InfoDialog : public uvo::dialog::Dialog,
 
   void setContent(const std::string& key);
   void setContent(const std::string& key, const std::vector<std::string>& arguments);
-  // A third button is refused: an assertion line and std::out_of_range.
+  // A third button is refused: an assertion line and std::out_of_range. The button's
+  // colour follows its role (DialogLook.h): by default the first is the main action
+  // (green) and the second the neutral one (grey).
   void addButton(const std::string& key, Callback callback = {});
+  void addButton(const std::string& key, Callback callback, ButtonRole role);
   void onButtonPressed(std::size_t index);
   std::size_t getButtonCount() const { return buttonCount_; }
 
@@ -62,6 +66,7 @@ class InfoDialog : public uvo::dialog::Dialog,
   MultilingualLabel* descriptionLabel_ = nullptr;
   std::size_t buttonCount_ = 0;
   std::array<Callback, 2> callbacks_;
+  std::array<ButtonRole, 2> roles_{ButtonRole::Primary, ButtonRole::Neutral};
 };
 
 class InfoMiniDialog : public InfoDialog {

@@ -2,6 +2,8 @@
 
 #include "Classes/Money.h"
 #include "Classes/ads/AdsManager.h"
+#include "Classes/common/MultilingualText.h"
+#include "Classes/common/TextKeys.h"
 #include "Classes/common/DialogLook.h"
 #include "Classes/common/InfoDialog.h"
 #include "Classes/common/ScreenLoaders.h"
@@ -32,7 +34,7 @@ std::int64_t MoneyAdsDialog::getRewardMoney() {
 }
 
 void MoneyAdsDialog::onNodeLoaded(platform::Node*, platform::NodeLoader*) {
-  if (rewardedChipText_) rewardedChipText_->setString("+" + formatMoney(getRewardMoney(), false) + " chips");
+  setTextKey(rewardedChipText_, text_key::kChipAmount, {"+" + formatMoney(getRewardMoney(), false)});
 }
 
 void MoneyAdsDialog::onEnter() {

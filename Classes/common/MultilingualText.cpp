@@ -43,4 +43,18 @@ void MultilingualButton::onNodeLoaded(platform::Node* node, platform::NodeLoader
   }
 }
 
+void setTextKey(platform::ui::Text* label, const std::string& key, const std::vector<std::string>& arguments) {
+  if (label == nullptr) return;
+  if (auto* multilingual = dynamic_cast<MultilingualLabel*>(label)) return multilingual->setKey(key, arguments);
+  LanguageSwitcher* switcher = LanguageSwitcher::getInstance();
+  label->setString(switcher->getText(switcher->getCurrentLanguage(), key, arguments));
+}
+
+void setTitleKey(platform::ui::Button* button, const std::string& key, const std::vector<std::string>& arguments) {
+  if (button == nullptr) return;
+  if (auto* multilingual = dynamic_cast<MultilingualButton*>(button)) return multilingual->setKey(key, arguments);
+  LanguageSwitcher* switcher = LanguageSwitcher::getInstance();
+  button->setTitleText(switcher->getText(switcher->getCurrentLanguage(), key, arguments));
+}
+
 }  // namespace vesko

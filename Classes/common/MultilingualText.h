@@ -4,6 +4,7 @@
 // change at once (the LanguageSwitcher refreshes each living delegate).
 
 #include <string>
+#include <vector>
 
 #include "Classes/common/LanguageSwitcher.h"
 #include "platform/reader/ReaderProtocols.h"
@@ -36,5 +37,11 @@ class MultilingualButton : public platform::ui::Button, public MultilingualText 
   std::string getText() const { return getTitleText(); }
   void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
 };
+
+// Code that shows a text in a label or button of a scene file names the key: a
+// multilingual one keeps following the language; a plain one gets the key's text in
+// the current language once.
+void setTextKey(platform::ui::Text* label, const std::string& key, const std::vector<std::string>& arguments = {});
+void setTitleKey(platform::ui::Button* button, const std::string& key, const std::vector<std::string>& arguments = {});
 
 }  // namespace vesko

@@ -17,4 +17,18 @@ inline constexpr char kReceivedMoneyWithAmount[] = "received_money_with_amount";
 inline constexpr char kDailyRewardHintMoney[] = "daily_reward_dialog_hint_money";
 inline constexpr char kDailyRewardHintTime[] = "daily_reward_dialog_hint_time";
 
+// ---- languages: texts the code sets on the shell's and the table's widgets ----
+// One argument: an amount of chips, formatted ("+100K").
+inline constexpr char kChipAmount[] = "chip_amount";
+// The developer panel of the table (debug runs).
+inline constexpr char kControlPanelShow[] = "control_panel_show";
+inline constexpr char kControlPanelHide[] = "control_panel_hide";
+inline constexpr char kControlPanelPause[] = "control_panel_pause";
+inline constexpr char kControlPanelResume[] = "control_panel_resume";
+inline constexpr char kControlPanelDebugOn[] = "control_panel_debug_on";
+inline constexpr char kControlPanelDebugOff[] = "control_panel_debug_off";
+// The line under the honest-opponents switch, for each of its positions.
+inline constexpr char kSettingsFairOn[] = "settings_dialog_fair_on_hint";
+inline constexpr char kSettingsFairOff[] = "settings_dialog_fair_off_hint";
+
 }  // namespace vesko::text_key

@@ -3,7 +3,10 @@
 #include "Classes/common/DialogLook.h"
 #include "Classes/common/ScreenLoaders.h"
 #include "Classes/services/ServiceLocator.h"
+#include "platform/scene/Sprite.h"
+#include "platform/scene/SpriteFrame.h"
 #include "platform/ui/ScrollView.h"
+#include "uvo/data/SettingKeys.h"
 
 namespace vesko {
 
@@ -13,7 +16,9 @@ TutorialDialog* TutorialDialog::openNode() {
   return loaders.read<TutorialDialog>("common/TutorialDialog");
 }
 
-TutorialDialog* TutorialDialog::create() { return platform::createInitialised<TutorialDialog>(); }
+TutorialDialog* TutorialDialog::create() { return createDialog<TutorialDialog>(); }
+
+const char* cardFacePrefix(std::uint64_t face) { return face % 2 == 0 ? "classic-card-" : "normal-card-"; }
 
 bool TutorialDialog::init() {
   if (!Dialog::init()) return false;
@@ -41,6 +46,25 @@ void TutorialDialog::onNodeLoaded(platform::Node*, platform::NodeLoader*) {
   itemContainerWidget_->setBounceEnabled(false);
   itemContainerWidget_->setDirection(platform::ui::ScrollView::Direction::Vertical);
   itemContainerWidget_->jumpToTop();
+  showCardsInChosenFace();
+}
+
+void TutorialDialog::showCardsInChosenFace() {
+  // The file draws the pages' cards in the classic face; a card is found by its picture.
+  static const char* const kPieces[] = {"C", "M", "P", "X", "T", "Si", "S"};
+  const std::string chosen = cardFacePrefix(uvo::get<uvo::setting::CardFrontStyle>());
+  platform::SpriteFrameCache& frames = platform::SpriteFrameCache::getInstance();
+  for (platform::Node* child : layerDescription_->getChildren()) {
+    auto* card = dynamic_cast<platform::Sprite*>(child);
+    if (card == nullptr) continue;
+    for (const char* piece : kPieces) {
+      for (int colour = 0; colour < 4; ++colour) {
+        const std::string name = std::string(piece) + "-" + std::to_string(colour) + ".png";
+        if (card->isFrameDisplayed(frames.getSpriteFrameByName(cardFacePrefix(0) + name)))
+          card->setSpriteFrame(chosen + name);
+      }
+    }
+  }
 }
 
 bool TutorialDialog::onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) {

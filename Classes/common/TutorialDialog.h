@@ -1,9 +1,11 @@
 #pragma once
 // How to play: pages of text with card pictures in a vertical scroll view. Its own
-// close button hides it; the back key is not handled (the home scene gets it only
-// when no dialog is open, so it goes nowhere while the tutorial is up).
+// close button and the back key hide it. The pages' cards are drawn in the card face
+// the player chose (setting key 2), read when the dialog is built: the settings dialog
+// cannot be opened above the tutorial, so the face cannot change while it is shown.
 
 #include "Classes/common/SceneBinding.h"
+#include "uvo/dialog/BackButtonListener.h"
 #include "uvo/dialog/Dialog.h"
 
 namespace platform::ui {
@@ -13,6 +15,7 @@ class ScrollView;
 namespace vesko {
 
 class TutorialDialog : public uvo::dialog::Dialog,
+                       public uvo::dialog::BackButtonListener<TutorialDialog>,
                        public platform::MemberAssignerProtocol,
                        public platform::SelectorResolverProtocol,
                        public platform::NodeLoadedListenerProtocol {
@@ -23,17 +26,24 @@ class TutorialDialog : public uvo::dialog::Dialog,
   bool init() override;
   void onEnter() override;
 
-  void onBackButtonPressed();
+  void onBackButtonPressed() override;
 
   bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
   platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref* target, const std::string& name) override;
   void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
 
   platform::ui::ScrollView* getScrollView() const { return itemContainerWidget_; }
+  platform::Node* getPages() const { return layerDescription_; }
 
  private:
+  // Shows every card picture of the pages in the chosen face.
+  void showCardsInChosenFace();
+
   platform::ui::ScrollView* itemContainerWidget_ = nullptr;
   platform::Node* layerDescription_ = nullptr;
 };
+
+// "classic-card-" for face 0, "normal-card-" for face 1 (the face setting modulo 2).
+const char* cardFacePrefix(std::uint64_t face);
 
 }  // namespace vesko

@@ -59,7 +59,7 @@ const std::vector<ScreenEntry>& screenRegistry() {
        opener([] { return NotifyDialog::openNode(); })},
       {"common/PromotionButton", "", Kind::Node, BackKey::Ignored,
        opener([] { return PromotionButton::createNode("Vesko", "", AppEvent{}); })},
-      {"common/TutorialDialog", TutorialDialog::kScreenName, Kind::Dialog, BackKey::Ignored,
+      {"common/TutorialDialog", TutorialDialog::kScreenName, Kind::Dialog, BackKey::Closes,
        opener([] { return TutorialDialog::openNode(); })},
       {"common/WaitingSprite", "", Kind::Node, BackKey::Ignored, opener([] { return WaitingSprite::createNode(); })},
       // The back key asks whether to leave (the exit dialog opens). The daily reward's

@@ -181,7 +181,7 @@ TEST_F(LanguagesTest, ChangingTheLanguageRelabelsEveryLivingWidget) {
   RecordingText amount;
   amount.setKey("received_money_with_amount", {"500"});
   EXPECT_EQ(ok.shown, "Đồng ý");  // Vietnamese is the default language
-  EXPECT_EQ(amount.shown, "Bạn đã nhận được 500 chip!");
+  EXPECT_EQ(amount.shown, "Bạn đã nhận được 500 xu!");
   {
     RecordingText gone;
     EXPECT_EQ(switcher->delegateCount(), before + 3);
@@ -214,7 +214,7 @@ TEST_F(LanguagesTest, SceneFileLabelsTakeTheirKeyAndFollowTheLanguage) {
   ASSERT_EQ(root->getChildren().size(), 3u);
   auto* amount = dynamic_cast<vesko::MultilingualLabel*>(root->getChildren()[0]);
   ASSERT_NE(amount, nullptr);
-  EXPECT_EQ(amount->getText(), "Bạn đã nhận được  chip!");  // ten empty arguments until the screen formats it
+  EXPECT_EQ(amount->getText(), "Bạn đã nhận được  xu!");  // ten empty arguments until the screen formats it
   // No key at the end of loading: both other labels; a number for a key: the third once more.
   EXPECT_EQ(log.count(platform::LogPriority::Error), 3u) << testing::PrintToString(log.messages());
   EXPECT_TRUE(log.contains("Classes/common/MultilingualText"));

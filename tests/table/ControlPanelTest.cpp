@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/common/LanguageSwitcher.h"
 #include "Classes/interfaces/game-scene/ControlPanel.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "tests/table/ScriptedUser.h"
@@ -12,6 +13,12 @@ namespace table_test {
 namespace {
 
 using namespace platform;
+
+// What a button of the panel shows for a key, in the current language.
+std::string shown(const char* key) {
+  vesko::LanguageSwitcher* texts = vesko::LanguageSwitcher::getInstance();
+  return texts->getText(texts->getCurrentLanguage(), key);
+}
 
 class Panel : public TableFixture {
  protected:
@@ -70,7 +77,7 @@ TEST_F(Panel, InDebugModeTheButtonsWorkOnTheLiveTable) {
   panel()->updateButtonState();
   EXPECT_FALSE(panel()->getUndoButton()->isEnabled()) << "running: no undo";
   EXPECT_FALSE(panel()->getStepButton()->isEnabled());
-  EXPECT_EQ(panel()->getControlButton()->getTitleText(), "Pause");
+  EXPECT_EQ(panel()->getControlButton()->getTitleText(), shown("control_panel_pause"));
 
   // The user plays a card; then pause, undo and redo through the buttons' handlers.
   ScriptedUser person([this](Vec2 p) { tap(p); });
@@ -81,7 +88,7 @@ TEST_F(Panel, InDebugModeTheButtonsWorkOnTheLiveTable) {
   runFor(0.5f);
   panel()->onControlButtonPressed();
   EXPECT_TRUE(controller()->isPaused());
-  EXPECT_EQ(panel()->getControlButton()->getTitleText(), "Resume");
+  EXPECT_EQ(panel()->getControlButton()->getTitleText(), shown("control_panel_resume"));
   const auto afterPlay = state()->save();
   const auto handAfterPlay = hand();
   ASSERT_TRUE(panel()->getUndoButton()->isEnabled());
@@ -104,9 +111,9 @@ TEST_F(Panel, InDebugModeTheButtonsWorkOnTheLiveTable) {
   }
   panel()->onDisplayButtonPressed();
   EXPECT_TRUE(panel()->getSubpanel()->isVisible());
-  EXPECT_EQ(panel()->getDisplayButton()->getTitleText(), "Hide");
+  EXPECT_EQ(panel()->getDisplayButton()->getTitleText(), shown("control_panel_hide"));
   panel()->onDebugButtonPressed();
-  EXPECT_EQ(panel()->getDebugButton()->getTitleText(), "Disable debug");
+  EXPECT_EQ(panel()->getDebugButton()->getTitleText(), shown("control_panel_debug_off"));
 }
 
 }  // namespace

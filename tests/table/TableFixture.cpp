@@ -1,6 +1,7 @@
 #include "tests/table/TableFixture.h"
 
 #include "Classes/ResourcePaths.h"
+#include "Classes/common/LanguageSwitcher.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "engine/core/ControllerManager.h"
 #include "engine/core/EventDispatcher.h"
@@ -29,6 +30,8 @@ void useTableResources() {
     if (files.fullPathForFilename(sheet).empty()) break;
     frames.addSpriteFramesWithFile(sheet, "pack-" + std::to_string(n) + ".png");
   }
+  // The table's buttons show texts of the string tables.
+  vesko::LanguageSwitcher::getInstance()->initialize();
 }
 
 struct EventRecorder::Impl {

@@ -391,11 +391,12 @@ std::vector<NamedPicture> drawShellFrames(const ShellFonts& f) {
   const Rgba orangeTop{255, 178, 60, 255}, orangeBottom{220, 110, 20, 255}, orangeRim{120, 54, 8, 255};
   const Rgba blueTop{80, 150, 230, 255}, blueBottom{30, 84, 170, 255}, blueRim{14, 40, 90, 255};
   const Rgba greyTop{170, 170, 170, 255}, greyBottom{110, 110, 110, 255}, greyRim{60, 60, 60, 255};
+  const Rgba redTop{230, 86, 70, 255}, redBottom{170, 34, 28, 255}, redRim{90, 14, 10, 255};
   std::vector<NamedPicture> frames{
       {"logo-splash.png", logoSplash(f)},
       {"btn-playnow-vi.png", pillButton(f, 150, 44, greenTop, greenBottom, greenRim, "CHƠI NGAY", 18)},
       {"btn-playnow-en.png", pillButton(f, 150, 44, greenTop, greenBottom, greenRim, "PLAY NOW", 18)},
-      {"btn-freechip-vi.png", pillButton(f, 110, 32, orangeTop, orangeBottom, orangeRim, "CHIP MIỄN PHÍ", 11)},
+      {"btn-freechip-vi.png", pillButton(f, 110, 32, orangeTop, orangeBottom, orangeRim, "XU MIỄN PHÍ", 11)},
       {"btn-freechip-en.png", pillButton(f, 110, 32, orangeTop, orangeBottom, orangeRim, "FREE CHIPS", 11)},
       {"btn-sound-on.png", soundButton(true)},
       {"btn-sound-off.png", soundButton(false)},
@@ -406,6 +407,7 @@ std::vector<NamedPicture> drawShellFrames(const ShellFonts& f) {
       {"btn-pill-blue.png", pillButton(f, 100, 32, blueTop, blueBottom, blueRim, "", 0)},
       {"btn-pill-blue-pressed.png", pillButton(f, 100, 32, blueBottom, blueBottom, blueRim, "", 0)},
       {"btn-pill-grey.png", pillButton(f, 100, 32, greyTop, greyBottom, greyRim, "", 0)},
+      {"btn-pill-red.png", pillButton(f, 100, 32, redTop, redBottom, redRim, "", 0)},
       {"btn-close.png", closeIcon()},
       {"btn-menu.png", menuIcon()},
       {"btn-settings.png", settingsIcon()},

@@ -199,6 +199,15 @@ Canvas drawPortrait(const Portrait& p, int size) {
 
 // ---- badges and pictures with words ----------------------------------------------
 
+// One line of words no wider than `room`: a longer line (English is often longer than
+// Vietnamese) is drawn smaller instead of being cut at the picture's edge.
+Canvas fitWords(const TextPainter& font, const std::string& words, int size, float room, Rgba ink, int outline,
+                Rgba rim) {
+  Canvas line = font.render(words, size, ink, outline, rim);
+  if (line.width() <= room || line.width() == 0) return line;
+  return font.render(words, static_cast<int>(size * room / line.width()), ink, outline, rim);
+}
+
 Canvas drawRibbon(const std::string& word, Rgba face, Rgba rim, Rgba ink, const TextPainter& font) {
   Canvas c(360, 140);
   fillTriangle(c, 0, 40, 60, 40, 40, 90, mix(face, kBlack, 0.35f));
@@ -209,7 +218,7 @@ Canvas drawRibbon(const std::string& word, Rgba face, Rgba rim, Rgba ink, const 
   c.fillRoundedRect(300, 40, 60, 80, 4, mix(face, kBlack, 0.35f));
   c.fillRoundedRect(30, 14, 300, 100, 26, rim);
   c.fillRoundedRectGradient(38, 22, 284, 84, 20, mix(face, Rgba{255, 255, 255, 255}, 0.2f), face);
-  drawCentred(c, font.render(word, 64, ink, 5, mix(face, kBlack, 0.55f)), 180, 64);
+  drawCentred(c, fitWords(font, word, 64, 260, ink, 5, mix(face, kBlack, 0.55f)), 180, 64);
   return c;
 }
 
@@ -219,11 +228,12 @@ Canvas drawPlate(const std::string& words, Rgba face, const TextPainter& font, i
   c.fillRoundedRect(0, 0, width, 96, 40, Rgba{60, 30, 10, 255});
   c.fillRoundedRectGradient(6, 6, width - 12, 84, 34, mix(face, Rgba{255, 255, 255, 255}, 0.3f), face);
   fillTriangle(c, width / 2.0f - 18, 90, width / 2.0f + 18, 90, width / 2.0f, 110, Rgba{60, 30, 10, 255});
-  drawCentred(c, font.render(words, 46, Rgba{255, 255, 255, 255}, 4, Rgba{60, 30, 10, 255}), width / 2.0f, 48);
+  drawCentred(c, fitWords(font, words, 46, width - 48.0f, Rgba{255, 255, 255, 255}, 4, Rgba{60, 30, 10, 255}),
+              width / 2.0f, 48);
   return c;
 }
 
-Canvas drawPassHand(const TextPainter& font) {
+Canvas drawPassHand(const std::string& words, const TextPainter& font) {
   Canvas c(480, 240);
   c.fillRoundedRect(0, 0, 480, 240, 60, Rgba{30, 20, 14, 200});
   c.strokeRoundedRect(6, 6, 468, 228, 54, 8, Rgba{246, 196, 30, 255});
@@ -232,7 +242,7 @@ Canvas drawPassHand(const TextPainter& font) {
   c.fillRoundedRect(50, 96, 96, 100, 36, palm);
   for (int i = 0; i < 4; ++i) c.fillRoundedRect(52 + i * 24, 40 + (i == 0 || i == 3 ? 16 : 0), 20, 90, 10, palm);
   c.fillRoundedRect(130, 110, 52, 22, 11, palm);
-  drawCentred(c, font.render("Cả bàn bỏ", 54, Rgba{255, 255, 255, 255}, 5, Rgba{120, 30, 20, 255}), 320, 120);
+  drawCentred(c, fitWords(font, words, 54, 290, Rgba{255, 255, 255, 255}, 5, Rgba{120, 30, 20, 255}), 320, 120);
   return c;
 }
 
@@ -328,19 +338,35 @@ std::vector<NamedPicture> drawTableFrames(const std::string& boldFont) {
     frames.push_back({"user-avatar-" + std::to_string(i) + ".png", drawPortrait(kUserAvatars[i], 160)});
 
   const Rgba white{255, 255, 255, 255};
-  frames.push_back({"Thang.png", drawRibbon("Thắng", kWinBadgeFace, {255, 214, 64, 255}, {255, 240, 120, 255}, font)});
-  frames.push_back({"Thua.png", drawRibbon("Thua", {84, 96, 120, 255}, {190, 196, 210, 255}, white, font)});
-  frames.push_back({"Hoa.png", drawRibbon("Hòa", {40, 140, 90, 255}, {200, 236, 200, 255}, white, font)});
-  frames.push_back({"Bo.png", drawPlate("Bỏ", {120, 120, 130, 255}, font, 200)});
-  frames.push_back({"GhepQuan.png", drawPlate("Ghép Quằn", {200, 40, 40, 255}, font)});
-  frames.push_back({"GhepKhap.png", drawPlate("Ghép Khạp", {220, 110, 30, 255}, font)});
-  frames.push_back({"GhepLe.png", drawPlate("Ghép Lẻ", {40, 120, 190, 255}, font)});
-  frames.push_back({"GhepBo3Tot.png", drawPlate("Bộ 3 Tốt", {40, 150, 90, 255}, font)});
-  frames.push_back({"GhepBo4Tot.png", drawPlate("Bộ 4 Tốt", {120, 60, 170, 255}, font)});
-  frames.push_back({"GhepDoi.png", drawPlate("Ghép Đôi", {190, 60, 130, 255}, font)});
-  frames.push_back({"AnChot.png", drawRibbon("Ăn Chốt", {230, 120, 20, 255}, {255, 214, 64, 255}, white, font)});
-  frames.push_back({"pass-hand.png", drawPassHand(font)});
-  frames.push_back({"game-over.png", drawRibbon("Hết tiền", {60, 60, 70, 255}, {200, 200, 210, 255}, white, font)});
+  // Pictures with words: one per language, "<name>-vi.png" and "<name>-en.png"; the
+  // game picks the one of the current language (Classes/common/WordedPictures).
+  struct Words {
+    const char* vi;
+    const char* en;
+  };
+  auto worded = [&frames](const std::string& stem, Words words, auto draw) {
+    frames.push_back({stem + "-vi.png", draw(std::string(words.vi))});
+    frames.push_back({stem + "-en.png", draw(std::string(words.en))});
+  };
+  auto ribbon = [&font](Rgba face, Rgba rim, Rgba ink) {
+    return [&font, face, rim, ink](const std::string& word) { return drawRibbon(word, face, rim, ink, font); };
+  };
+  auto plate = [&font](Rgba face, int width = 360) {
+    return [&font, face, width](const std::string& word) { return drawPlate(word, face, font, width); };
+  };
+  worded("Thang", {"Thắng", "Win"}, ribbon(kWinBadgeFace, {255, 214, 64, 255}, {255, 240, 120, 255}));
+  worded("Thua", {"Thua", "Lose"}, ribbon({84, 96, 120, 255}, {190, 196, 210, 255}, white));
+  worded("Hoa", {"Hòa", "Draw"}, ribbon({40, 140, 90, 255}, {200, 236, 200, 255}, white));
+  worded("Bo", {"Bỏ", "Pass"}, plate({120, 120, 130, 255}, 200));
+  worded("GhepQuan", {"Ghép Quằn", "Set of four"}, plate({200, 40, 40, 255}));
+  worded("GhepKhap", {"Ghép Khạp", "Set of three"}, plate({220, 110, 30, 255}));
+  worded("GhepLe", {"Ghép Lẻ", "Run"}, plate({40, 120, 190, 255}));
+  worded("GhepBo3Tot", {"Bộ 3 Tốt", "3 soldiers"}, plate({40, 150, 90, 255}));
+  worded("GhepBo4Tot", {"Bộ 4 Tốt", "4 soldiers"}, plate({120, 60, 170, 255}));
+  worded("GhepDoi", {"Ghép Đôi", "Pair"}, plate({190, 60, 130, 255}));
+  worded("AnChot", {"Ăn Chốt", "Soldier taken"}, ribbon({230, 120, 20, 255}, {255, 214, 64, 255}, white));
+  worded("pass-hand", {"Cả bàn bỏ", "All pass"}, [&font](const std::string& word) { return drawPassHand(word, font); });
+  worded("game-over", {"Hết tiền", "Out of chips"}, ribbon({60, 60, 70, 255}, {200, 200, 210, 255}, white));
   frames.push_back({"finish-light.png", drawLight()});
   frames.push_back({"avatar-border.png", drawBorder()});
   frames.push_back({"avatar-plate.png", drawPanel({30, 22, 16, 255}, {246, 196, 30, 255}, 200)});

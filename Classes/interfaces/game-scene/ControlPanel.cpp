@@ -1,5 +1,7 @@
 #include "Classes/interfaces/game-scene/ControlPanel.h"
 
+#include "Classes/common/MultilingualText.h"
+#include "Classes/common/TextKeys.h"
 #include "Classes/interfaces/game-scene/SceneBinding.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "engine/vesko/Controller.h"
@@ -115,14 +117,16 @@ void ControlPanel::updateButtonState() {
   if (undoButton_) undoButton_->setEnabled(paused && controller->canUndo());
   if (redoButton_) redoButton_->setEnabled(paused && controller->canRedo());
   if (stepButton_) stepButton_->setEnabled(paused && controller->canStep());
-  if (controlButton_) controlButton_->setTitleText(paused ? "Resume" : "Pause");
-  if (displayButton_) displayButton_->setTitleText(subpanel_ && subpanel_->isVisible() ? "Hide" : "Show");
+  setTitleKey(controlButton_, paused ? text_key::kControlPanelResume : text_key::kControlPanelPause);
+  setTitleKey(displayButton_,
+              subpanel_ && subpanel_->isVisible() ? text_key::kControlPanelHide : text_key::kControlPanelShow);
 }
 
 void ControlPanel::onDebugButtonPressed() {
   table::reportButtonPress("Debug button");
-  if (debugButton_)
-    debugButton_->setTitleText(debugButton_->getTitleText() == "Enable debug" ? "Disable debug" : "Enable debug");
+  auto* debug = dynamic_cast<MultilingualButton*>(debugButton_);
+  const bool enabled = debug && debug->getKey() == text_key::kControlPanelDebugOff;
+  setTitleKey(debugButton_, enabled ? text_key::kControlPanelDebugOn : text_key::kControlPanelDebugOff);
 }
 
 void ControlPanel::onControlButtonPressed() {

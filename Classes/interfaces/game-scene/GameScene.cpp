@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "Classes/common/WordedPictures.h"
 #include "Classes/interfaces/game-scene/SceneBinding.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "Classes/interfaces/game-scene/nodes/CardDeck.h"
@@ -84,6 +85,7 @@ bool GameScene::onAssignMember(Ref*, const std::string& name, Node* node) {
     auto* sprite = unwrapSceneNode<Sprite>(node);
     if (!sprite) reportAssertion(kSource, "onAssignMember", __LINE__);
     gameOverSprite = sprite;
+    showWordedFrame(sprite, "game-over.png");
     return true;
   }
   return bindMember(name, "continueButton", node, continueButton_, kSource, __LINE__) ||

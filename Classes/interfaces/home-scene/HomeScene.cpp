@@ -9,6 +9,8 @@
 #include "Classes/common/DialogLook.h"
 #include "Classes/common/ExpandedMenu.h"
 #include "Classes/common/InfoDialog.h"
+#include "Classes/common/MultilingualText.h"
+#include "Classes/common/TextKeys.h"
 #include "Classes/common/ScreenLoaders.h"
 #include "Classes/common/SimpleDialogs.h"
 #include "Classes/common/TutorialDialog.h"
@@ -92,7 +94,7 @@ bool HomeScene::init() {
 
 void HomeScene::onNodeLoaded(platform::Node*, platform::NodeLoader*) {
   updateSizeBackground();
-  if (_lblFreeChip) _lblFreeChip->setString(formatMoney(100000, true) + " CHIP");
+  setTextKey(_lblFreeChip, text_key::kChipAmount, {formatMoney(100000, true)});
 }
 
 void HomeScene::updateSizeBackground() {

@@ -4,6 +4,7 @@
 #include "Classes/common/LanguageSwitcher.h"
 #include "Classes/common/MultilingualText.h"
 #include "Classes/common/ScreenLoaders.h"
+#include "Classes/common/TextKeys.h"
 #include "Classes/services/ServiceLocator.h"
 #include "platform/scene/Scale9Sprite.h"
 #include "platform/ui/Button.h"
@@ -127,8 +128,9 @@ void SettingsDialog::updateChangeDifficultyButton() {
 }
 
 void SettingsDialog::updateToggleFairOpponentsButton() {
-  if (toggleFairOpponentsButton_ == nullptr) return;
   const bool fair = uvo::get<setting::FairOpponents>();
+  if (fairOpponentsHint_) fairOpponentsHint_->setKey(fair ? text_key::kSettingsFairOn : text_key::kSettingsFairOff);
+  if (toggleFairOpponentsButton_ == nullptr) return;
   toggleFairOpponentsButton_->setKey(fair ? "settings_dialog_on" : "settings_dialog_off");
   loadNormalAndPressed(toggleFairOpponentsButton_, fair ? "btn-pill-green.png" : "btn-pill-grey.png");
 }
@@ -216,6 +218,7 @@ bool SettingsDialog::onAssignMember(platform::Ref* target, const std::string& na
   if (name == "changeDifficultyButton") return takeMember(node, changeDifficultyButton_, kFile, __LINE__);
   if (name == "toggleLanguageButton") return takeMember(node, toggleLanguageButton_, kFile, __LINE__);
   if (name == "toggleFairOpponentsButton") return takeMember(node, toggleFairOpponentsButton_, kFile, __LINE__);
+  if (name == "fairOpponentsHint") return takeMember(node, fairOpponentsHint_, kFile, __LINE__);
   return false;
 }
 

@@ -21,6 +21,7 @@ class Button;
 namespace vesko {
 
 class MultilingualButton;
+class MultilingualLabel;
 
 class SettingsDialog : public uvo::dialog::Dialog,
                        public uvo::dialog::BackButtonListener<SettingsDialog>,
@@ -87,6 +88,8 @@ class SettingsDialog : public uvo::dialog::Dialog,
   MultilingualButton* changeDifficultyButton_ = nullptr;
   MultilingualButton* toggleLanguageButton_ = nullptr;
   MultilingualButton* toggleFairOpponentsButton_ = nullptr;
+  // One line under the switch saying what the opponents see in its position.
+  MultilingualLabel* fairOpponentsHint_ = nullptr;
 };
 
 }  // namespace vesko

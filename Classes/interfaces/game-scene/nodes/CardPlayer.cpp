@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Classes/common/WordedPictures.h"
 #include "Classes/interfaces/game-scene/SceneBinding.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "engine/core/ControllerManager.h"
@@ -231,7 +232,7 @@ void CardPlayer::showCombineType(const CardCollection& c) {
   }
   combineTypeFrame_ = frame;
   sprCombineType_->setVisible(true);
-  sprCombineType_->setSpriteFrame(frame);
+  showWordedFrame(sprCombineType_, frame);
 }
 
 void CardPlayer::hideCombineType() {

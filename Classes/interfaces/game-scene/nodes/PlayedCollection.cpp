@@ -1,6 +1,7 @@
 #include "Classes/interfaces/game-scene/nodes/PlayedCollection.h"
 
 #include "Classes/GameUtility.h"
+#include "Classes/common/WordedPictures.h"
 #include "Classes/interfaces/game-scene/SceneBinding.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "Classes/interfaces/game-scene/nodes/CardDeck.h"
@@ -214,8 +215,8 @@ void PlayedCollection::gather(CardSpriteCollection* collection, const Vec2& targ
 
 void PlayedCollection::showAllPassed() {
   table::playSoundEffect(table::SoundEffect::Action);
-  Sprite* picture = Sprite::createWithSpriteFrameName("pass-hand.png");
-  if (!picture) picture = Sprite::create();
+  Sprite* picture = Sprite::create();
+  showWordedFrame(picture, "pass-hand.png");
   picture->setScale(0);
   Node* parent = table_ ? static_cast<Node*>(table_) : this;
   parent->addChild(picture, 200);

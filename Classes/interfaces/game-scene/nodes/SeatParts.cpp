@@ -1,6 +1,7 @@
 #include "Classes/interfaces/game-scene/nodes/SeatParts.h"
 
 #include "Classes/GameUtility.h"
+#include "Classes/common/WordedPictures.h"
 #include "Classes/interfaces/game-scene/SceneBinding.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "platform/actions/InstantActions.h"
@@ -129,7 +130,7 @@ void FinishingAnimation::setRanking(engine::vesko::PlayerRanking ranking) {
   }
   statusFrame_ = frame;
   if (status_) {
-    status_->setSpriteFrame(frame);
+    showWordedFrame(status_.get(), frame);
     showStatus(status_.get());
   }
 }
@@ -145,8 +146,8 @@ AnChotNode* AnChotNode::create() { return createInitialised<AnChotNode>(); }
 
 bool AnChotNode::init() {
   if (!Widget::init()) return false;
-  picture_ = Sprite::createWithSpriteFrameName("AnChot.png");
-  if (!picture_) picture_ = Sprite::create();
+  picture_ = Sprite::create();
+  showWordedFrame(picture_, "AnChot.png");
   picture_->setAnchorPoint(Vec2(0.5f, 0.5f));
   picture_->setVisible(false);
   addChild(picture_);

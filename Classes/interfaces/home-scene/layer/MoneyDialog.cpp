@@ -3,6 +3,8 @@
 #include "Classes/ads/AdsManager.h"
 #include "Classes/common/DialogLook.h"
 #include "Classes/common/InfoDialog.h"
+#include "Classes/common/MultilingualText.h"
+#include "Classes/common/TextKeys.h"
 #include "Classes/common/ScreenLoaders.h"
 #include "Classes/interfaces/home-scene/layer/BettingDialog.h"
 #include "Classes/services/ServiceLocator.h"
@@ -28,8 +30,8 @@ bool MoneyDialog::init() {
 }
 
 void MoneyDialog::onNodeLoaded(platform::Node*, platform::NodeLoader*) {
-  if (freeLabel_) freeLabel_->setString("+" + std::to_string(kFreeChips) + " chips");
-  if (rewardLabel_) rewardLabel_->setString("+" + std::to_string(kVideoChips) + " chips");
+  setTextKey(freeLabel_, text_key::kChipAmount, {"+" + std::to_string(kFreeChips)});
+  setTextKey(rewardLabel_, text_key::kChipAmount, {"+" + std::to_string(kVideoChips)});
 }
 
 void MoneyDialog::onEnter() {

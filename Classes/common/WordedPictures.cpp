@@ -1,0 +1,59 @@
+#include "Classes/common/WordedPictures.h"
+
+#include "platform/scene/Sprite.h"
+
+namespace vesko {
+namespace {
+
+constexpr const char* kFollowerName = "worded-picture";
+
+// The hidden child that re-sets its sprite's picture when the language changes.
+class WordedFrameFollower : public platform::Node, public MultilingualDelegate {
+ public:
+  static WordedFrameFollower* create() { return platform::createInitialised<WordedFrameFollower>(); }
+  void follow(const std::string& picture) {
+    picture_ = picture;
+    updateText();
+  }
+  // The switcher refreshes every delegate; a follower shows a picture instead of a text.
+  void setText(const std::string&) override {
+    if (auto* sprite = dynamic_cast<platform::Sprite*>(getParent()))
+      sprite->setSpriteFrame(wordedFrameName(picture_, getLanguage()));
+  }
+
+ private:
+  std::string picture_;
+};
+
+}  // namespace
+
+std::string wordedFrameName(const std::string& picture, Language language) {
+  const std::string code = language == Language::English ? "en" : "vi";
+  const std::size_t dot = picture.rfind('.');
+  if (dot == std::string::npos) return picture + "-" + code;
+  return picture.substr(0, dot) + "-" + code + picture.substr(dot);
+}
+
+const std::vector<std::string>& wordedPictures() {
+  static const std::vector<std::string> pictures{
+      "Thang.png",      "Thua.png",       "Hoa.png",     "Bo.png",     "GhepQuan.png",  "GhepKhap.png", "GhepLe.png",
+      "GhepBo3Tot.png", "GhepBo4Tot.png", "GhepDoi.png", "AnChot.png", "pass-hand.png", "game-over.png"};
+  return pictures;
+}
+
+bool showWordedFrame(platform::Sprite* sprite, const std::string& picture) {
+  if (sprite == nullptr) return false;
+  const Language language = LanguageSwitcher::getInstance()->getCurrentLanguage();
+  if (!sprite->setSpriteFrame(wordedFrameName(picture, language))) return false;
+  auto* follower = dynamic_cast<WordedFrameFollower*>(sprite->getChildByName(kFollowerName));
+  if (follower == nullptr) {
+    follower = WordedFrameFollower::create();
+    follower->setName(kFollowerName);
+    follower->setVisible(false);
+    sprite->addChild(follower);
+  }
+  follower->follow(picture);
+  return true;
+}
+
+}  // namespace vesko
