@@ -313,6 +313,35 @@ TEST_F(ScreenWords, TheTutorialNamesExactlyTheButtonsAtTheTable) {
   }
 }
 
+TEST_F(ScreenWords, APictureWithWordsFollowsTheLanguageWhileShown) {
+  platform::SpriteFrameCache& frames = platform::SpriteFrameCache::getInstance();
+  auto shows = [&frames](platform::Sprite* sprite, const std::string& frame) {
+    return sprite->isFrameDisplayed(frames.getSpriteFrameByName(frame));
+  };
+  LanguageSwitcher* switcher = LanguageSwitcher::getInstance();
+  const std::size_t before = switcher->delegateCount();
+  {
+    platform::RefPtr<platform::Sprite> badge(platform::Sprite::create());
+    ASSERT_TRUE(vesko::showWordedFrame(badge.get(), "Thang.png"));
+    EXPECT_TRUE(shows(badge.get(), "Thang-vi.png"));
+    switcher->changeLanguage(Language::English);
+    EXPECT_TRUE(shows(badge.get(), "Thang-en.png"));
+    ASSERT_TRUE(vesko::showWordedFrame(badge.get(), "Thua.png"));  // the same sprite, another picture
+    switcher->changeLanguage(Language::Vietnamese);
+    EXPECT_TRUE(shows(badge.get(), "Thua-vi.png"));
+    EXPECT_EQ(switcher->delegateCount(), before + 1) << "one follower per sprite";
+    EXPECT_FALSE(vesko::showWordedFrame(badge.get(), "no-such-picture.png"));
+    EXPECT_TRUE(shows(badge.get(), "Thua-vi.png")) << "a missing picture leaves the sprite as it was";
+  }
+  platform::AutoreleasePool::getInstance().clear();
+  EXPECT_EQ(switcher->delegateCount(), before) << "the follower goes with its sprite";
+  for (const std::string& picture : vesko::wordedPictures()) {
+    for (Language language : {Language::Vietnamese, Language::English})
+      EXPECT_NE(frames.getSpriteFrameByName(vesko::wordedFrameName(picture, language)), nullptr)
+          << vesko::wordedFrameName(picture, language) << " is not drawn";
+  }
+}
+
 TEST_F(ScreenWords, TheTutorialsCardsWearTheChosenFace) {
   struct Case {
     std::uint64_t face;
@@ -352,7 +381,7 @@ TEST_F(ScreenWords, TheHonestOpponentsSwitchSaysWhatTheOpponentsSee) {
   const char* kOn = "settings_dialog_fair_on_hint";
   std::optional<Shown> hint = withKey(texts(settings), kOff);
   ASSERT_TRUE(hint.has_value());
-  EXPECT_EQ(hint->text, "Đối thủ nhìn thấy bài của mọi người");
+  EXPECT_EQ(hint->text, "Đối thủ thấy bài của mọi người");
   settings->onToggleFairOpponentsButtonPressed();
   hint = withKey(texts(settings), kOn);
   ASSERT_TRUE(hint.has_value()) << "the line follows the switch";

@@ -11,6 +11,7 @@
 #include "Classes/SceneUtils.h"
 #include "Classes/common/LanguageSwitcher.h"
 #include "Classes/common/MultilingualText.h"
+#include "Classes/common/WordedPictures.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/reader/SceneReader.h"
 #include "uvo/loaders/SceneOpening.h"
@@ -224,6 +225,20 @@ TEST_F(LanguagesTest, SceneFileLabelsTakeTheirKeyAndFollowTheLanguage) {
   EXPECT_EQ(amount->getText(), "You received 100.000 chips!");
   root.reset();
   platform::AutoreleasePool::getInstance().clear();
+}
+
+TEST(WordedPictures, EachLanguageHasItsOwnPictureName) {
+  struct Case {
+    const char* name;
+    const char* picture;
+    Language language;
+    const char* frame;
+  };
+  const Case cases[] = {{"VietnameseBadge", "Thang.png", Language::Vietnamese, "Thang-vi.png"},
+                        {"EnglishBadge", "Thang.png", Language::English, "Thang-en.png"},
+                        {"DashedName", "pass-hand.png", Language::English, "pass-hand-en.png"},
+                        {"NoExtension", "game-over", Language::Vietnamese, "game-over-vi"}};
+  for (const Case& row : cases) EXPECT_EQ(vesko::wordedFrameName(row.picture, row.language), row.frame) << row.name;
 }
 
 }  // namespace

@@ -18,7 +18,10 @@
 #include "Classes/common/MoneyAdsDialog.h"
 #include "Classes/common/MultilingualText.h"
 #include "Classes/common/SimpleDialogs.h"
+#include "Classes/common/TutorialDialog.h"
+#include "Classes/interfaces/game-scene/GameScene.h"
 #include "Classes/interfaces/home-scene/HomeScene.h"
+#include "Classes/interfaces/home-scene/layer/BettingDialog.h"
 #include "Classes/interfaces/home-scene/layer/DailyRewardDialog.h"
 #include "Classes/services/Config.h"
 #include "platform/desktop/DesktopHost.h"
@@ -26,6 +29,8 @@
 #include "platform/director/Director.h"
 #include "platform/render/Image.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/TransitionScene.h"
+#include "platform/ui/ScrollView.h"
 #include "tests/shell/ShellFixture.h"
 #include "uvo/data/SettingKeys.h"
 #include "uvo/dialog/Dialog.h"
@@ -128,6 +133,14 @@ class ScreensOnScreen : public ShellFixture, public ::testing::WithParamInterfac
   std::unique_ptr<platform::desktop::DesktopHost> host_;
 };
 
+vesko::GameScene* runningTable() {
+  platform::Scene* scene = platform::Director::getInstance()->getRunningScene();
+  if (scene == nullptr || dynamic_cast<platform::TransitionScene*>(scene)) return nullptr;
+  for (platform::Node* child : scene->getChildren())
+    if (auto* game = dynamic_cast<vesko::GameScene*>(child)) return game;
+  return nullptr;
+}
+
 std::string readFixture(const std::string& name) {
   std::ifstream in(std::string(VESKO_SHELL_FIXTURES) + "/" + name);
   std::stringstream text;
@@ -187,6 +200,17 @@ TEST_P(ScreensOnScreen, EveryScreenIsDrawnWithItsTitle) {
       "notify_dialog_title");
   dialogScreen(
       "tutorial", [&] { press(home->getTutorialButton()); }, "tutorial_dialog_title");
+  // The tutorial's page on who may take a card, with the table's button names.
+  press(home->getTutorialButton());
+  runFor(0.3f);
+  if (auto* tutorial = top<vesko::TutorialDialog>()) {
+    tutorial->getScrollView()->scrollToPercentVertical(74, 0.01f);
+    capture("tutorial-seat-rule", labelWithKey(tutorial->getPages(), "tutorial_page_take_title"),
+            "tutorial_page_take_title");
+  } else {
+    ADD_FAILURE() << "no tutorial";
+  }
+  closeEverything();
   dialogScreen(
       "rating", [] { vesko::AppRateDialog::openNode()->show(); }, "app_rate_dialog_title");
   dialogScreen(
@@ -196,6 +220,20 @@ TEST_P(ScreensOnScreen, EveryScreenIsDrawnWithItsTitle) {
   runFor(0.3f);
   ASSERT_TRUE(home->getExpandedMenu()->isShowed());
   capture("menu", labelWithKey(home, "expanded_menu_settings"), "expanded_menu_settings");
+  press(home->getMenuButton());
+  runFor(0.3f);
+
+  // The table at the deal, then a few turns on.
+  ASSERT_TRUE(pressAndSettle(home->getPlayButton()));
+  auto* betting = top<vesko::BettingDialog>();
+  ASSERT_NE(betting, nullptr);
+  ASSERT_TRUE(pressAndSettle(betting->getLevelButton(1)));
+  ASSERT_TRUE(pressAndSettle(betting->getPlayButton()));
+  ASSERT_TRUE(runUntil([] { return runningTable() != nullptr; }, 300));
+  runFor(2.0f);
+  capture("table-deal", runningTable()->getBettingButton(), "");
+  runFor(8.0f);
+  capture("table-play", runningTable()->getBettingButton(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreensOnScreen, ::testing::Values(0, 1),

@@ -366,7 +366,7 @@ std::vector<NamedPicture> drawTableFrames(const std::string& boldFont) {
   worded("GhepDoi", {"Ghép Đôi", "Pair"}, plate({190, 60, 130, 255}));
   worded("AnChot", {"Ăn Chốt", "Soldier taken"}, ribbon({230, 120, 20, 255}, {255, 214, 64, 255}, white));
   worded("pass-hand", {"Cả bàn bỏ", "All pass"}, [&font](const std::string& word) { return drawPassHand(word, font); });
-  worded("game-over", {"Hết tiền", "Out of chips"}, ribbon({60, 60, 70, 255}, {200, 200, 210, 255}, white));
+  worded("game-over", {"Hết xu", "Out of chips"}, ribbon({60, 60, 70, 255}, {200, 200, 210, 255}, white));
   frames.push_back({"finish-light.png", drawLight()});
   frames.push_back({"avatar-border.png", drawBorder()});
   frames.push_back({"avatar-plate.png", drawPanel({30, 22, 16, 255}, {246, 196, 30, 255}, 200)});
