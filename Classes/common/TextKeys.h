@@ -17,4 +17,8 @@ inline constexpr char kReceivedMoneyWithAmount[] = "received_money_with_amount";
 inline constexpr char kDailyRewardHintMoney[] = "daily_reward_dialog_hint_money";
 inline constexpr char kDailyRewardHintTime[] = "daily_reward_dialog_hint_time";
 
+// ---- saved data (Classes/components: SavingNotice) ----
+inline constexpr char kSavingNoticeFailing[] = "saving_notice_failing";
+inline constexpr char kSavingNoticeAnotherCopy[] = "saving_notice_another_copy";
+
 }  // namespace vesko::text_key
