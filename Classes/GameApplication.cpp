@@ -99,8 +99,6 @@ bool GameApplication::applicationDidFinishLaunching() {
   Preferences& preferences = preferences_ ? *preferences_ : Preferences::getInstance();
   // The "now" defaults (rating and daily-reward dates) read the same clock as the screens.
   preferences.setClock([] { return static_cast<long long>(nowInSeconds()); });
-  // A save that cannot reach the disk, or a second copy on the same folder, is told in the window.
-  preferences.setSavingListener([](Preferences::Saving saving) { SavingNotice::getInstance().show(saving); });
   preferences.initialize();
   uvo::set<uvo::setting::LaunchCount>(uvo::get<uvo::setting::LaunchCount>() + 1);
   timings_.preferences = millisecondsSince(mark);
@@ -138,6 +136,9 @@ bool GameApplication::applicationDidFinishLaunching() {
 
   installTableScreens();
   LaunchScene::openScene();
+  // A save that cannot reach the disk, or a second copy on the same folder, is told in
+  // the window (from here on: the string tables are loaded).
+  preferences.setSavingListener([](Preferences::Saving saving) { SavingNotice::getInstance().show(saving); });
   SavingNotice::getInstance().show(preferences.saving());
   timings_.launchScene = millisecondsSince(mark);
   timings_.total = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
