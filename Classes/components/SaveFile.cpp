@@ -50,10 +50,16 @@ bool readBounded(const std::string& path, std::string& bytes, SaveFile::Reading&
     reading.reason = std::string("cannot be opened (") + std::strerror(errno) + ")";
     return false;
   }
-  // Read at most one byte past the limit: a file that grew since the stat is refused too.
-  std::vector<char> buffer(SaveFile::kMaxFileBytes + 1);
+  // One byte past the size seen, at most one past the limit: a file that grew beyond the
+  // limit since the stat is refused too.
+  std::vector<char> buffer(std::min<std::size_t>(static_cast<std::size_t>(status.st_size), SaveFile::kMaxFileBytes) +
+                           1);
   std::size_t total = 0;
-  while (total < buffer.size()) {
+  for (;;) {
+    if (total == buffer.size()) {
+      if (buffer.size() > SaveFile::kMaxFileBytes) break;
+      buffer.resize(std::min(buffer.size() * 2, SaveFile::kMaxFileBytes + 1));
+    }
     const ssize_t got = ::read(fd, buffer.data() + total, buffer.size() - total);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
