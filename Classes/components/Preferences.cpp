@@ -130,7 +130,8 @@ void Preferences::ensureLoaded() {
     logLine(platform::LogPriority::Warn, "the data folder " + file_.folder() + " cannot be locked; going on");
   }
 
-  SaveFile::Reading reading = mayWrite_ || lock == LockState::HeldElsewhere ? file_.read() : SaveFile::Reading{};
+  // A second copy reads the file too (its settings), but leaves it as it is.
+  SaveFile::Reading reading = file_.read();
   bool dropped = false;
   keepOnlyWhatHolds(reading.members, dropped);
   const bool damaged =
