@@ -12,6 +12,7 @@
 #include "Classes/common/AppRateManager.h"
 #include "Classes/common/LanguageSwitcher.h"
 #include "Classes/components/Preferences.h"
+#include "Classes/components/SavingNotice.h"
 #include "Classes/interfaces/launch-scene/LaunchScene.h"
 #include "Classes/services/Config.h"
 #include "Classes/services/ServiceLocator.h"
@@ -127,21 +128,18 @@ bool GameApplication::applicationDidFinishLaunching() {
   loadSpriteSheets();
   timings_.sheets = millisecondsSince(mark);
 
-  uvo::set<uvo::setting::Duration22>(0.2f);
-  uvo::set<uvo::setting::Duration23>(0.1f);
-  uvo::set<uvo::setting::CardDrawDuration>(0.2f);
-  uvo::set<uvo::setting::FlyingCollectionDuration>(0.25f);
-  uvo::set<uvo::setting::CaptureStartDuration>(0.25f);
-  uvo::set<uvo::setting::GatheringDuration>(0.3f);
-  uvo::set<uvo::setting::Duration21>(0.5f);
-  uvo::set<uvo::setting::Duration24>(0.3f);
-  uvo::set<uvo::setting::MusicEnabled>(false);
+  // The animation durations are the defaults of their rows in the setting table; the
+  // player's music choice is kept like every other one.
 
   // The command line's choices last for this run and are never written.
   overrides_ = std::make_unique<RunOverrides>(options_.debug, options_.language);
 
   installTableScreens();
   LaunchScene::openScene();
+  // A save that cannot reach the disk, or a second copy on the same folder, is told in
+  // the window (from here on: the string tables are loaded).
+  preferences.setSavingListener([](Preferences::Saving saving) { SavingNotice::getInstance().show(saving); });
+  SavingNotice::getInstance().show(preferences.saving());
   timings_.launchScene = millisecondsSince(mark);
   timings_.total = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
   return true;

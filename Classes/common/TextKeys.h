@@ -30,5 +30,8 @@ inline constexpr char kControlPanelDebugOff[] = "control_panel_debug_off";
 // The line under the honest-opponents switch, for each of its positions.
 inline constexpr char kSettingsFairOn[] = "settings_dialog_fair_on_hint";
 inline constexpr char kSettingsFairOff[] = "settings_dialog_fair_off_hint";
+// ---- saved data (Classes/components: SavingNotice) ----
+inline constexpr char kSavingNoticeFailing[] = "saving_notice_failing";
+inline constexpr char kSavingNoticeAnotherCopy[] = "saving_notice_another_copy";
 
 }  // namespace vesko::text_key

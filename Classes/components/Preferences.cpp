@@ -1,50 +1,83 @@
 #include "Classes/components/Preferences.h"
 
+#include <charconv>
 #include <chrono>
 #include <stdexcept>
 
 #include "Classes/components/CheckHash.h"
 #include "Classes/components/StateTraits.h"
 #include "platform/base/Log.h"
-#include "uvo/data/DataFormat.h"
 #include "uvo/data/SettingKeys.h"
 
 namespace vesko {
 namespace {
 
-constexpr std::uint64_t kDebugId = 9;
-constexpr std::uint64_t kBalanceId = 11;
-constexpr std::uint64_t kSavedGameId = 25;
-constexpr std::uint64_t kUnusedId = 29;
+using uvo::SettingKept;
+using uvo::SettingKind;
+using uvo::SettingRow;
 
-bool inMemory(std::uint64_t id) { return id >= 17 && id <= 24; }
-bool ignored(std::uint64_t id) { return id == kUnusedId || id > uvo::setting::kLastId; }
-
-const std::string& userSeatKey() {
-  static const std::string key = uvo::DataFormat<uvo::setting::Seat>::createKey(0);
-  return key;
-}
+constexpr std::size_t kDroppedLinesLogged = 8;
 
 long long systemNow() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-void logNoSavedGame(const std::string& reason) {
-  platform::logWrite(platform::LogPriority::Warn, platform::kLogTag, "no saved game to continue: " + reason);
+void logLine(platform::LogPriority priority, const std::string& message) {
+  platform::logWrite(priority, platform::kLogTag, message);
 }
 
-// Seat 0's balance as it is answered: the amount when its hash holds, else 1000000.
-std::string trustedBalance(const std::string& stored, bool found) {
+void logNoSavedGame(const std::string& reason) {
+  logLine(platform::LogPriority::Warn, "no saved game to continue: " + reason);
+}
+
+bool isUserBalance(const SettingRow& row) {
+  return row.kept == SettingKept::FileWithHash && row.kind != SettingKind::Record;
+}
+
+// The amount of a hashed balance "<amount>_<hash>", when its hash holds.
+std::optional<std::string> hashedAmount(const std::string& stored) {
   const std::size_t split = stored.find('_');
-  if (!found || split == std::string::npos) return std::to_string(kUntrustedBalance);
-  const std::string amount = stored.substr(0, split);
-  if (stored.compare(split + 1, std::string::npos, checkHash(amount)) != 0) {
-    return std::to_string(kUntrustedBalance);
+  if (split == std::string::npos) return std::nullopt;
+  std::string amount = stored.substr(0, split);
+  if (stored.compare(split + 1, std::string::npos, checkHash(amount)) != 0) return std::nullopt;
+  return amount;
+}
+
+// A full key split into id and store key ("11___0" -> 11, "___0").
+bool splitFullKey(const std::string& fullKey, std::uint64_t& id, std::string& key) {
+  const char* first = fullKey.data();
+  const char* last = first + fullKey.size();
+  const auto [end, error] = std::from_chars(first, last, id, 10);
+  if (error != std::errc() || end == first || (end - first > 1 && *first == '0')) return false;
+  key.assign(end, last);
+  // Keys are empty or one seat, 0-3.
+  return key.empty() || (key.size() == 4 && key.compare(0, 3, "___") == 0 && key[3] >= '0' && key[3] <= '3');
+}
+
+// Why a member of the file cannot be kept; empty when it holds.
+std::string whyNotKept(const std::string& fullKey, const nlohmann::json& value) {
+  std::uint64_t id = 0;
+  std::string key;
+  if (!splitFullKey(fullKey, id, key)) return "is no setting's key";
+  const SettingRow* row = uvo::findSettingRow(id, key);
+  if (row == nullptr) return "is no setting's key";
+  if (row->kept == SettingKept::Memory) return "is never kept in the file";
+  if (!value.is_string()) return "is not a text";
+  const std::string& text = value.get_ref<const std::string&>();
+  if (row->kind == SettingKind::Record) return {};  // loadSavedGame checks its hash and the rules
+  if (isUserBalance(*row)) {
+    auto amount = hashedAmount(text);
+    if (!amount) return "has no matching check hash";
+    return uvo::settingTextHolds(*row, *amount) ? std::string() : "is not an amount";
   }
-  try {
-    return std::to_string(std::stoll(amount));
-  } catch (const std::exception&) {
-    return std::to_string(kUntrustedBalance);  // hashed but not a number: never written by the game
+  return uvo::settingTextHolds(*row, text) ? std::string() : "is not a value this setting takes";
+}
+
+const char* describe(SaveFile::Condition condition) {
+  switch (condition) {
+    case SaveFile::Condition::Damaged: return "damaged";
+    case SaveFile::Condition::Refused: return "refused";
+    default: return "changed";
   }
 }
 
@@ -69,74 +102,119 @@ void Preferences::initialize() {
       [this](std::uint64_t id, const std::string& key, const std::string& text) { onSaving(id, key, text); });
   handler_->setLoadCallback(
       [this](std::uint64_t id, const std::string& key, std::string& text) { return onLoading(id, key, text); });
-  // Settings are never removed; a removal is a caller's mistake.
-  handler_->setRemoveCallback([](std::uint64_t, const std::string&) { PLATFORM_ASSERT(false); });
+  handler_->setRemoveCallback([this](std::uint64_t id, const std::string& key) { onRemoving(id, key); });
   initialized_ = true;
+}
+
+std::string Preferences::defaultText(const SettingRow& row, const std::string& key) const {
+  return uvo::settingDefaultText(row, key, clock_());
+}
+
+void Preferences::setSaving(Saving saving) {
+  if (saving == saving_) return;
+  saving_ = saving;
+  if (savingListener_) savingListener_(saving);
+}
+
+void Preferences::ensureLoaded() {
+  if (data_) return;
+  using LockState = platform::DataFolderLock::State;
+  const LockState lock = lock_.acquire(file_.folder(), folderFault_);
+  mayWrite_ = lock != LockState::HeldElsewhere;
+  if (lock == LockState::HeldElsewhere) {
+    logLine(platform::LogPriority::Error,
+            "another copy of the game uses " + file_.folder() + "; this one will not save its progress");
+  } else if (lock == LockState::FolderMissing) {
+    logLine(platform::LogPriority::Error, "the data folder " + file_.folder() + " is missing and cannot be made");
+  } else if (lock == LockState::Unsupported) {
+    logLine(platform::LogPriority::Warn, "the data folder " + file_.folder() + " cannot be locked; going on");
+  }
+
+  // A second copy reads the file too (its settings), but leaves it as it is.
+  SaveFile::Reading reading = file_.read();
+  bool dropped = false;
+  keepOnlyWhatHolds(reading.members, dropped);
+  const bool damaged =
+      reading.condition == SaveFile::Condition::Damaged || reading.condition == SaveFile::Condition::Refused || dropped;
+  if (damaged) {
+    const std::string reason = reading.reason.empty() ? "holds values the game does not take" : reading.reason;
+    std::string outcome = "kept as it is (another copy of the game owns it)";
+    if (mayWrite_) {
+      keptAside_ = file_.keepAside(clock_());
+      outcome = keptAside_.empty() ? "no copy could be kept" : "a copy is kept at " + keptAside_;
+    }
+    logLine(platform::LogPriority::Error, "the saved data " + file_.path() + " " + reason + " (" +
+                                              describe(reading.condition) + "): " + outcome + "; going on with " +
+                                              std::to_string(reading.members.size()) + " settings that hold");
+  }
+  data_ = std::move(reading.members);
+  if (lock == LockState::HeldElsewhere) setSaving(Saving::AnotherCopy);
+  if (lock == LockState::FolderMissing) setSaving(Saving::Failing);
+}
+
+void Preferences::keepOnlyWhatHolds(nlohmann::json& members, bool& dropped) {
+  std::size_t count = 0;
+  for (auto it = members.begin(); it != members.end();) {
+    const std::string why = whyNotKept(it.key(), it.value());
+    if (why.empty()) {
+      ++it;
+      continue;
+    }
+    dropped = true;
+    if (++count <= kDroppedLinesLogged) {
+      logLine(platform::LogPriority::Warn, "saved setting \"" + it.key().substr(0, 24) + "\" " + why + "; dropped");
+    }
+    it = members.erase(it);
+  }
+  if (count > kDroppedLinesLogged) {
+    logLine(platform::LogPriority::Warn, std::to_string(count - kDroppedLinesLogged) + " more saved settings dropped");
+  }
+}
+
+void Preferences::writeFile() {
+  if (!mayWrite_) return;
+  setSaving(file_.write(*data_) ? Saving::Fine : Saving::Failing);
 }
 
 bool Preferences::onSaving(std::uint64_t id, const std::string& key, const std::string& text) {
   PLATFORM_ASSERT(initialized_);
-  if (ignored(id)) return false;
+  const SettingRow* row = uvo::findSettingRow(id, key);
+  if (row == nullptr) return false;
   const std::string fullKey = std::to_string(id) + key;
-  if (id == kDebugId) {
-    debug_ = uvo::DataTraits<bool>::load(text);
-    return true;
-  }
-  if (inMemory(id)) {
+  if (row->kept == SettingKept::Memory) {
     memory_[fullKey] = text;
     return true;
   }
   std::string stored = text;
-  if (id == kBalanceId && key == userSeatKey()) stored = text + "_" + checkHash(text);
-  if (id == kSavedGameId) stored = text + kSavedGameHashMarker + checkHash(text);
+  if (row->kind == SettingKind::Record) {
+    stored = text + kSavedGameHashMarker + checkHash(text);
+  } else if (isUserBalance(*row)) {
+    stored = text + "_" + checkHash(text);
+  }
   flush(nlohmann::json{{fullKey, stored}});
   return true;
 }
 
 std::string Preferences::readPersisted(const std::string& fullKey, bool& found) {
-  if (!data_) data_ = file_.read();
+  ensureLoaded();
   auto member = data_->find(fullKey);
   found = member != data_->end() && member->is_string();
   return found ? member->get<std::string>() : std::string();
 }
 
-std::optional<std::string> Preferences::defaultText(std::uint64_t id) const {
-  switch (id) {
-    case 4:
-    case 6:
-    case 15:
-    case 31:
-    case 32: return "1";
-    case 12: return "";
-    case 14:
-    case 16:
-    case 28:
-    case 30: return std::to_string(clock_());
-    default: return "0";
-  }
-}
-
 bool Preferences::onLoading(std::uint64_t id, const std::string& key, std::string& text) {
   PLATFORM_ASSERT(initialized_);
-  if (ignored(id)) return false;
+  const SettingRow* row = uvo::findSettingRow(id, key);
+  if (row == nullptr) return false;
   const std::string fullKey = std::to_string(id) + key;
-  if (inMemory(id)) {
+  if (row->kept == SettingKept::Memory) {
     auto value = memory_.find(fullKey);
-    if (value == memory_.end()) throw std::out_of_range("unordered_map::at: key not found");  // never written this run
-    text = value->second;
-    return true;
-  }
-  if (id == kDebugId) {
-    text = debug_ ? "1" : "0";
+    text = value == memory_.end() ? defaultText(*row, key) : value->second;
     return true;
   }
   bool found = false;
   const std::string stored = readPersisted(fullKey, found);
-  if (id == kBalanceId && key == userSeatKey()) {
-    text = trustedBalance(stored, found);
-    return true;
-  }
-  if (id == kSavedGameId) {
+  if (row->kind == SettingKind::Record) {
     if (!found) throw std::runtime_error("could not find the last saved game!");
     const std::size_t marker = stored.find(kSavedGameHashMarker);
     if (marker == std::string::npos) throw std::runtime_error("could not find the corresponding hash!");
@@ -147,34 +225,55 @@ bool Preferences::onLoading(std::uint64_t id, const std::string& key, std::strin
     }
     return true;
   }
-  if (found) {
-    text = stored;
+  if (isUserBalance(*row)) {
+    auto amount = found ? hashedAmount(stored) : std::nullopt;
+    text = amount ? *amount : defaultText(*row, key);
     return true;
   }
-  text = *defaultText(id);
+  text = found ? stored : defaultText(*row, key);
   return true;
 }
 
+void Preferences::onRemoving(std::uint64_t id, const std::string& key) {
+  const SettingRow* row = uvo::findSettingRow(id, key);
+  if (row == nullptr) return;
+  const std::string fullKey = std::to_string(id) + key;
+  const std::string fallback = defaultText(*row, key);
+  if (row->kept == SettingKept::Memory) {
+    memory_[fullKey] = fallback;
+    return;
+  }
+  ensureLoaded();
+  if (row->kind == SettingKind::Record) {
+    data_->erase(fullKey);
+  } else if (isUserBalance(*row)) {
+    (*data_)[fullKey] = fallback + "_" + checkHash(fallback);
+  } else {
+    (*data_)[fullKey] = fallback;  // written with the next write
+  }
+}
+
 nlohmann::json Preferences::getGameData() {
-  if (!data_) data_ = file_.read();
+  ensureLoaded();
   return *data_;
 }
 
 void Preferences::setGameData(const nlohmann::json& data) {
+  ensureLoaded();
   data_ = data;
-  file_.write(data);
+  writeFile();
 }
 
 void Preferences::flush(const nlohmann::json& members) {
-  if (!data_) data_ = file_.read();
+  ensureLoaded();
   for (const auto& [name, value] : members.items()) (*data_)[name] = value;
-  file_.write(*data_);
+  writeFile();
 }
 
 std::optional<engine::vesko::State> Preferences::loadSavedGame() {
   std::string text;
   try {
-    if (!onLoading(kSavedGameId, "", text)) return std::nullopt;
+    if (!onLoading(uvo::setting::SavedGame::id, "", text)) return std::nullopt;
   } catch (const std::exception& error) {
     logNoSavedGame(error.what());
     return std::nullopt;

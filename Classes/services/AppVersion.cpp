@@ -1,6 +1,8 @@
 #include "Classes/services/AppVersion.h"
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <iterator>
 
 #include "platform/files/FileLayer.h"
@@ -14,6 +16,16 @@ const platform::Value& member(const platform::ValueMap& map, const char* name) {
   return found == map.end() ? platform::Value::Null : found->second;
 }
 
+// A whole amount of chips from a JSON number: NaN is none, the rest is held within
+// the 64-bit range (converting a double beyond it is undefined).
+std::int64_t wholeAmount(double value) {
+  constexpr double kBeyond = 9223372036854775808.0;  // 2^63
+  if (std::isnan(value)) return 0;
+  if (value >= kBeyond) return std::numeric_limits<std::int64_t>::max();
+  if (value < -kBeyond) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(value);
+}
+
 AppEvent parseAppEvent(const platform::ValueMap& map) {
   AppEvent event;
   event.id = member(map, "ID").asInt();
@@ -24,7 +36,7 @@ AppEvent parseAppEvent(const platform::ValueMap& map) {
   event.title = member(map, "Title").asString();
   event.content = member(map, "Content").asString();
   // The record gives whole amounts as JSON numbers, possibly beyond 32 bits.
-  event.bonusAdd = static_cast<std::int64_t>(member(map, "BonusAdd").asDouble());
+  event.bonusAdd = wholeAmount(member(map, "BonusAdd").asDouble());
   const platform::Value& multiplier = member(map, "BonusMulti");
   event.bonusMultiplier = multiplier.isNull() ? 1.0f : multiplier.asFloat();
   event.eventType = member(map, "EventType").asInt();

@@ -5,6 +5,9 @@
 //   The parts of that write: EncodeSaveFile (everything before the disk) and
 //     WriteWithoutFsync (temporary file and rename, no fsync); what the whole
 //     write costs beyond both is the fsync.
+//   FirstLoadTypicalFile / FirstLoadHugeFile: the first read of a start (the folder's
+//     lock, the file read, deciphered, salvaged and checked against the setting table);
+//     the huge file (1 GiB, sparse) is refused unread and moved aside.
 // Files go to the writable folder (set VESKO_DATA_DIR to choose it).
 #include <benchmark/benchmark.h>
 
@@ -12,6 +15,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "Classes/components/CheckHash.h"
@@ -120,5 +125,39 @@ void WriteWithoutFsync(benchmark::State& state) {
   }
 }
 BENCHMARK(WriteWithoutFsync)->Unit(benchmark::kMicrosecond);
+
+void FirstLoadTypicalFile(benchmark::State& state) {
+  const std::string folder = benchFolder();
+  {
+    vesko::Preferences writer(folder);
+    writer.initialize();
+    fillTypicalFile(engine::vesko::StateBuilder(3).build());
+  }
+  for (auto _ : state) {
+    vesko::Preferences preferences(folder);
+    preferences.initialize();
+    benchmark::DoNotOptimize(uvo::get<setting::Difficulty>());
+  }
+}
+BENCHMARK(FirstLoadTypicalFile)->Unit(benchmark::kMicrosecond);
+
+void FirstLoadHugeFile(benchmark::State& state) {
+  const std::string folder = benchFolder();
+  const std::string path = folder + vesko::SaveFile::kFileName;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::ofstream(path).close();
+    std::filesystem::resize_file(path, std::uintmax_t(1) << 30);
+    state.ResumeTiming();
+    vesko::Preferences preferences(folder);
+    preferences.initialize();
+    benchmark::DoNotOptimize(uvo::get<setting::Difficulty>());
+  }
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+      std::filesystem::remove(entry.path(), error);
+}
+BENCHMARK(FirstLoadHugeFile)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include <fstream>
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "Classes/components/CheckHash.h"
 #include "Classes/components/StateTraits.h"
 #include "engine/vesko/StateBuilder.h"
@@ -58,13 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
                     DefaultCase{"LastVersionEmpty", textOf<setting::LastVersionCode>(), ""},
                     DefaultCase{"VersionSeenNow", textOf<setting::VersionFirstSeenTime>(), "1700000000"},
                     DefaultCase{"AppRate", textOf<setting::AppRateAnswer>(), "1"},
-                    DefaultCase{"ProfileNow", textOf<setting::OpponentProfile>(setting::Seat(2)), "1700000000"},
+                    DefaultCase{"ProfileOfTheSeat", textOf<setting::OpponentProfile>(setting::Seat(2)), "2"},
+                    DefaultCase{"OpponentWithoutChips", textOf<setting::Balance>(setting::Seat(3)), "-1"},
+                    DefaultCase{"DrawDuration", textOf<setting::CardDrawDuration>(), "0.200000"},
                     DefaultCase{"DailyClaimNow", textOf<setting::LastDailyRewardTime>(), "1700000000"},
                     DefaultCase{"FirstRewardPending", textOf<setting::FirstDailyRewardPending>(), "1"},
                     DefaultCase{"PromptPending", textOf<setting::DailyRewardPromptPending>(), "1"},
                     DefaultCase{"OddMarkerOff", textOf<setting::ShowOddCardMarker>(), "0"},
                     DefaultCase{"FairOpponentsOff", textOf<setting::FairOpponents>(), "0"},
-                    DefaultCase{"Unused27", rawTextOf(27), "0"},
+                    DefaultCase{"Refused27", rawTextOf(27), "<unanswered>"},
                     DefaultCase{"Refused29", rawTextOf(29), "<unanswered>"},
                     DefaultCase{"RefusedAboveLast", rawTextOf(35), "<unanswered>"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -115,12 +121,7 @@ TEST_F(PreferencesTest, MemorySettingsNeverReachTheFile) {
   EXPECT_FLOAT_EQ(uvo::get<setting::CardDrawDuration>(), 0.2f);
   EXPECT_TRUE(uvo::get<setting::DebugMode>());
   restart();
-  try {
-    uvo::get<setting::CardDrawDuration>();
-    ADD_FAILURE() << "a duration never written this run has no value";
-  } catch (const std::out_of_range& error) {
-    EXPECT_STREQ(error.what(), "unordered_map::at: key not found");
-  }
+  EXPECT_FLOAT_EQ(uvo::get<setting::CardDrawDuration>(), 0.2f) << "a new run starts from the table's default";
   EXPECT_FALSE(uvo::get<setting::DebugMode>());
 }
 
@@ -207,38 +208,116 @@ INSTANTIATE_TEST_SUITE_P(
                       "the rules refuse its record"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A damaged file: it reads as an empty object, and the next write replaces it whole.
+// A damaged file: it is moved aside to a dated copy before anything overwrites it, what
+// still holds is kept, and the rest reads its defaults.
 struct DamagedFileCase {
   const char* name;
   std::function<std::string(const std::string& goodCipher)> raw;
+  int keptAvatar;  // what avatar reads after the damage (3 when salvaged, 0 the default)
+  bool keptBalance;
+  int keptDifficulty = 1;  // 2 when salvaged
 };
 
 class DamagedFile : public PreferencesFixture, public testing::WithParamInterface<DamagedFileCase> {};
 
-TEST_P(DamagedFile, ReadsDefaultsAndIsReplacedByTheNextWrite) {
-  const std::string good = platform::FileLayer::getInstance().encryptSaveText(R"({"0":"3","6":"2"})");
-  writeFileText(GetParam().raw(good));
+// Sorted keys: the avatar and the hashed balance come first, the difficulty last.
+std::string goodJson() {
+  return nlohmann::json{{"0", "3"}, {"11___0", "500_" + vesko::checkHash("500")}, {"6", "2"}}.dump();
+}
+
+TEST_P(DamagedFile, IsKeptAsideSalvagedAndReplacedByTheNextWrite) {
+  const std::string raw = GetParam().raw(platform::FileLayer::getInstance().encryptSaveText(goodJson()));
+  writeFileText(raw);
+  platform::LogCapture log;
   restart();
-  EXPECT_EQ(uvo::get<setting::AvatarIndex>(), 0u);
-  EXPECT_EQ(uvo::get<setting::Difficulty>(), 1u);
-  EXPECT_EQ(uvo::get<setting::Balance>(setting::Seat(0)), vesko::kUntrustedBalance);
+  EXPECT_EQ(uvo::get<setting::AvatarIndex>(), static_cast<std::uint64_t>(GetParam().keptAvatar));
+  EXPECT_EQ(uvo::get<setting::Balance>(setting::Seat(0)), GetParam().keptBalance ? 500 : vesko::kUntrustedBalance);
+  EXPECT_EQ(uvo::get<setting::Difficulty>(), static_cast<std::uint64_t>(GetParam().keptDifficulty));
   EXPECT_THROW(uvo::get<setting::SavedGame>(), std::runtime_error);
+  EXPECT_GE(log.count(platform::LogPriority::Error), 1u) << "never silently";
+
+  // The copy holds the damaged bytes, whole.
+  const std::string aside = preferences_->keptAside();
+  ASSERT_FALSE(aside.empty());
+  EXPECT_EQ(aside, filePath() + ".damaged-20231114-221320");
+  EXPECT_EQ(platform::FileLayer::getInstance().getStringFromFile(aside), raw);
 
   uvo::set<setting::LaunchCount>(1);
-  EXPECT_EQ(fileText(), R"({"8":"1"})");
+  const auto written = nlohmann::json::parse(fileText());
+  EXPECT_EQ(written.value("8", ""), "1");
+  EXPECT_EQ(written.contains("0"), GetParam().keptAvatar == 3);
+  EXPECT_EQ(written.contains("6"), GetParam().keptDifficulty == 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Preferences, DamagedFile,
     testing::Values(
-        DamagedFileCase{"Truncated", [](const std::string& good) { return good.substr(0, good.size() - 1); }},
-        DamagedFileCase{"CutInHalf", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
-        DamagedFileCase{"NotHex", [](const std::string& good) { return "zz" + good; }},
-        DamagedFileCase{"PlainJson", [](const std::string&) { return std::string(R"({"0":"3"})"); }},
+        DamagedFileCase{"CutShortByOne", [](const std::string& good) { return good.substr(0, good.size() - 1); }, 3,
+                        true, 2},
+        DamagedFileCase{"CutInHalf", [](const std::string& good) { return good.substr(0, good.size() / 2); }, 3, false},
+        DamagedFileCase{"CutAfterTheBalance",
+                        [](const std::string& good) { return good.substr(0, good.size() - 2 * 9); }, 3, true},
+        DamagedFileCase{"NotHex", [](const std::string& good) { return "zz" + good; }, 0, false},
+        DamagedFileCase{"RandomBytes", [](const std::string&) { return std::string("\x93\x01\xfe\x7f garbage", 12); },
+                        0, false},
+        DamagedFileCase{"PlainJson", [](const std::string&) { return std::string(R"({"0":"3"})"); }, 0, false},
         DamagedFileCase{
             "HandEditedArray",
-            [](const std::string&) { return platform::FileLayer::getInstance().encryptSaveText(R"(["0","3"])"); }},
-        DamagedFileCase{"Empty", [](const std::string&) { return std::string(); }}),
+            [](const std::string&) { return platform::FileLayer::getInstance().encryptSaveText(R"(["0","3"])"); }, 0,
+            false},
+        DamagedFileCase{"DeepMember",
+                        [](const std::string&) {
+                          return platform::FileLayer::getInstance().encryptSaveText(
+                              R"({"0":"3","11___0":"500_)" + vesko::checkHash("500") + R"(","5":)" +
+                              std::string(100000, '[') + std::string(100000, ']') + "}");
+                        },
+                        3, true},
+        DamagedFileCase{"Empty", [](const std::string&) { return std::string(); }, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Values that parse as JSON but are not what a setting takes: each reads its default, is
+// logged with its key, and the file is kept aside once before the next write replaces it.
+struct ForgedValueCase {
+  const char* name;
+  const char* fullKey;
+  std::string stored;
+  std::function<std::string()> read;
+  std::string expected;
+};
+
+class ForgedValue : public PreferencesFixture, public testing::WithParamInterface<ForgedValueCase> {};
+
+TEST_P(ForgedValue, ReadsTheDefaultAndIsLoggedWithItsKey) {
+  writeJson(nlohmann::json{{"0", "2"}, {GetParam().fullKey, GetParam().stored}}.dump());
+  platform::LogCapture log;
+  restart();
+  EXPECT_EQ(GetParam().read(), GetParam().expected);
+  EXPECT_EQ(GetParam().read(), GetParam().expected);
+  std::size_t lines = 0;
+  for (const auto& message : log.messages())
+    if (message.find('"' + std::string(GetParam().fullKey) + '"') != std::string::npos) ++lines;
+  EXPECT_EQ(lines, 1u) << testing::PrintToString(log.messages());
+  EXPECT_EQ(uvo::get<setting::AvatarIndex>(), 2u) << "the members that hold are kept";
+  EXPECT_FALSE(preferences_->keptAside().empty());
+  uvo::set<setting::SoundEnabled>(false);
+  const auto written = nlohmann::json::parse(fileText());
+  EXPECT_NE(written.value(GetParam().fullKey, std::string()), GetParam().stored) << "replaced at the next write";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Preferences, ForgedValue,
+    testing::Values(
+        ForgedValueCase{"LanguageFlippedToALetter", "7", "q", textOf<setting::CurrentLanguage>(), "0"},
+        ForgedValueCase{"LaunchCount", "8", "q", textOf<setting::LaunchCount>(), "0"},
+        ForgedValueCase{"VersionTimeReadsNow", "14", "q", textOf<setting::VersionFirstSeenTime>(), "1700000000"},
+        ForgedValueCase{"DifficultyThree", "6", "3", textOf<setting::Difficulty>(), "1"},
+        ForgedValueCase{"BettingLevelEight", "10", "8", textOf<setting::BettingLevel>(), "0"},
+        ForgedValueCase{"ProfileTwenty", "16___2", "20", textOf<setting::OpponentProfile>(setting::Seat(2)), "2"},
+        ForgedValueCase{"ClaimTimeBeforeEpoch", "28", "-9223372036854775808", textOf<setting::LastDailyRewardTime>(),
+                        "1700000000"},
+        ForgedValueCase{"BalanceHashedButNotANumber", "11___0", "x_" + vesko::checkHash("x"),
+                        textOf<setting::Balance>(setting::Seat(0)), "1000000"},
+        ForgedValueCase{"SoundEmpty", "4", "", textOf<setting::SoundEnabled>(), "1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::string stepName(AtomicWriteStep step) {
@@ -276,16 +355,20 @@ INSTANTIATE_TEST_SUITE_P(Preferences, FailingWriteStep,
                                          AtomicWriteStep::Flush, AtomicWriteStep::Rename),
                          [](const auto& info) { return stepName(info.param); });
 
-TEST_F(PreferencesTest, TheFirstReadRemovesWhatAnInterruptedWriteLeft) {
+TEST_F(PreferencesTest, TheFirstReadRemovesLeftoversButNotARunningWritersTemporary) {
   const std::string leftover = folder_.path() + platform::kAtomicWriteTemporaryPrefix + "vesko-save.dx-Ab12Cd";
-  const std::string unrelated = folder_.path() + platform::kAtomicWriteTemporaryPrefix + "device-id-Ab12Cd";
+  const std::string running = folder_.path() + platform::kAtomicWriteTemporaryPrefix + "vesko-save.dx-Ef34Gh";
   writeFileText("{}");
   std::ofstream(leftover) << "half";
-  std::ofstream(unrelated) << "other";
+  std::ofstream(running) << "being written";
+  // Another writer holds its temporary's lock until its rename.
+  const int held = ::open(running.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
   restart();
   EXPECT_EQ(uvo::get<setting::AvatarIndex>(), 0u);
   EXPECT_FALSE(std::filesystem::exists(leftover));
-  EXPECT_TRUE(std::filesystem::exists(unrelated));
+  EXPECT_TRUE(std::filesystem::exists(running)) << "its writer's rename must still find it";
+  ::close(held);
 }
 
 TEST_F(PreferencesTest, AnUnwritableFolderStillPlays) {
@@ -296,7 +379,8 @@ TEST_F(PreferencesTest, AnUnwritableFolderStillPlays) {
   uvo::set<setting::AvatarIndex>(2);
   uvo::set<setting::AvatarIndex>(3);
   EXPECT_EQ(uvo::get<setting::AvatarIndex>(), 3u);
-  EXPECT_EQ(log.count(platform::LogPriority::Error), 1u);
+  EXPECT_EQ(nowhere.saving(), vesko::Preferences::Saving::Failing);
+  EXPECT_EQ(log.count(platform::LogPriority::Error), 2u) << "the folder once, the failed writes once";
 }
 
 TEST(CheckHash, TheSaltShuffleIsTheStandardOne) {

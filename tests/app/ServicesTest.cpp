@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "Classes/components/Preferences.h"
 #include "Classes/services/Config.h"
@@ -172,6 +173,24 @@ TEST_F(ServicesTest, AnEventReadsEveryFieldOfItsRecord) {
   EXPECT_EQ(parsed.images.size(), 2u);
   EXPECT_EQ(parsed.getImgPath(0), vesko::imageCachePath("u.png"));
   EXPECT_EQ(parsed.getImgPath(2), "");
+}
+
+// A bonus beyond the 64-bit range is held at its end (converting it is undefined).
+TEST_F(ServicesTest, ABonusBeyondTheRangeIsHeldAtItsEnd) {
+  const std::pair<double, std::int64_t> rows[] = {
+      {1e30, std::numeric_limits<std::int64_t>::max()},
+      {9223372036854775808.0, std::numeric_limits<std::int64_t>::max()},
+      {-1e30, std::numeric_limits<std::int64_t>::min()},
+      {std::numeric_limits<double>::infinity(), std::numeric_limits<std::int64_t>::max()},
+      {std::numeric_limits<double>::quiet_NaN(), 0},
+      {-9223372036854775808.0, std::numeric_limits<std::int64_t>::min()},
+  };
+  for (const auto& [bonus, expected] : rows) {
+    platform::ValueMap event{{"ID", 1}, {"BonusAdd", bonus}};
+    auto events = vesko::parseAppEvents(platform::Value(platform::ValueVector{platform::Value(event)}));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events.at(1).bonusAdd, expected) << bonus;
+  }
 }
 
 struct RejectedRecord {

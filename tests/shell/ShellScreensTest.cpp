@@ -428,15 +428,16 @@ TEST_F(ShellScreens, PromotionButtonShowsItsTitleAndOnlyClicks) {
 
 // ---- start-up and the rating prompt ------------------------------------------------------------
 
-TEST_F(ShellFixture, StartUpWritesItsFixedSettingsEveryLaunch) {
+TEST_F(ShellFixture, StartUpCountsLaunchesKeepsTheMusicChoiceAndAnswersTheDurations) {
   for (int launch = 1; launch <= 2; ++launch) {
     start();
-    uvo::set<setting::MusicEnabled>(true);  // the player's choice, forgotten at the next start
+    EXPECT_EQ(uvo::get<setting::MusicEnabled>(), launch == 2) << "the choice of the launch before is kept";
+    uvo::set<setting::MusicEnabled>(true);
     EXPECT_EQ(uvo::get<setting::LaunchCount>(), static_cast<std::uint64_t>(launch));
     stop();
   }
   start();
-  EXPECT_FALSE(uvo::get<setting::MusicEnabled>());
+  EXPECT_TRUE(uvo::get<setting::MusicEnabled>());
   const std::pair<std::uint64_t, float> durations[] = {{17, 0.2f}, {18, 0.25f}, {19, 0.25f}, {20, 0.3f},
                                                        {21, 0.5f}, {22, 0.2f},  {23, 0.1f},  {24, 0.3f}};
   for (auto [id, value] : durations) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/base/Log.h"
 #include "uvo/utils/JSONUtils.h"
 
 namespace uvo {
@@ -73,4 +74,44 @@ TEST(JsonUtilsTest, NamedMembersWithFallbacks) {
 }
 
 }  // namespace
+// Deep nesting never recurses without bound: past the limit a text is refused with one
+// log line, and a parsed document is converted only down to the limit.
+TEST(JsonUtilsTest, DepthIsBoundedForTextsAndDocuments) {
+  struct Row {
+    const char* name;
+    std::string text;
+    int depth;
+  };
+  const Row rows[] = {
+      {"flat", R"({"a":"b"})", 1},
+      {"brackets in strings", R"({"a":"[[[{{{\"[["})", 1},
+      {"at the limit", std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']'), kMaxJsonDepth},
+      {"a hundred thousand deep", std::string(100000, '[') + std::string(100000, ']'), kMaxJsonDepth + 1},
+      {"unclosed", std::string(50000, '{'), kMaxJsonDepth + 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(jsonNestingDepth(row.text), row.depth);
+    platform::LogCapture log;
+    const platform::Value value = JSONUtils::gI()->valueFromString(row.text);
+    if (row.depth > kMaxJsonDepth) {
+      EXPECT_TRUE(value.isNull());
+      EXPECT_EQ(log.messages().size(), 1u);
+    }
+  }
+
+  // A document built deeper than the limit (not from text): converted down to the limit.
+  rapidjson::Document document;
+  document.SetArray();
+  rapidjson::Value* inner = &document;
+  for (int i = 0; i < 50000; ++i) {
+    inner->PushBack(rapidjson::Value(rapidjson::kArrayType), document.GetAllocator());
+    inner = &(*inner)[0];
+  }
+  platform::LogCapture log;
+  const platform::Value value = JSONLoad::toValue(document);
+  EXPECT_EQ(value.getType(), platform::Value::Type::Vector);
+  EXPECT_EQ(log.messages().size(), 1u);
+}
+
 }  // namespace uvo

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -87,26 +89,75 @@ TEST_F(SettingsStoreTest, DestroyedHandlerIsNoLongerAsked) {
   EXPECT_EQ(journal, (std::vector<std::string>{"kept.remove 0"}));
 }
 
-TEST_F(SettingsStoreTest, UnansweredReadsParseEmptyText) {
+TEST_F(SettingsStoreTest, UnansweredReadsGiveTheTableDefault) {
   MapHandler empty(0, "empty", &journal);
-  EXPECT_THROW(get<setting::SoundEnabled>(), std::invalid_argument);
-  EXPECT_THROW(get<setting::Difficulty>(), std::invalid_argument);
-  EXPECT_THROW(get<setting::CardDrawDuration>(), std::invalid_argument);
+  EXPECT_TRUE(get<setting::SoundEnabled>());
+  EXPECT_EQ(get<setting::Difficulty>(), 1u);
+  EXPECT_FLOAT_EQ(get<setting::CardDrawDuration>(), 0.2f);
+  EXPECT_EQ(get<setting::Balance>(0u), 1000000);
+  EXPECT_EQ(get<setting::Balance>(2u), -1) << "an opponent's seat without chips has no opponent yet";
+  EXPECT_EQ(get<setting::OpponentProfile>(3u), 3u) << "opponents start with the profile of their seat";
   EXPECT_EQ(get<setting::LastVersionCode>(), "");
+  EXPECT_TRUE(empty.values.empty()) << "an unanswered read writes nothing";
 }
 
-TEST_F(SettingsStoreTest, ParseErrorsReachTheCaller) {
-  MapHandler store(0, "store", &journal);
-  store.values["4"] = "true";
-  store.values["7"] = "1x";
-  try {
-    get<setting::SoundEnabled>();
-    FAIL() << "a bool stored as \"true\" must not read";
-  } catch (const std::invalid_argument& error) {
-    EXPECT_STREQ(error.what(), "DataTraits<bool>");
-  }
-  EXPECT_THROW(get<setting::CurrentLanguage>(), std::invalid_argument);
+// A stored text the table refuses: one row per way to be wrong.
+struct RefusedCase {
+  const char* name;
+  std::string fullKey;
+  std::string stored;
+  std::function<std::string()> read;  // the typed read, as text
+  std::string expected;  // the row's default
+};
+
+template <class Info, class... Args>
+std::function<std::string()> textOf(Args... args) {
+  return [=] { return Info::Traits::store(get<Info>(args...)); };
 }
+
+class RefusedText : public SettingsStoreTest, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedText, ReadsTheDefaultIsLoggedOnceAndIsRemoved) {
+  MapHandler store(0, "store", &journal);
+  MapHandler listener(DataHandler::LowestPriority, "listener", &journal);
+  store.values[GetParam().fullKey] = GetParam().stored;
+  platform::LogCapture log;
+  const auto linesNamingTheKey = [&] {
+    std::size_t lines = 0;
+    for (const auto& message : log.messages())
+      if (message.find("setting " + GetParam().fullKey + " ") != std::string::npos) ++lines;
+    return lines;
+  };
+  EXPECT_EQ(GetParam().read(), GetParam().expected);
+  EXPECT_EQ(store.values.count(GetParam().fullKey), 0u) << "removed, so the handler answers its default";
+  const std::size_t first = linesNamingTheKey();
+  store.values[GetParam().fullKey] = GetParam().stored;  // the same text again, as another file would hold
+  EXPECT_EQ(GetParam().read(), GetParam().expected);
+  // Once per key and process (an earlier row may have logged this key already).
+  EXPECT_LE(first, 1u);
+  EXPECT_EQ(linesNamingTheKey(), first);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "listener.remove " + GetParam().fullKey), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, RefusedText,
+    testing::Values(
+        RefusedCase{"AvatarNotANumber", "0", "q", textOf<setting::AvatarIndex>(), "0"},
+        RefusedCase{"AvatarOutOfRange", "0", "4", textOf<setting::AvatarIndex>(), "0"},
+        RefusedCase{"BoolWord", "4", "true", textOf<setting::SoundEnabled>(), "1"},
+        RefusedCase{"DifficultyAboveTwo", "6", "3", textOf<setting::Difficulty>(), "1"},
+        RefusedCase{"LanguageTrailing", "7", "1x", textOf<setting::CurrentLanguage>(), "0"},
+        RefusedCase{"LanguageUnknown", "7", "2", textOf<setting::CurrentLanguage>(), "0"},
+        RefusedCase{"LaunchCountNegative", "8", "-1", textOf<setting::LaunchCount>(), "0"},
+        RefusedCase{"LaunchCountBlank", "8", " 7", textOf<setting::LaunchCount>(), "0"},
+        RefusedCase{"BettingLevelAboveSeven", "10", "8", textOf<setting::BettingLevel>(), "0"},
+        RefusedCase{"OpponentBalanceBeyondInt64", "11___2", "9223372036854775808", textOf<setting::Balance>(2u), "-1"},
+        RefusedCase{"RateAnswerNotANumber", "15", "q", textOf<setting::AppRateAnswer>(), "1"},
+        RefusedCase{"ProfileTwenty", "16___1", "20", textOf<setting::OpponentProfile>(1u), "1"},
+        RefusedCase{"DurationNaN", "17", "nan", textOf<setting::CardDrawDuration>(), "0.200000"},
+        RefusedCase{"DurationHuge", "18", "1e300", textOf<setting::FlyingCollectionDuration>(), "0.250000"},
+        RefusedCase{"VersionCodeTooLong", "12", std::string(65, 'v'), textOf<setting::LastVersionCode>(), ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsStoreTest, TypedRoundTripsThroughTheStore) {
   MapHandler store(0, "store", &journal);
@@ -261,6 +312,32 @@ TEST(SettingKeysTest, IdsAndKeyArguments) {
   static_assert(std::is_same_v<setting::CardDrawDuration::ValueType, float>);
   static_assert(std::is_same_v<setting::AppRateAnswer::ValueType, AppRate>);
   static_assert(std::is_same_v<setting::FairOpponents::ValueType, bool>);
+}
+
+// The table holds itself together: every default is a value its row admits, each id has
+// one row per store key, and the numbers are strict (no blanks, signs or trailing text).
+TEST(SettingTableTest, DefaultsHoldAndTextsAreStrict) {
+  for (const SettingRow& row : kSettingTable) {
+    SCOPED_TRACE(row.id);
+    EXPECT_TRUE(settingTextHolds(row, settingDefaultText(row, "", 1700000000))) << row.meaning;
+    EXPECT_TRUE(settingTextHolds(row, settingDefaultText(row, "___3", 1700000000))) << row.meaning;
+    EXPECT_EQ(findSettingRow(row.id, row.seats == SettingSeats::Opponents ? "___1" : "___0")->id, row.id);
+  }
+  EXPECT_EQ(findSettingRow(27, ""), nullptr);
+  EXPECT_EQ(findSettingRow(29, ""), nullptr);
+  EXPECT_EQ(findSettingRow(35, ""), nullptr);
+  EXPECT_EQ(findSettingRow(11, "___0")->seats, SettingSeats::User);
+  EXPECT_EQ(findSettingRow(11, "___3")->seats, SettingSeats::Opponents);
+
+  const SettingRow& launches = *findSettingRow(setting::LaunchCount::id, "");
+  for (const char* bad : {"", " 1", "+1", "1 ", "0x1", "-0", "1e3", "99999999999999999999"}) {
+    EXPECT_FALSE(settingTextHolds(launches, bad)) << bad;
+  }
+  const SettingRow& time = *findSettingRow(setting::LastDailyRewardTime::id, "");
+  EXPECT_TRUE(settingTextHolds(time, "1700000000"));
+  EXPECT_FALSE(settingTextHolds(time, "-1")) << "times before 1970 are forged";
+  EXPECT_FALSE(settingTextHolds(time, "9223372036854775807")) << "a time that late overflows the day arithmetic";
+  EXPECT_FALSE(DataTraits<std::uint64_t>::parse("-1").has_value()) << "no wrap-around of negative texts";
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ namespace {
 
 // -1: no whole file with a count.
 long long countInFile(const std::string& folder) {
-  const nlohmann::json data = SaveFile(folder).read();
+  const nlohmann::json data = SaveFile(folder).read().members;
   auto member = data.find("8");
   if (member == data.end() || !member->is_string() || !data.contains("25")) return -1;
   return std::stoll(member->get<std::string>());

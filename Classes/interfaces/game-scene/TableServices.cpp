@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Classes/Money.h"
+#include "Classes/components/Chips.h"
 #include "Classes/components/StateTraits.h"
 #include "Classes/services/ServiceLocator.h"
 #include "engine/core/ControllerManager.h"
@@ -20,41 +21,33 @@ namespace {
 
 namespace s = uvo::setting;
 
-// A read nobody answers (no persistent handler yet, or a per-process value never set)
-// gives the starting value instead of failing the table.
-template <class Info, class... Args>
-typename Info::ValueType read(typename Info::ValueType fallback, const Args&... args) {
-  try {
-    return uvo::get<Info>(args...);
-  } catch (const std::exception&) {
-    return fallback;
-  }
-}
-
 }  // namespace
 
-std::uint64_t getCardFrontStyle() { return read<s::CardFrontStyle>(0); }
-std::uint64_t getCardBackStyle() { return read<s::CardBackStyle>(0); }
-std::uint64_t getDifficulty() { return read<s::Difficulty>(1); }
+std::uint64_t getCardFrontStyle() { return uvo::get<s::CardFrontStyle>(); }
+std::uint64_t getCardBackStyle() { return uvo::get<s::CardBackStyle>(); }
+std::uint64_t getDifficulty() { return uvo::get<s::Difficulty>(); }
 void setDifficulty(std::uint64_t difficulty) { uvo::set<s::Difficulty>(difficulty); }
-bool isDebugMode() { return read<s::DebugMode>(false); }
+bool isDebugMode() { return uvo::get<s::DebugMode>(); }
 void setDebugMode(bool on) { uvo::set<s::DebugMode>(on); }
-std::uint64_t getBettingLevel() { return read<s::BettingLevel>(0); }
+std::uint64_t getBettingLevel() { return uvo::get<s::BettingLevel>(); }
 void setBettingLevel(std::uint64_t level) { uvo::set<s::BettingLevel>(level); }
-std::int64_t getBalance(unsigned seat) {
-  return read<s::Balance>(seat == 0 ? 1000000 : -1, static_cast<s::Seat>(seat));
-}
+std::int64_t getBalance(unsigned seat) { return uvo::get<s::Balance>(static_cast<s::Seat>(seat)); }
 void setBalance(unsigned seat, std::int64_t balance) { uvo::set<s::Balance>(balance, static_cast<s::Seat>(seat)); }
-std::uint64_t getOpponentProfile(unsigned seat) { return read<s::OpponentProfile>(seat, static_cast<s::Seat>(seat)); }
+std::int64_t addToBalance(unsigned seat, std::int64_t change) {
+  const std::int64_t balance = addChips(getBalance(seat), change);
+  setBalance(seat, balance);
+  return balance;
+}
+std::uint64_t getOpponentProfile(unsigned seat) { return uvo::get<s::OpponentProfile>(static_cast<s::Seat>(seat)); }
 void setOpponentProfile(unsigned seat, std::uint64_t profile) {
   uvo::set<s::OpponentProfile>(profile, static_cast<s::Seat>(seat));
 }
-float getDrawDuration() { return read<s::CardDrawDuration>(0.2f); }
-float getFlyDuration() { return read<s::FlyingCollectionDuration>(0.25f); }
-float getCaptureStartDuration() { return read<s::CaptureStartDuration>(0.25f); }
-float getGatheringDuration() { return read<s::GatheringDuration>(0.3f); }
-bool isOddCardMarkerShown() { return read<s::ShowOddCardMarker>(false); }
-bool isFairOpponents() { return read<s::FairOpponents>(false); }
+float getDrawDuration() { return uvo::get<s::CardDrawDuration>(); }
+float getFlyDuration() { return uvo::get<s::FlyingCollectionDuration>(); }
+float getCaptureStartDuration() { return uvo::get<s::CaptureStartDuration>(); }
+float getGatheringDuration() { return uvo::get<s::GatheringDuration>(); }
+bool isOddCardMarkerShown() { return uvo::get<s::ShowOddCardMarker>(); }
+bool isFairOpponents() { return uvo::get<s::FairOpponents>(); }
 void setCardStyles(std::uint64_t front, std::uint64_t back) {
   uvo::set<s::CardFrontStyle>(front);
   uvo::set<s::CardBackStyle>(back);
@@ -72,7 +65,7 @@ bool loadSavedGame(engine::vesko::State& state) {
 }
 
 void saveGame(const engine::vesko::State& state) { uvo::set<s::SavedGame>(state); }
-bool isGameInProgress() { return read<s::GameInProgress>(false); }
+bool isGameInProgress() { return uvo::get<s::GameInProgress>(); }
 void setGameInProgress(bool inProgress) { uvo::set<s::GameInProgress>(inProgress); }
 
 SettingWatch watchSettings(std::function<void(std::uint64_t id)> onChanged) {

@@ -12,27 +12,30 @@
 
 #include "Classes/services/AudioInterface.h"
 #include "engine/vesko/State.h"
+#include "uvo/data/SettingKeys.h"
 
 namespace vesko::table {
 
-// ---- settings (ids of the typed settings store, uvo/data/SettingKeys.h) ----
-// Reads that nobody answers give the value the game starts with.
+// ---- settings (the typed settings store, uvo/data/SettingKeys.h and SettingTable.h) ----
+// Every read goes through the setting table: a value it refuses, or a read nobody
+// answers, gives the row's default, so none of these throws.
 namespace key {
-constexpr std::uint64_t CardFrontStyle = 2;
-constexpr std::uint64_t CardBackStyle = 3;
-constexpr std::uint64_t Difficulty = 6;
-constexpr std::uint64_t DebugMode = 9;
-constexpr std::uint64_t BettingLevel = 10;
-constexpr std::uint64_t Balance = 11;
-constexpr std::uint64_t OpponentProfile = 16;
-constexpr std::uint64_t DrawDuration = 17;
-constexpr std::uint64_t FlyDuration = 18;
-constexpr std::uint64_t CaptureStartDuration = 19;
-constexpr std::uint64_t GatheringDuration = 20;
-constexpr std::uint64_t SavedGame = 25;
-constexpr std::uint64_t GameInProgress = 26;
-constexpr std::uint64_t OddCardMarker = 33;
-constexpr std::uint64_t FairOpponents = 34;
+namespace s = uvo::setting;
+constexpr std::uint64_t CardFrontStyle = s::CardFrontStyle::id;
+constexpr std::uint64_t CardBackStyle = s::CardBackStyle::id;
+constexpr std::uint64_t Difficulty = s::Difficulty::id;
+constexpr std::uint64_t DebugMode = s::DebugMode::id;
+constexpr std::uint64_t BettingLevel = s::BettingLevel::id;
+constexpr std::uint64_t Balance = s::Balance::id;
+constexpr std::uint64_t OpponentProfile = s::OpponentProfile::id;
+constexpr std::uint64_t DrawDuration = s::CardDrawDuration::id;
+constexpr std::uint64_t FlyDuration = s::FlyingCollectionDuration::id;
+constexpr std::uint64_t CaptureStartDuration = s::CaptureStartDuration::id;
+constexpr std::uint64_t GatheringDuration = s::GatheringDuration::id;
+constexpr std::uint64_t SavedGame = s::SavedGame::id;
+constexpr std::uint64_t GameInProgress = s::GameInProgress::id;
+constexpr std::uint64_t OddCardMarker = s::ShowOddCardMarker::id;
+constexpr std::uint64_t FairOpponents = s::FairOpponents::id;
 }  // namespace key
 
 std::uint64_t getCardFrontStyle();
@@ -43,8 +46,11 @@ bool isDebugMode();
 void setDebugMode(bool on);
 std::uint64_t getBettingLevel();
 void setBettingLevel(std::uint64_t level);
+// Seats 1-3 read below 0 when they have no opponent yet (the table seats a new one).
 std::int64_t getBalance(unsigned seat);
 void setBalance(unsigned seat, std::int64_t balance);
+// The seat's balance plus `change`, held at the ends of the 64-bit range; returns it.
+std::int64_t addToBalance(unsigned seat, std::int64_t change);
 std::uint64_t getOpponentProfile(unsigned seat);
 void setOpponentProfile(unsigned seat, std::uint64_t profile);
 float getDrawDuration();
@@ -67,7 +73,8 @@ using SettingWatch = std::shared_ptr<void>;
 SettingWatch watchSettings(std::function<void(std::uint64_t id)> onChanged);
 
 // ---- money ----
-// The stake of the selected betting level; a level above 7 is std::out_of_range.
+// The stake of the selected betting level (the table keeps the level within 0-7); a
+// level above 7 given by a caller is std::out_of_range.
 std::int64_t getStake();
 std::int64_t getStake(std::uint64_t level);
 // "12.5K", "+1M", "±0": the short display of an amount.

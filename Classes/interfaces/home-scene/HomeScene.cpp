@@ -14,6 +14,7 @@
 #include "Classes/common/ScreenLoaders.h"
 #include "Classes/common/SimpleDialogs.h"
 #include "Classes/common/TutorialDialog.h"
+#include "Classes/components/Chips.h"
 #include "Classes/interfaces/game-scene/GameScene.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "Classes/interfaces/home-scene/layer/BettingDialog.h"
@@ -79,14 +80,11 @@ bool HomeScene::init() {
   setName(kNodeName);
   addComponent(uvo::dialog::BackButtonComponent::create([this] { onBackButtonPressed(); }));
   settingsListener_ = std::make_unique<uvo::DataHandler>(uvo::DataHandler::LowestPriority);
-  settingsListener_->setSaveCallback([this](std::uint64_t id, const std::string& key, const std::string& text) {
-    try {
-      if (id == setting::Balance::id && key == "___0") updateMoneyLabel(std::stoll(text));
-      if (id == setting::CurrentLanguage::id) updateButtonPlay(static_cast<uvo::Language>(std::stoi(text)));
-      if (id == setting::AvatarIndex::id) updateAvatar();
-    } catch (const std::exception&) {
-      // A malformed write changes nothing on screen.
-    }
+  settingsListener_->setSaveCallback([this](std::uint64_t id, const std::string& key, const std::string&) {
+    // Told after the write was stored: the checked reads give what it holds now.
+    if (id == setting::Balance::id && key == uvo::kUserSeatKey) updateMoneyLabel();
+    if (id == setting::CurrentLanguage::id) updateButtonPlay(uvo::get<setting::CurrentLanguage>());
+    if (id == setting::AvatarIndex::id) updateAvatar();
   });
   waitingDialog_ = WaitingDialog::create();
   return true;
@@ -236,7 +234,7 @@ void HomeScene::onFreeChipButtonPressed() {
   AdsManager::getInstance().showRewardVideoAd([self, waiting](bool watched) {
     if (waiting->getParent() != nullptr) waiting->hide();
     if (watched) {
-      uvo::set<setting::Balance>(uvo::get<setting::Balance>(std::uint64_t{0}) + 100000, std::uint64_t{0});
+      uvo::set<setting::Balance>(addChips(uvo::get<setting::Balance>(std::uint64_t{0}), 100000), std::uint64_t{0});
       showNotice("received_money_with_amount", {formatMoney(100000, false)}, uvo::dialog::Dialog::TopLevel, true);
     } else {
       showNotice("info_dialog_no_ads", {}, uvo::dialog::Dialog::TopLevel, true);

@@ -200,8 +200,7 @@ void CardPlayer::onMoneyChanged(std::int64_t change) {
     label->setName(kPointsLabelName);
     addChild(label, 20);
   }
-  const std::int64_t balance = table::getBalance(getPlayerIndex()) + change;
-  table::setBalance(getPlayerIndex(), balance);
+  const std::int64_t balance = table::addToBalance(getPlayerIndex(), change);
   if (avatarSprite_) avatarSprite_->setMoney(balance);
 }
 

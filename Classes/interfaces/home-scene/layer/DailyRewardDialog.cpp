@@ -2,6 +2,7 @@
 
 #include "Classes/Money.h"
 #include "Classes/WallClock.h"
+#include "Classes/components/Chips.h"
 #include "Classes/ads/AdsManager.h"
 #include "Classes/common/DialogLook.h"
 #include "Classes/common/InfoDialog.h"
@@ -148,7 +149,7 @@ void DailyRewardDialog::onButtonGetRewardPressed() {
     uvo::set<setting::DailyStreakStartTime>(now);
   }
   const std::int32_t reward = calculateRewardMoney();
-  uvo::set<setting::Balance>(uvo::get<setting::Balance>(std::uint64_t{0}) + reward, std::uint64_t{0});
+  uvo::set<setting::Balance>(addChips(uvo::get<setting::Balance>(std::uint64_t{0}), reward), std::uint64_t{0});
   uvo::set<setting::LastDailyRewardTime>(now);
   showTimeCountdown();
 }
@@ -158,7 +159,8 @@ void DailyRewardDialog::onButtonFreeChipPressed() {
   platform::RefPtr<DailyRewardDialog> self(this);
   AdsManager::getInstance().showRewardVideoAd([self](bool watched) {
     if (watched) {
-      uvo::set<setting::Balance>(uvo::get<setting::Balance>(std::uint64_t{0}) + daily::kVideoReward, std::uint64_t{0});
+      uvo::set<setting::Balance>(addChips(uvo::get<setting::Balance>(std::uint64_t{0}), daily::kVideoReward),
+                                 std::uint64_t{0});
       showNotice("received_money_with_amount", {formatMoney(daily::kVideoReward, false)});
     } else {
       showNotice("info_dialog_no_ads");

@@ -1,5 +1,6 @@
 #include "uvo/data/DataTraits.h"
 
+#include <charconv>
 #include <cstdio>
 #include <limits>
 #include <stdexcept>
@@ -8,13 +9,45 @@ namespace uvo {
 
 namespace {
 
-// std::stoi accepts "12abc"; a setting is one number, so trailing text is a parse error.
-void requireWholeText(const std::string& text, std::size_t used, const char* what) {
-  if (used != text.size()) throw std::invalid_argument(what);
+enum class Refusal { None, NotANumber, OutOfRange };
+
+// The whole text as one number of type T: no blanks, no '+', nothing after it.
+template <class T>
+Refusal parseWhole(const std::string& text, T& value) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (text.empty()) return Refusal::NotANumber;
+  std::from_chars_result result{};
+  if constexpr (std::is_floating_point_v<T>) {
+    result = std::from_chars(first, last, value, std::chars_format::general);
+  } else {
+    result = std::from_chars(first, last, value, 10);
+  }
+  if (result.ec == std::errc::result_out_of_range) return Refusal::OutOfRange;
+  if (result.ec != std::errc() || result.ptr != last) return Refusal::NotANumber;
+  return Refusal::None;
+}
+
+template <class T>
+std::optional<T> parseOrNothing(const std::string& text) {
+  T value{};
+  if (parseWhole(text, value) != Refusal::None) return std::nullopt;
+  return value;
+}
+
+template <class T>
+T parseOrThrow(const std::string& text, const char* name) {
+  T value{};
+  switch (parseWhole(text, value)) {
+    case Refusal::None: return value;
+    case Refusal::OutOfRange: throw std::out_of_range(name);
+    case Refusal::NotANumber: break;
+  }
+  throw std::invalid_argument(name);
 }
 
 std::string fixedSix(double value) {
-  char buffer[64];
+  char buffer[512];  // the largest double in fixed notation has 309 digits
   std::snprintf(buffer, sizeof buffer, "%.6f", value);
   return buffer;
 }
@@ -23,45 +56,61 @@ std::string fixedSix(double value) {
 
 std::string DataTraits<bool>::store(bool value) { return value ? "1" : "0"; }
 
-bool DataTraits<bool>::load(const std::string& text) {
+std::optional<bool> DataTraits<bool>::parse(const std::string& text) {
   if (text == "1") return true;
   if (text == "0") return false;
+  return std::nullopt;
+}
+
+bool DataTraits<bool>::load(const std::string& text) {
+  if (auto value = parse(text)) return *value;
   throw std::invalid_argument("DataTraits<bool>");
 }
 
 std::string DataTraits<int>::store(int value) { return std::to_string(value); }
-
-int DataTraits<int>::load(const std::string& text) {
-  std::size_t used = 0;
-  int value = std::stoi(text, &used, 10);
-  requireWholeText(text, used, "stoi");
-  return value;
-}
+std::optional<int> DataTraits<int>::parse(const std::string& text) { return parseOrNothing<int>(text); }
+int DataTraits<int>::load(const std::string& text) { return parseOrThrow<int>(text, "stoi"); }
 
 std::string DataTraits<long>::store(long value) { return std::to_string(value); }
-long DataTraits<long>::load(const std::string& text) { return std::stol(text); }
+std::optional<long> DataTraits<long>::parse(const std::string& text) { return parseOrNothing<long>(text); }
+long DataTraits<long>::load(const std::string& text) { return parseOrThrow<long>(text, "stol"); }
 
 std::string DataTraits<long long>::store(long long value) { return std::to_string(value); }
-long long DataTraits<long long>::load(const std::string& text) { return std::stoll(text); }
+std::optional<long long> DataTraits<long long>::parse(const std::string& text) {
+  return parseOrNothing<long long>(text);
+}
+long long DataTraits<long long>::load(const std::string& text) { return parseOrThrow<long long>(text, "stoll"); }
 
 std::string DataTraits<unsigned int>::store(unsigned int value) { return std::to_string(value); }
-
+std::optional<unsigned int> DataTraits<unsigned int>::parse(const std::string& text) {
+  return parseOrNothing<unsigned int>(text);
+}
 unsigned int DataTraits<unsigned int>::load(const std::string& text) {
-  unsigned long value = std::stoul(text);
-  if (value > std::numeric_limits<unsigned int>::max()) throw std::out_of_range("data_traits_unsigned_int");
-  return static_cast<unsigned int>(value);
+  return parseOrThrow<unsigned int>(text, "data_traits_unsigned_int");
 }
 
 std::string DataTraits<unsigned long>::store(unsigned long value) { return std::to_string(value); }
-unsigned long DataTraits<unsigned long>::load(const std::string& text) { return std::stoul(text); }
+std::optional<unsigned long> DataTraits<unsigned long>::parse(const std::string& text) {
+  return parseOrNothing<unsigned long>(text);
+}
+unsigned long DataTraits<unsigned long>::load(const std::string& text) {
+  return parseOrThrow<unsigned long>(text, "stoul");
+}
 
 std::string DataTraits<unsigned long long>::store(unsigned long long value) { return std::to_string(value); }
-unsigned long long DataTraits<unsigned long long>::load(const std::string& text) { return std::stoull(text); }
+std::optional<unsigned long long> DataTraits<unsigned long long>::parse(const std::string& text) {
+  return parseOrNothing<unsigned long long>(text);
+}
+unsigned long long DataTraits<unsigned long long>::load(const std::string& text) {
+  return parseOrThrow<unsigned long long>(text, "stoull");
+}
 
 std::string DataTraits<float>::store(float value) { return fixedSix(value); }
-float DataTraits<float>::load(const std::string& text) { return std::stof(text); }
+std::optional<float> DataTraits<float>::parse(const std::string& text) { return parseOrNothing<float>(text); }
+float DataTraits<float>::load(const std::string& text) { return parseOrThrow<float>(text, "stof"); }
 
 std::string DataTraits<double>::store(double value) { return fixedSix(value); }
-double DataTraits<double>::load(const std::string& text) { return std::stod(text); }
+std::optional<double> DataTraits<double>::parse(const std::string& text) { return parseOrNothing<double>(text); }
+double DataTraits<double>::load(const std::string& text) { return parseOrThrow<double>(text, "stod"); }
 
 }  // namespace uvo

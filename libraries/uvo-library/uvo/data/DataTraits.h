@@ -2,15 +2,20 @@
 // Conversion of a setting's value to and from the text the data handlers keep.
 //
 //   bool          "1" / "0"; any other text throws std::invalid_argument("DataTraits<bool>")
-//   int, enums    decimal / std::stoi over the whole text (base 10)
-//   long, long long, unsigned long long   decimal / stol, stoll, stoull
-//   unsigned int  decimal / stoul, 2^32 and above throw std::out_of_range("data_traits_unsigned_int")
-//   float, double fixed notation with six decimals / stof, stod
+//   int, enums    decimal / whole-text base-10 parse
+//   long, long long, unsigned long long   decimal / the same
+//   unsigned int  decimal / the same, 2^32 and above throw std::out_of_range("data_traits_unsigned_int")
+//   float, double fixed notation with six decimals / the same (finite or not)
 //   std::string   itself
-// Parse errors propagate to the caller of uvo::get: a read that no handler answered
-// parses the empty text, which throws for every kind but strings.
+// A number `load` refuses throws std::invalid_argument, one beyond its type
+// std::out_of_range (named after the standard conversion: "stoi", "stoull", ...).
+// `parse` is the same reading without exceptions (nullopt for text `load` refuses); the
+// numbers are strict: whole text, decimal, no blanks or '+'. uvo::get reads through
+// `parse` and the setting table (SettingTable.h), so a bad text never throws from it;
+// `load` throws for callers that want the error.
 // Other value types (the saved game) specialise DataTraits next to their type.
 
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -23,66 +28,80 @@ template <>
 struct DataTraits<bool> {
   static std::string store(bool value);
   static bool load(const std::string& text);
+  static std::optional<bool> parse(const std::string& text);
 };
 
 template <>
 struct DataTraits<int> {
   static std::string store(int value);
   static int load(const std::string& text);
+  static std::optional<int> parse(const std::string& text);
 };
 
 template <class E>
 struct DataTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
   static std::string store(E value) { return DataTraits<int>::store(static_cast<int>(value)); }
   static E load(const std::string& text) { return static_cast<E>(DataTraits<int>::load(text)); }
+  static std::optional<E> parse(const std::string& text) {
+    auto value = DataTraits<int>::parse(text);
+    return value ? std::optional<E>(static_cast<E>(*value)) : std::nullopt;
+  }
 };
 
 template <>
 struct DataTraits<long> {
   static std::string store(long value);
   static long load(const std::string& text);
+  static std::optional<long> parse(const std::string& text);
 };
 
 template <>
 struct DataTraits<long long> {
   static std::string store(long long value);
   static long long load(const std::string& text);
+  static std::optional<long long> parse(const std::string& text);
 };
 
 template <>
 struct DataTraits<unsigned int> {
   static std::string store(unsigned int value);
   static unsigned int load(const std::string& text);
+  static std::optional<unsigned int> parse(const std::string& text);
 };
 
 template <>
 struct DataTraits<unsigned long> {
   static std::string store(unsigned long value);
   static unsigned long load(const std::string& text);
+  static std::optional<unsigned long> parse(const std::string& text);
 };
 
 template <>
 struct DataTraits<unsigned long long> {
   static std::string store(unsigned long long value);
   static unsigned long long load(const std::string& text);
+  static std::optional<unsigned long long> parse(const std::string& text);
 };
 
 template <>
 struct DataTraits<float> {
   static std::string store(float value);
   static float load(const std::string& text);
+  static std::optional<float> parse(const std::string& text);
 };
 
 template <>
 struct DataTraits<double> {
   static std::string store(double value);
   static double load(const std::string& text);
+  static std::optional<double> parse(const std::string& text);
 };
 
 template <>
 struct DataTraits<std::string> {
   static std::string store(const std::string& value) { return value; }
   static std::string load(const std::string& text) { return text; }
+  static std::optional<std::string> parse(const std::string& text) { return text; }
 };
 
 }  // namespace uvo

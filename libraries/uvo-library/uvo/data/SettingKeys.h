@@ -1,41 +1,15 @@
 #pragma once
-// Every setting of the game, by id. The persistent handler (the application's
-// preferences) decides the defaults and where each is kept; this table is the one
-// place that fixes each id's type and key argument.
-//
-//  id  type                key    meaning
-//   0  u64                 -      avatar index, 0-3
-//   1  u64                 -      table background index, 0-3
-//   2  u64                 -      card front style, 0-1
-//   3  u64                 -      card back style, 0-1
-//   4  bool                -      sound effects on
-//   5  bool                -      background music on
-//   6  u64                 -      opponents' difficulty, 0-2
-//   7  Language            -      current language
-//   8  u64                 -      number of launches
-//   9  bool                -      debug mode (control panel shown)
-//  10  u64                 -      selected betting level, 0-7
-//  11  i64                 seat   chip balance of a seat
-//  12  string              -      version code seen at the last launch
-//  13  u64                 -      launches since that version was first seen
-//  14  i64 (seconds)       -      time that version was first seen / last remind-later
-//  15  AppRate             -      answer to the rating prompt
-//  16  u64                 seat   built-in opponent profile index of a seat
-//  17-24 float             -      animation durations (seconds)
-//  25  State               -      the saved game
-//  26  bool                -      a saved game is in progress
-//  28  i64 (seconds)       -      time of the last daily-reward claim
-//  30  i64 (seconds)       -      time the current daily-reward streak started
-//  31  bool                -      the first daily reward has not been claimed
-//  32  bool                -      the automatic daily-reward prompt is pending
-//  33  bool                -      show the odd-card marker of the computer seats
-//  34  bool                -      fair opponents (the search does not see hidden cards)
-// Ids 27 and 29 are not used.
+// Every setting of the game by name: its id, its C++ type and its key argument (the
+// seat of a balance or of an opponent's profile). The meaning, default, admitted values
+// and storage of each id are rows of SettingTable.h; the checks at the end hold each
+// name to its row.
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "uvo/data/DataInfo.h"
+#include "uvo/data/SettingTable.h"
 
 // The saved game's type belongs to the rules engine; its traits are specialised by
 // the application, so the toolkit only names it.
@@ -86,8 +60,41 @@ using DailyRewardPromptPending = DataInfo<32, bool>;
 using ShowOddCardMarker = DataInfo<33, bool>;
 using FairOpponents = DataInfo<34, bool>;
 
-// The highest id in use; the persistent handler refuses reads and ignores writes above.
+// The highest id in use.
 inline constexpr std::uint64_t kLastId = 34;
+
+// The table's kind of value for a C++ type.
+template <class T>
+constexpr SettingKind kindOfType() {
+  if constexpr (std::is_same_v<T, bool>)
+    return SettingKind::Bool;
+  else if constexpr (std::is_same_v<T, std::string>)
+    return SettingKind::Text;
+  else if constexpr (std::is_class_v<T>)
+    return SettingKind::Record;
+  else if constexpr (std::is_floating_point_v<T>)
+    return SettingKind::Float;
+  else if constexpr (std::is_enum_v<T> || std::is_signed_v<T>)
+    return SettingKind::Signed;
+  else if constexpr (std::is_unsigned_v<T>)
+    return SettingKind::Unsigned;
+  else
+    return SettingKind::Record;
+}
+
+template <class... Infos>
+constexpr bool namesMatchTheirRows() {
+  return ((hasSettingRow(Infos::id) && settingKindOf(Infos::id) == kindOfType<typename Infos::ValueType>()) && ...);
+}
+
+static_assert(
+    namesMatchTheirRows<AvatarIndex, BackgroundIndex, CardFrontStyle, CardBackStyle, SoundEnabled, MusicEnabled,
+                        Difficulty, CurrentLanguage, LaunchCount, DebugMode, BettingLevel, Balance, LastVersionCode,
+                        LaunchesSinceVersion, VersionFirstSeenTime, AppRateAnswer, OpponentProfile, CardDrawDuration,
+                        FlyingCollectionDuration, CaptureStartDuration, GatheringDuration, Duration21, Duration22,
+                        Duration23, Duration24, SavedGame, GameInProgress, LastDailyRewardTime, DailyStreakStartTime,
+                        FirstDailyRewardPending, DailyRewardPromptPending, ShowOddCardMarker, FairOpponents>(),
+    "every setting's type is the kind of its row in SettingTable.h");
 
 }  // namespace setting
 }  // namespace uvo

@@ -9,11 +9,63 @@
 
 namespace uvo {
 
-namespace JSONLoad {
+int jsonNestingDepth(std::string_view text, int stopAfter) {
+  int depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > deepest) deepest = depth;
+      if (deepest > stopAfter) break;
+    } else if ((c == '}' || c == ']') && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
+}
 
-platform::Value toValue(const rapidjson::Value& value) {
-  if (value.IsObject()) return platform::Value(toDictionary(value));
-  if (value.IsArray()) return platform::Value(toArray(value));
+namespace JSONLoad {
+namespace {
+
+platform::Value toValueWithin(const rapidjson::Value& value, int depth, bool& refused);
+
+platform::ValueMap toDictionaryWithin(const rapidjson::Value& value, int depth, bool& refused) {
+  platform::ValueMap map;
+  if (!value.IsObject()) return map;
+  for (auto member = value.MemberBegin(); member != value.MemberEnd(); ++member) {
+    if (member->value.IsNull()) continue;
+    map[std::string(member->name.GetString(), member->name.GetStringLength())] =
+        toValueWithin(member->value, depth + 1, refused);
+  }
+  return map;
+}
+
+platform::ValueVector toArrayWithin(const rapidjson::Value& value, int depth, bool& refused) {
+  platform::ValueVector vector;
+  if (!value.IsArray()) return vector;
+  for (const auto& element : value.GetArray()) {
+    if (!element.IsNull()) vector.push_back(toValueWithin(element, depth + 1, refused));
+  }
+  return vector;
+}
+
+platform::Value toValueWithin(const rapidjson::Value& value, int depth, bool& refused) {
+  if ((value.IsObject() || value.IsArray()) && depth >= kMaxJsonDepth) {
+    refused = true;
+    return platform::Value();
+  }
+  if (value.IsObject()) return platform::Value(toDictionaryWithin(value, depth, refused));
+  if (value.IsArray()) return platform::Value(toArrayWithin(value, depth, refused));
   if (value.IsString()) return platform::Value(std::string(value.GetString(), value.GetStringLength()));
   if (value.IsBool()) return platform::Value(value.GetBool());
   if (value.IsInt()) return platform::Value(value.GetInt());
@@ -22,22 +74,32 @@ platform::Value toValue(const rapidjson::Value& value) {
   return platform::Value();
 }
 
+void logRefusedDepth() {
+  platform::logWrite(
+      platform::LogPriority::Warn, "uvo",
+      "JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels: the deeper part is refused");
+}
+
+}  // namespace
+
+platform::Value toValue(const rapidjson::Value& value) {
+  bool refused = false;
+  platform::Value result = toValueWithin(value, 0, refused);
+  if (refused) logRefusedDepth();
+  return result;
+}
+
 platform::ValueMap toDictionary(const rapidjson::Value& value) {
-  platform::ValueMap map;
-  if (!value.IsObject()) return map;
-  for (auto member = value.MemberBegin(); member != value.MemberEnd(); ++member) {
-    if (member->value.IsNull()) continue;
-    map[std::string(member->name.GetString(), member->name.GetStringLength())] = toValue(member->value);
-  }
+  bool refused = false;
+  platform::ValueMap map = toDictionaryWithin(value, 0, refused);
+  if (refused) logRefusedDepth();
   return map;
 }
 
 platform::ValueVector toArray(const rapidjson::Value& value) {
-  platform::ValueVector vector;
-  if (!value.IsArray()) return vector;
-  for (const auto& element : value.GetArray()) {
-    if (!element.IsNull()) vector.push_back(toValue(element));
-  }
+  bool refused = false;
+  platform::ValueVector vector = toArrayWithin(value, 0, refused);
+  if (refused) logRefusedDepth();
   return vector;
 }
 
@@ -207,7 +269,14 @@ void JSONUtils::destroyInstance() {
 }
 
 bool JSONUtils::parseJSONFromString(rapidjson::Document& document, const std::string& text) const {
-  document.Parse(text.c_str(), text.size());
+  if (jsonNestingDepth(text) > kMaxJsonDepth) {
+    platform::logWrite(platform::LogPriority::Warn, "uvo",
+                       "JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels is not read");
+    document.SetNull();
+    return false;
+  }
+  // Iterative: the parser's own stack is on the heap.
+  document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
   return !document.HasParseError();
 }
 

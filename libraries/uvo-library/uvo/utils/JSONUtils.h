@@ -6,8 +6,12 @@
 // Inside: strings, booleans, objects and arrays map to their kinds; an integer number
 // becomes an Int when it fits 32 bits, an UnsignedInt when it fits that, otherwise (and
 // for every other number) a Double; nulls are left out.
+//
+// Depth: no text nested deeper than kMaxJsonDepth (objects and arrays) is parsed or
+// converted; it is refused with one log line, so no reader recurses without bound.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <rapidjson/document.h>
@@ -15,6 +19,12 @@
 #include "platform/base/Value.h"
 
 namespace uvo {
+
+inline constexpr int kMaxJsonDepth = 64;
+
+// The deepest nesting of objects and arrays in a JSON text (brackets inside strings do
+// not count), counted without recursion; counting stops once it passes `stopAfter`.
+int jsonNestingDepth(std::string_view text, int stopAfter = kMaxJsonDepth);
 
 class JSONUtils {
  public:
@@ -48,6 +58,7 @@ class JSONUtils {
 // missing member or one of another kind gives the kind's empty value).
 namespace JSONLoad {
 
+// Values nested deeper than kMaxJsonDepth become empty values (logged once per call).
 platform::Value toValue(const rapidjson::Value& value);
 platform::ValueMap toDictionary(const rapidjson::Value& value);
 platform::ValueVector toArray(const rapidjson::Value& value);
