@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DefaultCase{"FairOpponentsOff", textOf<setting::FairOpponents>(), "0"},
                     DefaultCase{"Unused27", rawTextOf(27), "0"},
                     DefaultCase{"Refused29", rawTextOf(29), "<unanswered>"},
-                    DefaultCase{"RefusedAboveLast", rawTextOf(35), "<unanswered>"}),
+                    DefaultCase{"RefusedAboveLast", rawTextOf(setting::kLastId + 1), "<unanswered>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferencesTest, AFreshInstallationHasNoSavedGame) {
@@ -126,7 +126,7 @@ TEST_F(PreferencesTest, MemorySettingsNeverReachTheFile) {
 
 TEST_F(PreferencesTest, WritesOfUnusedIdsAreIgnored) {
   uvo::detail::set0(29, "", "x");
-  uvo::detail::set0(35, "", "x");
+  uvo::detail::set0(setting::kLastId + 1, "", "x");
   EXPECT_FALSE(std::filesystem::exists(filePath()));
 }
 

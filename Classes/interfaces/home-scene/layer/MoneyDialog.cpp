@@ -3,6 +3,7 @@
 #include "Classes/ads/AdsManager.h"
 #include "Classes/common/DialogLook.h"
 #include "Classes/common/InfoDialog.h"
+#include "Classes/common/MoneyAdsDialog.h"
 #include "Classes/common/ScreenLoaders.h"
 #include "Classes/interfaces/home-scene/layer/BettingDialog.h"
 #include "Classes/services/ServiceLocator.h"
@@ -28,8 +29,8 @@ bool MoneyDialog::init() {
 }
 
 void MoneyDialog::onNodeLoaded(platform::Node*, platform::NodeLoader*) {
-  if (freeLabel_) freeLabel_->setString("+" + std::to_string(kFreeChips) + " chips");
-  if (rewardLabel_) rewardLabel_->setString("+" + std::to_string(kVideoChips) + " chips");
+  if (freeLabel_) freeLabel_->setString(chipsRewardText(kFreeChips));
+  if (rewardLabel_) rewardLabel_->setString(chipsRewardText(kVideoChips));
 }
 
 void MoneyDialog::onEnter() {
@@ -56,12 +57,15 @@ void MoneyDialog::onWatchAdsButtonPressed() {
   // callback that comes after the scene dropped its tree.
   platform::RefPtr<MoneyDialog> self(this);
   AdsManager::getInstance().showRewardVideoAd([self](bool watched) {
-    const unsigned level = self->getDialogLevel();
-    if (watched) {
-      uvo::set<uvo::setting::Balance>(kVideoChips, std::uint64_t{0});
-      showNotice("received_money_with_amount", {std::to_string(kVideoChips)}, level);
-      if (BettingDialog* betting = BettingDialog::openNode(false)) betting->show(level);
+    if (!watched) {
+      // Says so, over this dialog: the free chips are still there to take.
+      showNotice("info_dialog_no_ads");
+      return;
     }
+    const unsigned level = self->getDialogLevel();
+    uvo::set<uvo::setting::Balance>(kVideoChips, std::uint64_t{0});
+    showNotice("received_money_with_amount", {formatMoney(kVideoChips, false)}, level);
+    if (BettingDialog* betting = BettingDialog::openNode(false)) betting->show(level);
     self->hide();
   });
 }

@@ -86,8 +86,13 @@ using DailyRewardPromptPending = DataInfo<32, bool>;
 using ShowOddCardMarker = DataInfo<33, bool>;
 using FairOpponents = DataInfo<34, bool>;
 
+// ---- ads and money ----
+// The stake of the game on the table, fixed when it is dealt and kept with the saved
+// game (key 25); 0 when none was recorded (the selected level's stake then applies).
+using DealtStake = DataInfo<35, std::int64_t>;
+
 // The highest id in use; the persistent handler refuses reads and ignores writes above.
-inline constexpr std::uint64_t kLastId = 34;
+inline constexpr std::uint64_t kLastId = 35;
 
 }  // namespace setting
 }  // namespace uvo
