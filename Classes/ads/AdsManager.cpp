@@ -31,6 +31,7 @@ platform::AdOverlayTexts overlayTexts() {
   texts.rewardIn = text(text_key::kAdOverlayRewardIn);
   texts.rewardEarned = text(text_key::kAdOverlayRewardEarned);
   texts.close = text(text_key::kAdOverlayClose);
+  texts.font = "fonts/DejaVuSans-Bold.ttf";  // the screens' own
   return texts;
 }
 

@@ -28,6 +28,7 @@ AdOverlay* AdOverlay::create(const AdPresentation& presentation, std::function<v
 Label* AdOverlay::addLabel(const std::string& text, float fontSize, Vec2 position) {
   Label* label = Label::create();
   label->setString(text);
+  if (!texts_.font.empty()) label->setFontName(texts_.font);
   label->setFontSize(fontSize);
   label->setTextColor(Color4B::WHITE);
   label->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
@@ -50,10 +51,11 @@ bool AdOverlay::init(const AdPresentation& presentation, std::function<void(AdPr
   finished_ = std::move(finished);
 
   const bool rewarded = presentation.format == AdFormat::RewardedVideo;
-  addLabel(fillAdText(texts_.title, presentation.network), 24, {size.width / 2, size.height * 0.62f});
-  addLabel(rewarded ? texts_.rewardedVideo : texts_.interstitial, 16, {size.width / 2, size.height * 0.52f});
-  status_ = addLabel("", 16, {size.width / 2, size.height * 0.38f});
-  close_ = addLabel(texts_.close, 18, {size.width - 44, size.height - 24});
+  // Two sizes only: each new face of a font costs the frame that first draws it.
+  addLabel(fillAdText(texts_.title, presentation.network), 14, {size.width / 2, size.height * 0.62f});
+  addLabel(rewarded ? texts_.rewardedVideo : texts_.interstitial, 13, {size.width / 2, size.height * 0.52f});
+  status_ = addLabel("", 13, {size.width / 2, size.height * 0.38f});
+  close_ = addLabel(texts_.close, 14, {size.width - 44, size.height - 24});
 
   progressWidth_ = size.width * 0.5f;
   auto* track = LayerColor::create(Color4B(255, 255, 255, 40), progressWidth_, 4);

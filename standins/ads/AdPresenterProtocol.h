@@ -29,6 +29,9 @@ struct AdOverlayTexts {
   std::string rewardIn = "Reward in % s";
   std::string rewardEarned = "Reward earned - close to collect";
   std::string close = "Close";
+  // The font file the labels are drawn with; empty: the labels' default. The
+  // application names one its screens use, whose faces are open already.
+  std::string font;
 };
 
 // `text` with its first "%" replaced by `argument`.
