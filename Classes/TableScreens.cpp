@@ -5,6 +5,7 @@
 #include "Classes/common/InfoDialog.h"
 #include "Classes/common/MoneyAdsDialog.h"
 #include "Classes/common/SimpleDialogs.h"
+#include "Classes/common/TextKeys.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "Classes/interfaces/home-scene/HomeScene.h"
 #include "Classes/interfaces/home-scene/layer/BettingDialog.h"
@@ -34,7 +35,8 @@ void installTableScreens() {
   screens.askQuit = [](std::function<void()> quit) {
     InfoDialog* question = InfoDialog::openNode();
     if (question == nullptr) return;
-    question->setContent("info_dialog_ask_quit_game");
+    // Leaving a dealt game is losing it: the question says what it costs.
+    question->setContent(text_key::kAskQuitGameLoss, {table::formatMoney(table::getStake(), false)});
     question->addButton(
         "info_dialog_quit",
         [question, quit] {

@@ -1,19 +1,30 @@
 #pragma once
-// Offered by the table after a game that left the balance below the chosen stake: a
-// video gives the stake of the selected level (the balance becomes that). Taps outside
-// do not close it. The caller may watch the outcome through the video callback.
+// Offered by the table after a game that left the balance below the chosen stake.
+//  - Out of chips (below the smallest stake): a video gives the stake of the selected
+//    level (the balance becomes that).
+//  - Too few for the chosen stake only: "not enough chips for this stake", the same
+//    video, and beside it the offer to play on at the highest stake the balance covers
+//    (that level becomes the selected one).
+// The caller learns once whether the player may go on: true after a watched video or
+// a lowered stake; false after a video that was not watched or not available, and when
+// the offer is closed (its X, the back key: "no thanks"). Taps outside do not close it.
 
 #include <functional>
+#include <string>
 
 #include "Classes/common/SceneBinding.h"
 #include "uvo/dialog/BackButtonListener.h"
 #include "uvo/dialog/Dialog.h"
 
 namespace platform::ui {
+class Button;
 class Text;
-}
+}  // namespace platform::ui
 
 namespace vesko {
+
+class MultilingualButton;
+class MultilingualLabel;
 
 class MoneyAdsDialog : public uvo::dialog::Dialog,
                        public uvo::dialog::BackButtonListener<MoneyAdsDialog>,
@@ -22,7 +33,7 @@ class MoneyAdsDialog : public uvo::dialog::Dialog,
                        public platform::NodeLoadedListenerProtocol {
  public:
   static constexpr const char* kScreenName = "Money dialog";
-  using VideoAdCallback = std::function<void(bool watched)>;
+  using VideoAdCallback = std::function<void(bool mayGoOn)>;
 
   static MoneyAdsDialog* openNode();
   static MoneyAdsDialog* create();
@@ -32,17 +43,34 @@ class MoneyAdsDialog : public uvo::dialog::Dialog,
 
   // The stake of the selected level.
   static std::int64_t getRewardMoney();
+  // The highest level below the selected one that the balance covers, or -1.
+  static int getLowerLevel();
   void setVideoAdCallback(VideoAdCallback callback) { videoAdCallback_ = std::move(callback); }
   void onWatchAdsButtonPressed();
+  void onLowerStakeButtonPressed();
   void onBackButtonPressed() override;
 
   bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
   platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref* target, const std::string& name) override;
   void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
 
+  MultilingualLabel* getTitleLabel() const { return titleLabel_; }
+  MultilingualButton* getLowerButton() const { return lowerButton_; }
+  MultilingualButton* getWatchButton() const { return watchButton_; }
+  platform::ui::Button* getCloseButton() const { return closeButton_; }
+
  private:
+  // Tells the caller once.
+  void decide(bool mayGoOn);
+
   platform::ui::Text* rewardedChipText_ = nullptr;
+  MultilingualLabel* titleLabel_ = nullptr;
+  MultilingualLabel* textLabel_ = nullptr;
+  MultilingualButton* lowerButton_ = nullptr;
+  MultilingualButton* watchButton_ = nullptr;
+  platform::ui::Button* closeButton_ = nullptr;
   VideoAdCallback videoAdCallback_;
+  bool videoRequested_ = false;
 };
 
 }  // namespace vesko

@@ -10,6 +10,7 @@
 #include "platform/reader/ReaderProtocols.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "uvo/widgets/ButtonEx.h"
 
 namespace vesko {
 
@@ -30,7 +31,8 @@ class MultilingualLabel : public platform::ui::Text, public MultilingualText {
   std::string getText() const { return getString(); }
 };
 
-class MultilingualButton : public platform::ui::Button, public MultilingualText {
+// The toolkit's button, so that a disabled one looks disabled (grey).
+class MultilingualButton : public uvo::detail::ButtonEx, public MultilingualText {
  public:
   static MultilingualButton* create();
   void setText(const std::string& text) override { setTitleText(text); }

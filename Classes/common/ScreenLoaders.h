@@ -1,6 +1,7 @@
 #pragma once
 // Reading a shell screen from its scene file. One ScreenLoaders is one reading: the
-// default loaders, the shell's widgets ("ButtonEx", "MultilingualLabel",
+// default loaders, the toolkit's "ButtonEx" (uvo::detail::ButtonEx, as the game
+// scene reads it), the shell's widgets ("MultilingualLabel",
 // "MultilingualButton", "BackgroundSprite", "WaitingSprite") and the classes a screen
 // adds by name; each class gets the loader of its kind (button, text, widget, sprite
 // or plain node), so the scene file's standard properties apply to it. The root must be

@@ -33,5 +33,26 @@ inline constexpr char kSettingsFairOff[] = "settings_dialog_fair_off_hint";
 // ---- saved data (Classes/components: SavingNotice) ----
 inline constexpr char kSavingNoticeFailing[] = "saving_notice_failing";
 inline constexpr char kSavingNoticeAnotherCopy[] = "saving_notice_another_copy";
+// ---- ads and money ----
+// The simulated networks' overlay; "%" is the network's name in the title and the
+// seconds left in the countdowns.
+inline constexpr char kAdOverlayTitle[] = "ad_overlay_title";
+inline constexpr char kAdOverlayInterstitial[] = "ad_overlay_interstitial";
+inline constexpr char kAdOverlayRewarded[] = "ad_overlay_rewarded";
+inline constexpr char kAdOverlayCloseIn[] = "ad_overlay_close_in";
+inline constexpr char kAdOverlayCanClose[] = "ad_overlay_can_close";
+inline constexpr char kAdOverlayRewardIn[] = "ad_overlay_reward_in";
+inline constexpr char kAdOverlayRewardEarned[] = "ad_overlay_reward_earned";
+inline constexpr char kAdOverlayClose[] = "ad_overlay_close";
+// The offer after a game that left too few chips for the chosen stake (not none).
+inline constexpr char kMoneyAdsLowTitle[] = "money_ads_dialog_low_title";
+// One argument: the balance.
+inline constexpr char kMoneyAdsLowText[] = "money_ads_dialog_low_text";
+// One argument: the lower stake.
+inline constexpr char kMoneyAdsLower[] = "money_ads_dialog_lower";
+// One argument: what leaving costs.
+inline constexpr char kAskQuitGameLoss[] = "info_dialog_ask_quit_game_loss";
+// Shown by the betting dialog opened at a table during a game.
+inline constexpr char kBettingNextGame[] = "betting_dialog_next_game";
 
 }  // namespace vesko::text_key

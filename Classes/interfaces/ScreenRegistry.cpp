@@ -44,7 +44,7 @@ const std::vector<ScreenEntry>& screenRegistry() {
       {"common/BettingDialog", BettingDialog::kScreenName, Kind::Dialog, BackKey::Closes,
        opener([] { return BettingDialog::openNode(false); })},
       // A due reward must be taken: the back key does nothing.
-      {"common/DailyRewardDialog", DailyRewardDialog::kScreenName, Kind::Dialog, BackKey::Ignored,
+      {"common/DailyRewardDialog", DailyRewardDialog::kScreenName, Kind::Dialog, BackKey::Closes,
        opener([] { return DailyRewardDialog::openNode(); })},
       {"common/ExitDialog", ExitDialog::kScreenName, Kind::Dialog, BackKey::Closes,
        opener([] { return ExitDialog::openNode(); })},

@@ -13,7 +13,8 @@ class AdCountdown {
  public:
   explicit AdCountdown(const AdPresentation& presentation)
       : format_(presentation.format),
-        remaining_(float(presentation.countdownSeconds > 0 ? presentation.countdownSeconds : 0)) {}
+        total_(float(presentation.countdownSeconds > 0 ? presentation.countdownSeconds : 0)),
+        remaining_(total_) {}
 
   void advance(float seconds) {
     if (seconds > 0) remaining_ = remaining_ > seconds ? remaining_ - seconds : 0.0f;
@@ -25,11 +26,14 @@ class AdCountdown {
   AdPresentationEnd endIfClosedNow() const {
     return isOver() ? AdPresentationEnd::WatchedToEnd : AdPresentationEnd::ClosedEarly;
   }
+  // How much of the countdown has passed, 0 to 1 (1 when there is none).
+  float progress() const { return total_ > 0 ? 1.0f - remaining_ / total_ : 1.0f; }
   // The line under the advertisement: what the user gets for waiting.
-  std::string statusText() const;
+  std::string statusText(const AdOverlayTexts& texts = {}) const;
 
  private:
   AdFormat format_;
+  float total_;
   float remaining_;
 };
 

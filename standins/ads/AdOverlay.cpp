@@ -13,36 +13,58 @@
 namespace platform {
 namespace {
 
-Label* addLabel(Node* parent, const std::string& text, float fontSize, Vec2 position) {
-  Label* label = Label::create();
-  label->setString(text);
-  label->setFontSize(fontSize);
-  label->setTextColor(Color4B::WHITE);
-  label->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-  label->setPosition(position);
-  parent->addChild(label);
-  return label;
+std::function<AdOverlayTexts()>& textSource() {
+  static std::function<AdOverlayTexts()> source;
+  return source;
 }
 
 }  // namespace
 
-AdOverlay* AdOverlay::create(const AdPresentation& presentation, std::function<void(AdPresentationEnd)> finished) {
-  return createInitialised<AdOverlay>(presentation, std::move(finished));
+AdOverlay* AdOverlay::create(const AdPresentation& presentation, std::function<void(AdPresentationEnd)> finished,
+                             const AdOverlayTexts& texts) {
+  return createInitialised<AdOverlay>(presentation, std::move(finished), texts);
 }
 
-bool AdOverlay::init(const AdPresentation& presentation, std::function<void(AdPresentationEnd)> finished) {
+Label* AdOverlay::addLabel(const std::string& text, float fontSize, Vec2 position) {
+  Label* label = Label::create();
+  label->setString(text);
+  if (!texts_.font.empty()) label->setFontName(texts_.font);
+  label->setFontSize(fontSize);
+  label->setTextColor(Color4B::WHITE);
+  label->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+  label->setPosition(position);
+  label->setIgnoresSubtreePause(true);
+  addChild(label);
+  return label;
+}
+
+bool AdOverlay::init(const AdPresentation& presentation, std::function<void(AdPresentationEnd)> finished,
+                     const AdOverlayTexts& texts) {
   Director* director = Director::getInstance();
   const Size size = director->getVisibleSize();
   if (!LayerColor::init(Color4B(12, 12, 16, 235), size.width, size.height)) return false;
+  // A dialog pausing what lies beneath it must not stop the advertisement above it.
+  setIgnoresSubtreePause(true);
   setPosition(director->getVisibleOrigin());
   countdown_ = AdCountdown(presentation);
+  texts_ = texts;
   finished_ = std::move(finished);
 
   const bool rewarded = presentation.format == AdFormat::RewardedVideo;
-  addLabel(this, presentation.network + " test advertisement", 24, {size.width / 2, size.height * 0.62f});
-  addLabel(this, rewarded ? "Rewarded video" : "Interstitial", 16, {size.width / 2, size.height * 0.52f});
-  status_ = addLabel(this, "", 16, {size.width / 2, size.height * 0.38f});
-  close_ = addLabel(this, "Close", 18, {size.width - 44, size.height - 24});
+  // Two sizes only: each new face of a font costs the frame that first draws it.
+  addLabel(fillAdText(texts_.title, presentation.network), 14, {size.width / 2, size.height * 0.62f});
+  addLabel(rewarded ? texts_.rewardedVideo : texts_.interstitial, 13, {size.width / 2, size.height * 0.52f});
+  status_ = addLabel("", 13, {size.width / 2, size.height * 0.38f});
+  close_ = addLabel(texts_.close, 14, {size.width - 44, size.height - 24});
+
+  progressWidth_ = size.width * 0.5f;
+  auto* track = LayerColor::create(Color4B(255, 255, 255, 40), progressWidth_, 4);
+  track->setPosition({size.width * 0.25f, size.height * 0.3f});
+  track->setIgnoresSubtreePause(true);
+  addChild(track);
+  progress_ = LayerColor::create(Color4B(255, 200, 60, 255), 0, 4);
+  progress_->setIgnoresSubtreePause(true);
+  track->addChild(progress_);
 
   // Everything under the overlay is out of reach while it shows.
   touchListener_ = EventListenerTouchOneByOne::create();
@@ -57,6 +79,7 @@ bool AdOverlay::init(const AdPresentation& presentation, std::function<void(AdPr
   keyListener_->retain();
   keyListener_->onKeyReleased = [this](KeyCode key, Event* event) {
     if (key != KeyCode::Back) return;
+    // Taken even while it cannot close yet: the screen beneath must not go back meanwhile.
     close();
     event->stopPropagation();
   };
@@ -83,14 +106,28 @@ void AdOverlay::onEnter() {
   scheduleUpdate();
 }
 
+void AdOverlay::onExit() {
+  // Its scene went away under it: the advertisement was cut off.
+  if (!closed_) {
+    closed_ = true;
+    auto finished = std::move(finished_);
+    finished_ = nullptr;
+    if (finished) finished(AdPresentationEnd::ClosedEarly);
+  }
+  LayerColor::onExit();
+}
+
 void AdOverlay::update(float dt) {
   countdown_.advance(dt);
   refresh();
 }
 
 void AdOverlay::refresh() {
-  status_->setString(countdown_.statusText());
+  const std::string status = countdown_.statusText(texts_);
+  // Only a changed text is laid out again; the bar moves every frame.
+  if (status != status_->getString()) status_->setString(status);
   close_->setVisible(countdown_.canClose());
+  progress_->setContentSize({progressWidth_ * countdown_.progress(), 4});
 }
 
 bool AdOverlay::close() {
@@ -112,10 +149,14 @@ void AdOverlay::dismiss() {
   removeFromParent();
 }
 
+void AdOverlayPresenter::setTextSource(std::function<AdOverlayTexts()> source) { textSource() = std::move(source); }
+
+AdOverlayTexts AdOverlayPresenter::currentTexts() { return textSource() ? textSource()() : AdOverlayTexts{}; }
+
 bool AdOverlayPresenter::present(const AdPresentation& presentation, std::function<void(AdPresentationEnd)> finished) {
   Scene* scene = Director::getInstance()->getRunningScene();
   if (scene == nullptr) return false;
-  AdOverlay* overlay = AdOverlay::create(presentation, std::move(finished));
+  AdOverlay* overlay = AdOverlay::create(presentation, std::move(finished), currentTexts());
   if (overlay == nullptr) return false;
   scene->addChild(overlay, kOverlayZOrder);
   std::erase_if(overlays_, [](const RefPtr<AdOverlay>& open) { return open->isClosed(); });

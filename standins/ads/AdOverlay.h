@@ -17,16 +17,27 @@ class Label;
 
 // The full-window stand-in for a network's advertisement: a dark layer over the
 // running scene that takes every touch, the network's name, what kind of ad it
-// is, a countdown and a close control ("Close", or the back key) that works once
-// the countdown allows it. Closing calls `finished` once and removes the overlay.
+// is, a countdown with its progress bar and a close control ("Close", or the back
+// key) that works once the countdown allows it. Closing calls `finished` once and
+// removes the overlay; leaving the stage unclosed (its scene went away) ends it as
+// closed early, so a waiting caller is always answered.
+//
+// It sits above everything its scene holds and is never paused by what a dialog does
+// to the nodes beneath it (Node::setIgnoresSubtreePause on it and its children): an
+// advertisement is asked for while a dialog is open (a waiting spinner, the daily
+// reward), and it must count down, take taps and the back key there. The clock is
+// the director's: its countdown runs in the frames' time.
 class AdOverlay : public LayerColor {
  public:
-  static AdOverlay* create(const AdPresentation& presentation, std::function<void(AdPresentationEnd)> finished);
-  bool init(const AdPresentation& presentation, std::function<void(AdPresentationEnd)> finished);
+  static AdOverlay* create(const AdPresentation& presentation, std::function<void(AdPresentationEnd)> finished,
+                           const AdOverlayTexts& texts = {});
+  bool init(const AdPresentation& presentation, std::function<void(AdPresentationEnd)> finished,
+            const AdOverlayTexts& texts);
   ~AdOverlay() override;
 
   void update(float dt) override;
   void onEnter() override;
+  void onExit() override;
   // Closes when the countdown allows it (true) and reports how it ended.
   bool close();
   // Removes the overlay without reporting anything (the plug-in went away).
@@ -36,15 +47,21 @@ class AdOverlay : public LayerColor {
   const AdCountdown& getCountdown() const { return countdown_; }
   Label* getStatusLabel() const { return status_; }
   Label* getCloseLabel() const { return close_; }
+  // The countdown's bar: its width is the share of the countdown that has passed.
+  LayerColor* getProgressBar() const { return progress_; }
   std::string getDescription() const override { return "AdOverlay"; }
 
  private:
   void refresh();
+  Label* addLabel(const std::string& text, float fontSize, Vec2 position);
 
   AdCountdown countdown_{AdPresentation{}};
+  AdOverlayTexts texts_;
   std::function<void(AdPresentationEnd)> finished_;
   Label* status_ = nullptr;  // children
   Label* close_ = nullptr;
+  LayerColor* progress_ = nullptr;
+  float progressWidth_ = 0;
   EventListenerTouchOneByOne* touchListener_ = nullptr;  // retained
   EventListenerKeyboard* keyListener_ = nullptr;  // retained
   bool closed_ = false;
@@ -53,8 +70,13 @@ class AdOverlay : public LayerColor {
 // Shows each advertisement as an AdOverlay on top of the running scene.
 class AdOverlayPresenter : public AdPresenterProtocol {
  public:
-  // Above everything a scene holds.
+  // Above everything a scene holds, dialogs included (their containers sit at 123456).
   static constexpr int kOverlayZOrder = 0x7fffff00;
+
+  // Where the overlays take their words, asked at each show (the language may have
+  // changed since); without a source, English. Main thread.
+  static void setTextSource(std::function<AdOverlayTexts()> source);
+  static AdOverlayTexts currentTexts();
 
   bool present(const AdPresentation& presentation, std::function<void(AdPresentationEnd)> finished) override;
   void dismissAll() override;

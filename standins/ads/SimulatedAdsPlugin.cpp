@@ -127,7 +127,11 @@ void SimulatedAdsPlugin::startReloadingItself() {
 }
 
 void SimulatedAdsPlugin::report(int code, std::string message) {
-  worker_.post([this, code, message = std::move(message)] { deliverResult(code, message); });
+  ++unreported_;
+  worker_.post([this, code, message = std::move(message)] {
+    deliverResult(code, message);
+    --unreported_;
+  });
 }
 
 void SimulatedAdsPlugin::reportEnd(AdFormat format, AdPresentationEnd end) {

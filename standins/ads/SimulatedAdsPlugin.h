@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -61,8 +62,11 @@ class SimulatedAdsPlugin : public AdsProtocol {
   void setPresenter(std::shared_ptr<AdPresenterProtocol> presenter);
 
   bool isReady(AdFormat format) const;
-  // Results posted to the worker thread and not yet delivered.
+  // Work posted to the worker thread (loads, results) and not yet started.
   std::size_t pendingResultCount() const { return worker_.pendingCount(); }
+  // Results reported and not yet handed to the listener (which posts them to the
+  // main thread): tests wait for 0 before the frame that delivers them.
+  std::size_t undeliveredResultCount() const { return unreported_.load(); }
 
   // Process-wide defaults taken by every network created afterwards. Without a
   // presenter factory each network shows its ads with an AdOverlayPresenter.
@@ -94,6 +98,7 @@ class SimulatedAdsPlugin : public AdsProtocol {
   std::array<bool, 2> loading_{};
   std::shared_ptr<AdPresenterProtocol> presenter_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // presenters hold it weakly
+  std::atomic<std::size_t> unreported_{0};
   TaskThread worker_;  // last: joined first on destruction, before the state it uses goes
 };
 

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DefaultCase{"FairOpponentsOff", textOf<setting::FairOpponents>(), "0"},
                     DefaultCase{"Refused27", rawTextOf(27), "<unanswered>"},
                     DefaultCase{"Refused29", rawTextOf(29), "<unanswered>"},
-                    DefaultCase{"RefusedAboveLast", rawTextOf(35), "<unanswered>"}),
+                    DefaultCase{"RefusedAboveLast", rawTextOf(setting::kLastId + 1), "<unanswered>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferencesTest, AFreshInstallationHasNoSavedGame) {
@@ -127,7 +127,7 @@ TEST_F(PreferencesTest, MemorySettingsNeverReachTheFile) {
 
 TEST_F(PreferencesTest, WritesOfUnusedIdsAreIgnored) {
   uvo::detail::set0(29, "", "x");
-  uvo::detail::set0(35, "", "x");
+  uvo::detail::set0(setting::kLastId + 1, "", "x");
   EXPECT_FALSE(std::filesystem::exists(filePath()));
 }
 

@@ -1,7 +1,8 @@
 // One suite over every screen: every scene file under resources/ has a row
 // in the screen registry, and each row's screen loads with every member bound,
 // resolves every selector, reports its name, handles the back key as its row
-// says, and makes every button play the click before it reports one event.
+// says, makes every button play the click before it reports one event, and
+// shows every button it disables as disabled.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +15,8 @@
 #include "Classes/interfaces/ScreenRegistry.h"
 #include "tests/app/ScreenFixture.h"
 #include "uvo/dialog/Dialog.h"
+#include "uvo/shaders/Scale9SpriteWithHsv.h"
+#include "uvo/widgets/ButtonEx.h"
 
 namespace {
 
@@ -70,6 +73,28 @@ void collectListening(platform::Node* node, std::vector<platform::ui::Widget*>& 
   std::vector<platform::Node*> children(node->getChildren().begin(), node->getChildren().end());
   if (auto* scroll = dynamic_cast<platform::ui::ScrollView*>(node)) children.push_back(scroll->getInnerContainer());
   for (platform::Node* child : children) collectListening(child, found);
+}
+
+void collectButtons(platform::Node* node, std::vector<platform::ui::Button*>& found) {
+  if (auto* button = dynamic_cast<platform::ui::Button*>(node)) found.push_back(button);
+  std::vector<platform::Node*> children(node->getChildren().begin(), node->getChildren().end());
+  if (auto* scroll = dynamic_cast<platform::ui::ScrollView*>(node)) children.push_back(scroll->getInnerContainer());
+  for (platform::Node* child : children) collectButtons(child, found);
+}
+
+// A disabled button must not look like one that can be pressed: the toolkit's button
+// turns grey (or shows its disabled picture); the engine's needs a disabled picture.
+bool looksDisabled(platform::ui::Button* button) {
+  button->setEnabled(false);
+  if (auto* toolkit = dynamic_cast<uvo::detail::ButtonEx*>(button)) {
+    const bool grey = toolkit->getNormalRenderer()->isVisible() && toolkit->getNormalRenderer()->getSaturation() == 0;
+    // A disabled picture that is the normal one is no disabled look.
+    const bool ownPicture =
+        toolkit->getDisabledRenderer()->isVisible() &&
+        toolkit->getDisabledRenderer()->getSpriteFrame() != toolkit->getNormalRenderer()->getSpriteFrame();
+    return grey || ownPicture;
+  }
+  return button->isDisabledLoaded();
 }
 
 TEST(ScreenRegistry, EverySceneFileHasOneRowAndEveryRowAFile) {
@@ -164,6 +189,16 @@ TEST_P(ScreenConformance, EveryButtonPlaysTheClickBeforeOneEvent) {
     EXPECT_EQ(lines.front(), vesko::playedEffectLine(vesko::SoundEffect::ButtonClick));
     EXPECT_EQ(journal_->linesStartingWith("analytics.trackEvent|").size(), 1u);
   }
+}
+
+TEST_P(ScreenConformance, EveryDisabledButtonLooksDisabled) {
+  platform::RefPtr<platform::Node> node(entry().open());
+  ASSERT_NE(node.get(), nullptr);
+  std::vector<platform::ui::Button*> buttons;
+  collectButtons(node.get(), buttons);
+  for (platform::ui::Button* button : buttons)
+    EXPECT_TRUE(looksDisabled(button)) << entry().sceneFile << ": button \"" << button->getName()
+                                       << "\" looks enabled when disabled (use \"ButtonEx\")";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllScreens, ScreenConformance, testing::Range<std::size_t>(0, screenRegistry().size()),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -184,6 +185,69 @@ TEST_F(AdOverlayTest, TheBackKeyClosesWhenClosingIsAllowed) {
   ASSERT_TRUE(recorder_.waitForPosts(1));
   step(0.0f);
   EXPECT_EQ(recorder_.codes, std::vector<int>{74});
+}
+
+// What a shown dialog does to everything beneath it, before and after the ad appears:
+// the overlay keeps counting, taking taps and the back key, and stays on top.
+TEST_F(AdOverlayTest, ADialogsPauseBeneathNeverStopsTheOverlay) {
+  for (bool pausedBefore : {true, false}) {
+    SCOPED_TRACE(pausedBefore ? "paused before the show" : "paused during the show");
+    auto* beneath = platform::Node::create();
+    scene_->addChild(beneath, 123456);  // where a dialog's container sits
+    if (pausedBefore) scene_->pauseSubtree();
+    admob_->callFuncWithParam("loadInterstitialAd", {PluginParam("unit")});
+    admob_->callFuncWithParam("showInterstitialAd");
+    ASSERT_EQ(overlays().size(), 1u);
+    platform::AdOverlay* overlay = overlays()[0];
+    if (!pausedBefore) scene_->pauseSubtree();
+    EXPECT_GT(overlay->getLocalZOrder(), beneath->getLocalZOrder());
+    stepFor(1.0f);
+    EXPECT_EQ(overlay->getStatusLabel()->getString(), "Close in 2 s") << "the countdown runs";
+    EXPECT_GT(overlay->getProgressBar()->getContentSize().width, 0.0f);
+    platform::EventKeyboard back(platform::KeyCode::Back, false);
+    Director::getInstance()->getEventDispatcher()->dispatchEvent(&back);
+    EXPECT_EQ(overlays().size(), 1u) << "not before its countdown";
+    stepFor(2.1f);
+    Director::getInstance()->getEventDispatcher()->dispatchEvent(&back);
+    EXPECT_TRUE(overlays().empty()) << "the back key reached it";
+    scene_->resumeSubtree();
+    beneath->removeFromParent();
+  }
+  ASSERT_TRUE(recorder_.waitForPosts(2));
+  step(0.0f);
+  EXPECT_EQ(recorder_.codes, (std::vector<int>{63, 63}));
+}
+
+TEST_F(AdOverlayTest, TheOverlayShowsTheTextsItIsGiven) {
+  platform::AdOverlayTexts texts;
+  texts.title = "Quảng cáo của %";
+  texts.rewardIn = "Nhận thưởng sau % giây";
+  texts.close = "Đóng";
+  platform::AdOverlayPresenter::setTextSource([texts] { return texts; });
+  admob_->callFuncWithParam("loadRewardedAd", {PluginParam("unit")});
+  admob_->callFuncWithParam("showRewardedAd");
+  platform::AdOverlayPresenter::setTextSource({});
+  ASSERT_EQ(overlays().size(), 1u);
+  std::vector<std::string> shown;
+  for (platform::Node* child : overlays()[0]->getChildren())
+    if (auto* label = dynamic_cast<platform::Label*>(child)) shown.push_back(label->getString());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Quảng cáo của AdsAdmob"), shown.end());
+  EXPECT_EQ(overlays()[0]->getStatusLabel()->getString(), "Nhận thưởng sau 5 giây");
+  EXPECT_EQ(overlays()[0]->getCloseLabel()->getString(), "Đóng");
+}
+
+// A scene replaced under an advertisement takes it away; the network still answers.
+TEST_F(AdOverlayTest, AnOverlayWhoseSceneGoesEndsAsClosedEarly) {
+  admob_->callFuncWithParam("loadRewardedAd", {PluginParam("unit")});
+  admob_->callFuncWithParam("showRewardedAd");
+  ASSERT_EQ(overlays().size(), 1u);
+  stepFor(6.0f);
+  Director::getInstance()->replaceScene(platform::Scene::create());
+  step(0.1f);
+  step(0.1f);
+  ASSERT_TRUE(recorder_.waitForPosts(1));
+  step(0.0f);
+  EXPECT_EQ(recorder_.codes, std::vector<int>{74}) << "cut off: no reward";
 }
 
 TEST_F(AdOverlayTest, UnloadingThePluginTakesTheOverlayAwaySilently) {

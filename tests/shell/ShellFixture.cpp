@@ -1,6 +1,8 @@
 #include "tests/shell/ShellFixture.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "Classes/WallClock.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
@@ -15,6 +17,7 @@
 #include "platform/director/Director.h"
 #include "platform/director/View.h"
 #include "platform/files/FileLayer.h"
+#include "platform/plugins/PluginManager.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/SpriteFrame.h"
@@ -22,6 +25,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "uvo/data/SettingKeys.h"
+#include "standins/ads/AdOverlay.h"
+#include "standins/ads/SimulatedAdsPlugin.h"
 #include "uvo/dialog/DialogManager.h"
 
 namespace shell_test {
@@ -65,12 +70,11 @@ void ShellFixture::start(const vesko::GameOptions& options) {
   application_ = std::make_unique<vesko::GameApplication>();
   application_->setRunOptions(options);
   application_->setPreferences(preferences_.get());
+  // The shipped networks, loading at once; what is shown waits for the test's taps.
+  platform::SimulatedAdsPlugin::setDefaultSimulation(
+      platform::AdSimulation::instant(platform::AdSimulation::Outcome::AskUser));
   ASSERT_TRUE(application_->applicationDidFinishLaunching());
-  // Videos are answered by the test; analytics and sounds go to the journal too.
-  auto ads = std::make_unique<vesko::RecordingAds>("video", journal_);
-  ads->rewardedReady = true;
-  ads_ = ads.get();
-  vesko::AdsManager::getInstance().setProviders(std::move(ads), nullptr);
+  // Analytics and sounds go to the journal too.
   vesko::ServiceLocator::registerAnalytics(std::make_unique<vesko::RecordingAnalytics>(journal_));
   running_ = true;
 }
@@ -82,7 +86,7 @@ void ShellFixture::stop() {
   uvo::dialog::DialogManager::destroyInstance();
   engine::core::ControllerManager::getInstance().resetController();
   vesko::AdsManager::getInstance().setProviders(nullptr, nullptr);
-  ads_ = nullptr;
+  platform::SimulatedAdsPlugin::setDefaultSimulation(platform::AdSimulation{});
   vesko::PlatformAgent::getInstance().setBackend(nullptr);
   platform_ = nullptr;
   application_.reset();
@@ -147,6 +151,74 @@ uvo::dialog::Dialog* ShellFixture::topDialog() const {
 }
 
 std::int64_t ShellFixture::balance() const { return uvo::get<uvo::setting::Balance>(std::uint64_t{0}); }
+
+namespace {
+
+constexpr const char* kNetworks[] = {"AdsAdmob", "AdsUnity", "AdsColony"};
+
+platform::SimulatedAdsPlugin* network(const char* name) {
+  return dynamic_cast<platform::SimulatedAdsPlugin*>(platform::PluginManager::getInstance().getPlugin(name));
+}
+
+}  // namespace
+
+platform::AdOverlay* ShellFixture::adOverlay() const {
+  platform::Scene* scene = platform::Director::getInstance()->getRunningScene();
+  if (scene == nullptr) return nullptr;
+  for (platform::Node* child : scene->getChildren())
+    if (auto* overlay = dynamic_cast<platform::AdOverlay*>(child); overlay && !overlay->isClosed()) return overlay;
+  return nullptr;
+}
+
+bool ShellFixture::watchAd() {
+  platform::AdOverlay* overlay = adOverlay();
+  if (overlay == nullptr) return false;
+  // The countdown runs in the frames' time, whatever dialog lies beneath.
+  for (int frame = 0; frame < 60 * 30 && !overlay->getCountdown().isOver(); ++frame) step();
+  if (!overlay->getCountdown().isOver()) return false;
+  return closeAdEarly();
+}
+
+bool ShellFixture::closeAdEarly() {
+  platform::AdOverlay* overlay = adOverlay();
+  if (overlay == nullptr || !press(overlay->getCloseLabel())) return false;
+  if (adOverlay() == overlay) return false;  // the tap did not close it
+  return settleAds();
+}
+
+bool ShellFixture::backOnAd() {
+  platform::AdOverlay* overlay = adOverlay();
+  if (overlay == nullptr) return false;
+  platform::View* view = platform::Director::getInstance()->getView();
+  view->handleKeyDown(platform::KeyCode::Back);
+  view->handleKeyUp(platform::KeyCode::Back);
+  if (adOverlay() == overlay) return false;
+  return settleAds();
+}
+
+bool ShellFixture::settleAds() {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (const char* name : kNetworks) {
+    platform::SimulatedAdsPlugin* plugin = network(name);
+    while (plugin && plugin->undeliveredResultCount() > 0) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::yield();
+    }
+  }
+  runFor(0.5f);  // delivers the results, then the dialogs' transitions
+  return true;
+}
+
+void ShellFixture::setVideosAvailable(bool available) {
+  for (const char* name : kNetworks) {
+    if (platform::SimulatedAdsPlugin* plugin = network(name)) {
+      platform::AdSimulation simulation = plugin->getSimulation();
+      simulation.availability = available ? platform::AdSimulation::Availability::Simulated
+                                          : platform::AdSimulation::Availability::NeverReady;
+      plugin->setSimulation(simulation);
+    }
+  }
+}
 
 namespace {
 

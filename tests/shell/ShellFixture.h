@@ -1,9 +1,12 @@
 #pragma once
 // The game started as the program starts it, headless: the built resources, a null
 // renderer, the director on frames of chosen lengths, the wall clock in the test's
-// hand, rewarded videos answered by the test, and taps through the view. Each start()
-// is one run of the program over the suite's data folder; stop() ends it, so a second
-// start() reads what the first one stored, as after a restart.
+// hand, and taps through the view. Advertisements are the shipped ones: the ads
+// manager's providers over the simulated networks, shown as their overlay and answered
+// from the networks' own threads; the test only makes loading instant and watches or
+// closes each overlay as a person would, in the director's time. Each start() is one
+// run of the program over the suite's data folder; stop() ends it, so a second start()
+// reads what the first one stored, as after a restart.
 
 #include <gtest/gtest.h>
 
@@ -12,13 +15,13 @@
 #include <string>
 
 #include "Classes/GameApplication.h"
-#include "Classes/ads/RecordingAds.h"
 #include "Classes/components/Preferences.h"
 #include "Classes/services/RecordingPlatform.h"
 #include "Classes/services/ServiceJournal.h"
 #include "platform/base/Geometry.h"
 
 namespace platform {
+class AdOverlay;
 class Node;
 namespace ui {
 class Widget;
@@ -63,12 +66,27 @@ class ShellFixture : public ::testing::Test {
     return dynamic_cast<T*>(topDialog());
   }
   std::int64_t balance() const;
+
+  // ---- advertisements, as a person meets them ----
+  // The advertisement on screen, or null.
+  platform::AdOverlay* adOverlay() const;
+  // Lets the overlay's countdown run out in frames, then taps its "Close" and lets the
+  // network's answer arrive; false when no advertisement is shown or it will not close.
+  bool watchAd();
+  // Taps "Close" at once (a rewarded video closed early earns nothing).
+  bool closeAdEarly();
+  // The back key on the advertisement.
+  bool backOnAd();
+  // Waits (without sleeping) until the networks' threads have handed over every result,
+  // then runs the frames that deliver them and let the dialogs settle.
+  bool settleAds();
+  // Whether the networks have videos to show (both the primary and the fallback).
+  void setVideosAvailable(bool available);
   vesko::GameApplication* application() const { return application_.get(); }
 
   // Whole seconds of the wall clock the screens see.
   std::int64_t now_ = 1'800'000'000;
   std::shared_ptr<vesko::ServiceJournal> journal_ = std::make_shared<vesko::ServiceJournal>();
-  vesko::RecordingAds* ads_ = nullptr;  // owned by the ads manager
   vesko::RecordingPlatform* platform_ = nullptr;  // owned by the platform agent
   std::string versionCode_ = "1";  // what the platform answers at the next start
   std::vector<std::string> openedUrls_;

@@ -15,6 +15,7 @@
 #include "Classes/common/MultilingualText.h"
 #include "Classes/common/PromotionButton.h"
 #include "Classes/common/SimpleDialogs.h"
+#include "Classes/common/TextKeys.h"
 #include "Classes/interfaces/home-scene/HomeScene.h"
 #include "Classes/interfaces/home-scene/layer/BettingDialog.h"
 #include "Classes/interfaces/home-scene/layer/DailyRewardDialog.h"
@@ -24,11 +25,15 @@
 #include "Classes/services/Config.h"
 #include "platform/director/Director.h"
 #include "platform/render/Texture2D.h"
+#include "platform/scene/Label.h"
 #include "platform/scene/LayerColor.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "standins/ads/AdOverlay.h"
+#include "uvo/shaders/Scale9SpriteWithHsv.h"
+#include "uvo/widgets/ButtonEx.h"
 #include "tests/shell/ShellFixture.h"
 #include "uvo/data/SettingKeys.h"
 #include "uvo/dialog/DialogManager.h"
@@ -140,25 +145,57 @@ TEST_F(ShellScreens, FreeChipsSetTheBalanceAndBettingFollows) {
   }
 }
 
-TEST_F(ShellScreens, AWatchedVideoInTheMoneyDialogSetsOneHundredThousand) {
+TEST_F(ShellScreens, AWatchedVideoInTheMoneyDialogGivesMoreThanTheFreeChips) {
   uvo::set<setting::Balance>(3000, std::uint64_t{0});
   ASSERT_TRUE(pressAndSettle(home()->getPlayButton()));
+  ASSERT_NE(top<vesko::MoneyDialog>(), nullptr);
   top<vesko::MoneyDialog>()->onWatchAdsButtonPressed();
-  ASSERT_TRUE(ads_->finishRewarded(true));
-  runFor(0.5f);
-  EXPECT_EQ(balance(), 100000);
+  ASSERT_TRUE(watchAd()) << "the video plays above the money dialog";
+  EXPECT_EQ(balance(), vesko::MoneyDialog::kVideoChips);
+  EXPECT_GT(vesko::MoneyDialog::kVideoChips, vesko::MoneyDialog::kFreeChips) << "worth watching";
   auto* notice = top<vesko::InfoDialog>();
   ASSERT_NE(notice, nullptr) << "the notice comes first";
+  EXPECT_EQ(notice->getDescriptionLabel()->getArguments(),
+            std::vector<std::string>{vesko::formatMoney(vesko::MoneyDialog::kVideoChips, false)});
   notice->onButtonPressed(0);
   runFor(0.5f);
   EXPECT_NE(top<vesko::BettingDialog>(), nullptr) << "then the betting dialog";
 }
 
+// A video that is not available, or closed before its end, says so over the money
+// dialog, which stays open with its free chips.
+TEST_F(ShellScreens, AMissedVideoInTheMoneyDialogSaysSoAndKeepsTheOffer) {
+  for (bool available : {false, true}) {
+    SCOPED_TRACE(available ? "closed early" : "not available");
+    uvo::set<setting::Balance>(3000, std::uint64_t{0});
+    setVideosAvailable(available);
+    ASSERT_TRUE(pressAndSettle(home()->getPlayButton()));
+    auto* money = top<vesko::MoneyDialog>();
+    ASSERT_NE(money, nullptr);
+    money->onWatchAdsButtonPressed();
+    if (available) {
+      ASSERT_TRUE(closeAdEarly());
+    } else {
+      EXPECT_EQ(adOverlay(), nullptr);
+      runFor(0.5f);
+    }
+    EXPECT_EQ(balance(), 3000);
+    auto* notice = top<vesko::InfoDialog>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getDescriptionLabel()->getKey(), "info_dialog_no_ads");
+    notice->onButtonPressed(0);
+    runFor(0.5f);
+    EXPECT_EQ(top<vesko::MoneyDialog>(), money) << "the offer is still there";
+    money->hide();
+    runFor(0.5f);
+  }
+}
+
 TEST_F(ShellScreens, FreeChipButtonAddsAndAMissedVideoSaysSo) {
   const std::int64_t before = balance();
   ASSERT_TRUE(pressAndSettle(home()->getFreeChipButton()));
-  ASSERT_TRUE(ads_->finishRewarded(true));
-  runFor(0.5f);
+  ASSERT_NE(topDialog(), nullptr) << "the spinner waits beneath the video";
+  ASSERT_TRUE(watchAd());
   EXPECT_EQ(balance(), before + 100000) << "adds, unlike the money dialog";
   EXPECT_EQ(home()->getMoneyLabel()->getString(), vesko::formatMoney(before + 100000, false));
   auto* notice = top<vesko::InfoMiniDialog>();
@@ -167,11 +204,19 @@ TEST_F(ShellScreens, FreeChipButtonAddsAndAMissedVideoSaysSo) {
   notice->hide();
   runFor(0.3f);
   ASSERT_TRUE(pressAndSettle(home()->getFreeChipButton()));
-  ASSERT_TRUE(ads_->finishRewarded(false));
-  runFor(0.5f);
+  ASSERT_TRUE(closeAdEarly());
   EXPECT_EQ(balance(), before + 100000);
   ASSERT_NE(top<vesko::InfoMiniDialog>(), nullptr);
   EXPECT_EQ(top<vesko::InfoMiniDialog>()->getDescriptionLabel()->getKey(), "info_dialog_no_ads");
+  top<vesko::InfoMiniDialog>()->hide();
+  runFor(0.3f);
+  // No video at all: the same notice, at once.
+  setVideosAvailable(false);
+  ASSERT_TRUE(pressAndSettle(home()->getFreeChipButton()));
+  EXPECT_EQ(adOverlay(), nullptr);
+  ASSERT_NE(top<vesko::InfoMiniDialog>(), nullptr);
+  EXPECT_EQ(top<vesko::InfoMiniDialog>()->getDescriptionLabel()->getKey(), "info_dialog_no_ads");
+  EXPECT_EQ(balance(), before + 100000);
 }
 
 // ---- the information dialog ----------------------------------------------------------------
@@ -274,8 +319,11 @@ TEST_F(ShellScreens, RewardViewAndCountdownSwitchOnTheSecond) {
   runFor(0.3f);
   EXPECT_FALSE(reward->isCountingDown()) << "the first reward is due at once";
   EXPECT_FALSE(reward->getCloseButton()->isEnabled());
-  backKey();
-  EXPECT_EQ(topDialog(), reward) << "the back key does not close it";
+  auto* close = dynamic_cast<uvo::detail::ButtonEx*>(reward->getCloseButton());
+  ASSERT_NE(close, nullptr) << "the toolkit's button";
+  EXPECT_EQ(close->getNormalRenderer()->getSaturation(), 0.0f) << "a close button that does nothing looks grey";
+  EXPECT_EQ(reward->getMoneyRewardText()->getString(), "50K");
+  EXPECT_EQ(reward->getFreeMoneyText()->getString(), "100K") << "every amount written alike";
   const std::int64_t before = balance();
   ASSERT_TRUE(pressAndSettle(reward->getRewardButton()));
   EXPECT_EQ(balance(), before + 50000);
@@ -290,6 +338,69 @@ TEST_F(ShellScreens, RewardViewAndCountdownSwitchOnTheSecond) {
   EXPECT_TRUE(reward->getRewardButton()->isEnabled());
 }
 
+TEST_F(ShellScreens, TheBackKeyClosesTheDailyRewardInBothViews) {
+  for (bool due : {true, false}) {
+    SCOPED_TRACE(due ? "reward view" : "countdown view");
+    if (!due) {
+      uvo::set<setting::FirstDailyRewardPending>(false);
+      uvo::set<setting::LastDailyRewardTime>(now_);
+    }
+    ASSERT_TRUE(pressAndSettle(home()->getGiftBoxButton()));
+    auto* reward = top<vesko::DailyRewardDialog>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->isCountingDown(), !due);
+    const std::int64_t before = balance();
+    backKey();
+    EXPECT_EQ(topDialog(), nullptr);
+    EXPECT_EQ(balance(), before) << "a due reward stays due";
+  }
+}
+
+// The video is asked for while the daily reward is open: it must play above it, count
+// down, pay and say so, and leave the daily reward open.
+TEST_F(ShellScreens, TheDailyRewardsVideoPlaysAboveItAndPays) {
+  ASSERT_TRUE(pressAndSettle(home()->getGiftBoxButton()));
+  auto* reward = top<vesko::DailyRewardDialog>();
+  ASSERT_NE(reward, nullptr);
+  const std::int64_t before = balance();
+  reward->onButtonFreeChipPressed();
+  ASSERT_NE(adOverlay(), nullptr);
+  runFor(1.0f);
+  EXPECT_LT(adOverlay()->getCountdown().secondsLeft(), 5) << "the countdown runs above the dialog";
+  EXPECT_GT(adOverlay()->getProgressBar()->getContentSize().width, 0) << "and its bar moves";
+  ASSERT_TRUE(backOnAd()) << "the back key goes to the advertisement, not the dialog";
+  ASSERT_NE(top<vesko::InfoDialog>(), nullptr);
+  EXPECT_EQ(top<vesko::InfoDialog>()->getDescriptionLabel()->getKey(), "info_dialog_no_ads") << "closed early";
+  top<vesko::InfoDialog>()->onButtonPressed(0);
+  runFor(0.5f);
+  EXPECT_EQ(topDialog(), reward);
+  reward->onButtonFreeChipPressed();
+  ASSERT_TRUE(watchAd());
+  EXPECT_EQ(balance(), before + 100000);
+  auto* notice = top<vesko::InfoDialog>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->getDescriptionLabel()->getKey(), "received_money_with_amount");
+  notice->onButtonPressed(0);
+  runFor(0.5f);
+  EXPECT_EQ(topDialog(), reward) << "the daily reward stays open beneath";
+}
+
+TEST_F(ShellScreens, TheAdvertisementSpeaksTheChosenLanguage) {
+  for (uvo::Language language : {uvo::Language::Vietnamese, uvo::Language::English}) {
+    vesko::LanguageSwitcher::getInstance()->changeLanguage(language);
+    ASSERT_TRUE(pressAndSettle(home()->getFreeChipButton()));
+    ASSERT_NE(adOverlay(), nullptr);
+    const std::string close =
+        vesko::LanguageSwitcher::getInstance()->getText(language, vesko::text_key::kAdOverlayClose);
+    EXPECT_EQ(adOverlay()->getCloseLabel()->getString(), close);
+    EXPECT_EQ(adOverlay()->getStatusLabel()->getString(),
+              vesko::LanguageSwitcher::getInstance()->getText(language, vesko::text_key::kAdOverlayRewardIn, {"5"}));
+    ASSERT_TRUE(closeAdEarly());
+    topDialog()->hide();
+    runFor(0.3f);
+  }
+}
+
 TEST_F(ShellScreens, AClockSetBackWaitsThreeHoursFromWhenItIsSeen) {
   auto* reward = vesko::DailyRewardDialog::openNode();
   reward->show();
@@ -301,6 +412,29 @@ TEST_F(ShellScreens, AClockSetBackWaitsThreeHoursFromWhenItIsSeen) {
   now_ += 3 * kHour;
   runFor(1.05f);
   EXPECT_FALSE(reward->isCountingDown());
+}
+
+TEST_F(ShellFixture, TheAutomaticPromptOpensOnlyForARewardThatCanBeTaken) {
+  struct Case {
+    const char* name;
+    bool firstPending;
+    std::int64_t sinceLastClaim;
+    bool opens;
+  };
+  const Case cases[] = {{"FirstReward", true, 0, true},
+                        {"DueAfterThreeHours", false, 3 * kHour, true},
+                        {"OnlyACountdown", false, 3 * kHour - 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start();
+    uvo::set<setting::FirstDailyRewardPending>(c.firstPending);
+    uvo::set<setting::LastDailyRewardTime>(now_ - c.sinceLastClaim);
+    ASSERT_TRUE(runUntil([] { return HomeScene::isShowing(); }, 600));
+    runFor(0.3f);
+    EXPECT_EQ(top<vesko::DailyRewardDialog>() != nullptr, c.opens);
+    EXPECT_FALSE(uvo::get<setting::DailyRewardPromptPending>()) << "asked once per start either way";
+    stop();
+  }
 }
 
 TEST_F(ShellScreens, TheAutomaticPromptComesOncePerStartAndTheGiftBoxAnyTime) {
@@ -522,6 +656,44 @@ TEST_F(ShellScreens, EveryShellDialogDimsWhatLiesBeneath) {
 namespace shell_test {
 namespace {
 
+// With chips left, only too few for the chosen stake: the offer says so and offers the
+// highest stake they cover beside the video. Closing it (X, back key) is "no thanks".
+TEST_F(ShellScreens, TheOfferWithChipsLeftLowersTheStakeAndClosingItSaysNoThanks) {
+  enum class Answer { Lower, CloseButton, BackKey };
+  for (Answer answer : {Answer::Lower, Answer::CloseButton, Answer::BackKey}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    uvo::set<setting::BettingLevel>(std::uint64_t{5});  // 1M
+    uvo::set<setting::Balance>(50000, std::uint64_t{0});
+    vesko::MoneyAdsDialog* offer = vesko::MoneyAdsDialog::openNode();
+    ASSERT_NE(offer, nullptr);
+    int told = -1;
+    offer->setVideoAdCallback([&](bool mayGoOn) { told = mayGoOn; });
+    offer->show();
+    runFor(0.3f);
+    EXPECT_EQ(offer->getTitleLabel()->getKey(), vesko::text_key::kMoneyAdsLowTitle) << "not \"out of chips\"";
+    ASSERT_TRUE(offer->getLowerButton()->isVisible());
+    EXPECT_EQ(offer->getLowerButton()->getArguments(), std::vector<std::string>{"50K"});
+    EXPECT_TRUE(offer->getWatchButton()->isVisible()) << "beside the video";
+    switch (answer) {
+      case Answer::Lower: ASSERT_TRUE(pressAndSettle(offer->getLowerButton())); break;
+      case Answer::CloseButton: ASSERT_TRUE(pressAndSettle(offer->getCloseButton())); break;
+      case Answer::BackKey: backKey(); break;
+    }
+    runFor(0.3f);
+    EXPECT_EQ(topDialog(), nullptr);
+    EXPECT_EQ(told, answer == Answer::Lower ? 1 : 0) << "the caller is told once";
+    EXPECT_EQ(uvo::get<setting::BettingLevel>(), answer == Answer::Lower ? 1u : 5u);
+    EXPECT_EQ(balance(), 50000);
+  }
+  // Out of chips altogether: no lower stake to offer.
+  uvo::set<setting::Balance>(9999, std::uint64_t{0});
+  vesko::MoneyAdsDialog* offer = vesko::MoneyAdsDialog::openNode();
+  offer->show();
+  runFor(0.3f);
+  EXPECT_FALSE(offer->getLowerButton()->isVisible());
+  EXPECT_EQ(offer->getTitleLabel()->getKey(), "money_ads_dialog_title");
+}
+
 TEST_F(ShellScreens, TheRewardedOfferAfterAGameGivesTheStakeOrSaysNoVideo) {
   uvo::set<setting::BettingLevel>(std::uint64_t{3});  // 200K
   for (bool watched : {true, false}) {
@@ -533,8 +705,8 @@ TEST_F(ShellScreens, TheRewardedOfferAfterAGameGivesTheStakeOrSaysNoVideo) {
     offer->show();
     runFor(0.3f);
     offer->onWatchAdsButtonPressed();
-    ASSERT_TRUE(ads_->finishRewarded(watched));
-    runFor(0.5f);
+    ASSERT_NE(adOverlay(), nullptr) << "the video plays above the offer";
+    ASSERT_TRUE(watched ? watchAd() : closeAdEarly());
     EXPECT_EQ(told, watched ? 1 : 0);
     EXPECT_EQ(balance(), watched ? 200000 : 500);
     auto* notice = top<vesko::InfoDialog>();

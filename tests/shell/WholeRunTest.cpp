@@ -1,7 +1,9 @@
-// One whole run of the game in one process, as a person plays it: start-up, the splash,
-// home, the daily reward, play, the stake, a whole game at the table, a game left and
-// continued, settings in English and back, the reward three hours later, and a second
-// start of the program over the same data folder.
+// One whole run of the game in one process, as a person plays it, over the shipped
+// advertisements: start-up, the splash, home, the daily reward and its video, home's
+// free chips, play, the stake raised half-way through a game, the interstitial and a
+// second game, a game given up, a game cut off by the program's end and continued, the
+// offer after the last chips are lost, settings in English and back, the reward three
+// hours later, and a second start of the program over the same data folder.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,8 @@
 
 #include "Classes/Money.h"
 #include "Classes/common/InfoDialog.h"
+#include "Classes/common/MoneyAdsDialog.h"
+#include "Classes/common/TextKeys.h"
 #include "Classes/common/MultilingualText.h"
 #include "Classes/interfaces/game-scene/GameScene.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
@@ -22,10 +26,12 @@
 #include "Classes/interfaces/settings-scene/SettingsDialog.h"
 #include "engine/vesko/Controller.h"
 #include "platform/director/Director.h"
+#include "platform/scene/Label.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TransitionScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "standins/ads/AdOverlay.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/table/ScriptedUser.h"
 #include "uvo/data/SettingKeys.h"
@@ -86,6 +92,10 @@ class WholeRun : public ShellFixture {
              game->getContinueButton()->isVisible();
     });
   }
+  bool gameOverShown() const {
+    vesko::GameScene* game = gameScene();
+    return game && game->getGameOverButton()->isVisible();
+  }
   bool playUntil(table_test::ScriptedUser& person, const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (std::chrono::steady_clock::now() < deadline) {
@@ -128,7 +138,24 @@ TEST_F(WholeRun, FromStartUpThroughATableAndBackToASecondStartUp) {
   now_ += 1;
   runFor(1.1f);
   EXPECT_EQ(reward->getTimeLeftText()->getString(), "02:59:59");
+
+  // ---- its video, with the dialog open: it plays, pays and says so ----
+  reward->onButtonFreeChipPressed();
+  ASSERT_TRUE(watchAd()) << "the video freezes under the daily reward";
+  EXPECT_EQ(balance(), 1150000);
+  ASSERT_NE(top<vesko::InfoDialog>(), nullptr);
+  EXPECT_EQ(top<vesko::InfoDialog>()->getDescriptionLabel()->getKey(), "received_money_with_amount");
+  ASSERT_TRUE(pressAndSettle(top<vesko::InfoDialog>()->getLeftButton()));
+  ASSERT_EQ(topDialog(), reward);
   ASSERT_TRUE(pressAndSettle(reward->getCloseButton()));
+  EXPECT_EQ(topDialog(), nullptr);
+
+  // ---- home's free chips: the video plays above the waiting spinner ----
+  ASSERT_TRUE(pressAndSettle(home()->getFreeChipButton()));
+  ASSERT_TRUE(watchAd());
+  EXPECT_EQ(balance(), 1250000);
+  ASSERT_NE(top<vesko::InfoMiniDialog>(), nullptr);
+  ASSERT_TRUE(pressAndSettle(top<vesko::InfoMiniDialog>()->getLeftButton()));
   EXPECT_EQ(topDialog(), nullptr);
 
   // ---- play: the stake, the table, a whole game by touch ----
@@ -143,37 +170,95 @@ TEST_F(WholeRun, FromStartUpThroughATableAndBackToASecondStartUp) {
   // A deal that ends in a win, so chips change hands.
   vesko::table::dealSeedSource() = [seed = std::uint64_t{7}]() mutable { return std::optional<std::uint64_t>(seed++); };
   const std::int64_t beforeGame = balance();
+
+  // ---- half-way, the stake is raised from the table: it applies to the next game ----
+  ASSERT_TRUE(playAFewMoves(person, 1));
+  EXPECT_EQ(gameScene()->getBettingLabel()->getString(), "50K");
+  ASSERT_TRUE(pressAndSettle(gameScene()->getBettingButton()));
+  betting = top<vesko::BettingDialog>();
+  ASSERT_NE(betting, nullptr);
+  ASSERT_TRUE(pressAndSettle(betting->getLevelButton(4)));  // 500K
+  backKey();
+  ASSERT_EQ(topDialog(), nullptr);
+  EXPECT_EQ(gameScene()->getBettingLabel()->getString(), "50K") << "the dealt game's stake";
   ASSERT_TRUE(playToTheEnd(person)) << "the first game did not end: " << describeTable();
   const engine::vesko::PlayerRanking ranking = tableState()->getPlayerState(0).getRanking();
-  if (ranking == engine::vesko::PlayerRanking::Win) EXPECT_GT(balance(), beforeGame) << "the winner takes chips";
-  if (ranking == engine::vesko::PlayerRanking::Lose) EXPECT_LT(balance(), beforeGame) << "a loser pays";
+  const std::int64_t change = balance() - beforeGame;
+  if (ranking == engine::vesko::PlayerRanking::Win) EXPECT_GT(change, 0) << "the winner takes chips";
+  if (ranking == engine::vesko::PlayerRanking::Lose) EXPECT_LT(change, 0) << "a loser pays";
+  const std::vector<std::int64_t> atTheDealtStake{0, -50000, -100000, 150000, 300000};
+  EXPECT_NE(std::find(atTheDealtStake.begin(), atTheDealtStake.end(), change), atTheDealtStake.end())
+      << "settled at 50K, not at the stake chosen half-way: " << change;
+  for (unsigned seat = 0; seat < 4; ++seat) EXPECT_GE(vesko::table::getBalance(seat), 0) << "seat " << seat;
   EXPECT_FALSE(uvo::get<setting::GameInProgress>());
+  EXPECT_EQ(gameScene()->getBettingLabel()->getString(), "500K") << "between games: the next deal's";
 
-  // ---- the next game, left half-way, and continued from home ----
+  // ---- continue: the interstitial plays, closes after its countdown, then a second game ----
+  const engine::Record firstGame = tableState()->save();
   tap(table_test::ScriptedUser::centreOf(gameScene()->getContinueButton()));
-  ASSERT_TRUE(playAFewMoves(person, 2));
+  runFor(0.2f);
+  ASSERT_NE(adOverlay(), nullptr) << "the interstitial shows above the waiting spinner";
+  EXPECT_FALSE(adOverlay()->getCloseLabel()->isVisible()) << "not before its countdown";
+  ASSERT_TRUE(watchAd()) << "the interstitial never closed";
+  ASSERT_TRUE(playAFewMoves(person, 2)) << "no second game: " << describeTable();
+  EXPECT_NE(tableState()->save(), firstGame);
+  EXPECT_EQ(vesko::table::getStake(), 500000) << "the second game is dealt at the new stake";
   ASSERT_TRUE(uvo::get<setting::GameInProgress>());
+
+  // ---- leaving the second game half-way counts as losing it ----
+  const std::int64_t beforeLeaving = balance();
   backKey();  // asks whether to quit a game in progress
   auto* quit = top<vesko::InfoDialog>();
   ASSERT_NE(quit, nullptr);
+  EXPECT_EQ(quit->getDescriptionLabel()->getKey(), vesko::text_key::kAskQuitGameLoss);
+  EXPECT_EQ(quit->getDescriptionLabel()->getArguments(), std::vector<std::string>{"500K"}) << "it says what it costs";
   ASSERT_TRUE(pressAndSettle(quit->getLeftButton()));
   ASSERT_TRUE(runUntil([] { return HomeScene::isShowing(); }, 300));
+  EXPECT_EQ(balance(), beforeLeaving - 500000);
+  EXPECT_FALSE(uvo::get<setting::GameInProgress>()) << "a game given up is not offered again";
   EXPECT_EQ(topDialog(), nullptr) << "the daily prompt comes once per start";
+
+  // ---- a game cut off by the program's end is offered again at the next start ----
+  uvo::set<setting::BettingLevel>(std::uint64_t{1});
+  ASSERT_TRUE(pressAndSettle(home()->getPlayButton()));
+  ASSERT_TRUE(pressAndSettle(top<vesko::BettingDialog>()->getPlayButton()));
+  ASSERT_TRUE(runUntil([] { return gameScene() != nullptr; }, 300));
+  ASSERT_TRUE(playAFewMoves(person, 2));
   engine::vesko::State left;
   ASSERT_TRUE(vesko::table::loadSavedGame(left));
+  const std::int64_t beforeRestart = balance();
+  stop();
+  ASSERT_TRUE(startToHome());
+  runFor(0.3f);
+  EXPECT_EQ(topDialog(), nullptr) << "no reward is due: the daily reward waits for the gift box";
+  EXPECT_EQ(balance(), beforeRestart);
   ASSERT_TRUE(pressAndSettle(home()->getPlayButton()));
   auto* question = top<vesko::InfoDialog>();
   ASSERT_NE(question, nullptr) << "a game in progress is offered first";
   EXPECT_EQ(question->getButtonCount(), 2u);
+  uvo::set<setting::BettingLevel>(std::uint64_t{3});  // chosen meanwhile: not the continued game's
   ASSERT_TRUE(pressAndSettle(question->getLeftButton()));
   ASSERT_TRUE(runUntil([] { return gameScene() != nullptr && tableState() != nullptr; }, 300));
   EXPECT_TRUE(gameScene()->isContinuing());
   EXPECT_EQ(tableState()->save(), left.save()) << "the continued game is the one that was left";
-  backKey();
-  quit = top<vesko::InfoDialog>();
-  ASSERT_NE(quit, nullptr);
-  ASSERT_TRUE(pressAndSettle(quit->getLeftButton()));
+  EXPECT_EQ(vesko::table::getStake(), 50000) << "its stake came with it";
+
+  // ---- the last chips lost: the offer says so; its X means "no thanks" ----
+  uvo::set<setting::Balance>(std::int64_t{30000}, std::uint64_t{0});
+  // Whatever the end, 30K cannot cover the 200K chosen for the next game.
+  ASSERT_TRUE(playUntil(person, [this] { return top<vesko::MoneyAdsDialog>() != nullptr; })) << describeTable();
+  auto* offer = top<vesko::MoneyAdsDialog>();
+  EXPECT_EQ(offer->getLowerButton()->isVisible(), balance() >= 10000) << "a lower stake when chips are left";
+  EXPECT_FALSE(gameScene()->getContinueButton()->isVisible());
+  ASSERT_TRUE(pressAndSettle(offer->getCloseButton()));
+  EXPECT_EQ(topDialog(), nullptr);
+  EXPECT_TRUE(gameOverShown()) << "the table offers its way home";
+  EXPECT_FALSE(gameScene()->getContinueButton()->isVisible());
+  tap(table_test::ScriptedUser::centreOf(gameScene()->getGameOverButton()));
+  runFor(0.2f);
+  ASSERT_TRUE(watchAd()) << "the interstitial on the way home";
   ASSERT_TRUE(runUntil([] { return HomeScene::isShowing(); }, 300));
+  uvo::set<setting::Balance>(std::int64_t{1250000}, std::uint64_t{0});
 
   // ---- settings: English relabels every text of home at once; then back ----
   const std::vector<std::string> vietnamese = visibleTexts(home());
@@ -221,9 +306,8 @@ TEST_F(WholeRun, FromStartUpThroughATableAndBackToASecondStartUp) {
   stop();
   ASSERT_TRUE(startToHome());
   EXPECT_EQ(balance(), kept);
-  EXPECT_EQ(uvo::get<setting::LaunchCount>(), 2u);
+  EXPECT_EQ(uvo::get<setting::LaunchCount>(), 3u) << "the third start: one was cut off half-way";
   EXPECT_EQ(uvo::get<setting::CurrentLanguage>(), uvo::Language::English);
-  EXPECT_EQ(uvo::get<setting::BettingLevel>(), 1u);
   EXPECT_EQ(home()->getMoneyLabel()->getString(), vesko::formatMoney(kept, false));
 }
 

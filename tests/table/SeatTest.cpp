@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cmath>
 #include <set>
 
@@ -37,33 +39,56 @@ class Seat : public TableFixture {
   }
 };
 
-TEST_F(Seat, PointsBecomeChipsAtTheStakeTruncatedTowardZero) {
+// Points become chips at the dealt stake, truncated toward zero; a loser pays at most
+// what it holds and the winner takes what the three others pay (each a third of the
+// winner's points), so no balance goes below zero.
+TEST_F(Seat, PointsBecomeChipsAtTheStakeAndNoBalanceGoesBelowZero) {
   struct Case {
+    const char* name;
     std::uint64_t level;
+    unsigned seat;
     float points;
+    std::array<std::int64_t, 4> balances;
     std::int64_t change;
   };
-  const Case cases[] = {{0, 3, 30000}, {0, -1, -10000}, {0, 6, 60000}, {0, -2, -20000}, {7, 1, 5000000}};
+  const Case cases[] = {
+      {"WinnerAtTheSmallestStake", 0, 1, 3, {100000, 100000, 100000, 100000}, 30000},
+      {"Loser", 0, 1, -1, {100000, 100000, 100000, 100000}, -10000},
+      {"KongWinner", 0, 1, 6, {100000, 100000, 100000, 100000}, 60000},
+      {"KongLoser", 0, 1, -2, {100000, 100000, 100000, 100000}, -20000},
+      {"HighestStake", 7, 1, 1, {5000000, 100000, 5000000, 5000000}, 5000000},
+      {"FractionalWin", 0, 2, 2.5f, {100000, 100000, 0, 100000}, 25000},
+      {"FractionalLoss", 0, 2, -1.5f, {100000, 100000, 100000, 100000}, -15000},
+      {"LoserPaysAtMostItsChips", 5, 3, -1, {0, 0, 0, 400000}, -400000},
+      {"BrokeLoserPaysNothing", 0, 3, -1, {0, 0, 0, 0}, 0},
+      {"WinnerTakesWhatTheOthersHold", 5, 0, 3, {0, 50000, 2000000, 0}, 1050000},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     vesko::table::setBettingLevel(c.level);
-    vesko::table::setBalance(1, 100000);
-    deliver(std::make_unique<ev::PointsChangedEvent>(1u, 1u, c.points));
-    EXPECT_EQ(vesko::table::getBalance(1), 100000 + c.change) << c.points << " at level " << c.level;
+    vesko::table::fixStakeForDeal();
+    for (unsigned seat = 0; seat < 4; ++seat) vesko::table::setBalance(seat, c.balances[seat]);
+    deliver(std::make_unique<ev::PointsChangedEvent>(c.seat, c.seat, c.points));
+    EXPECT_EQ(vesko::table::getBalance(c.seat), c.balances[c.seat] + c.change);
+    EXPECT_GE(vesko::table::getBalance(c.seat), 0);
   }
 }
 
-TEST_F(Seat, TruncationTowardZeroOfFractionalPoints) {
-  // A stake of 3 is no level of the game; the rule is checked on the seat's own arithmetic.
-  const std::int64_t stake = 10000;
-  const float points[] = {2.5f, -1.5f, 0.00005f};
-  for (float p : points) {
-    vesko::table::setBalance(2, 0);
-    deliver(std::make_unique<ev::PointsChangedEvent>(2u, 2u, p));
-    EXPECT_EQ(vesko::table::getBalance(2), static_cast<std::int64_t>(std::trunc(p * static_cast<float>(stake))));
-  }
+TEST_F(Seat, AStakeChosenDuringTheGameDoesNotChangeItsSettlement) {
+  vesko::table::setBettingLevel(0);
+  vesko::table::fixStakeForDeal();  // dealt at 10K
+  vesko::table::setBettingLevel(5);  // 1M chosen half-way
+  for (unsigned seat = 0; seat < 4; ++seat) vesko::table::setBalance(seat, 5000000);
+  deliver(std::make_unique<ev::PointsChangedEvent>(1u, 1u, 3.0f));
+  EXPECT_EQ(vesko::table::getBalance(1), 5030000);
+  EXPECT_EQ(vesko::table::getStake(), 10000);
+  EXPECT_EQ(vesko::table::getSelectedStake(), 1000000) << "the next deal takes it";
 }
 
 TEST_F(Seat, ZeroPointsChangeNothingAndASecondChangeReplacesTheLabel) {
+  vesko::table::setBettingLevel(0);
+  vesko::table::fixStakeForDeal();
+  for (unsigned seat = 0; seat < 4; ++seat) vesko::table::setBalance(seat, 100000);
   vesko::table::setBalance(3, 500);
   deliver(std::make_unique<ev::PointsChangedEvent>(3u, 3u, 0.0f));
   EXPECT_EQ(vesko::table::getBalance(3), 500);

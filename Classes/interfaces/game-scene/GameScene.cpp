@@ -73,7 +73,7 @@ void GameScene::givePlayersNewOpponents() {
   std::vector<std::uint64_t> profiles(get_built_in_player_count());
   std::iota(profiles.begin(), profiles.end(), 0);
   std::shuffle(profiles.begin(), profiles.end(), opponentShuffler());
-  const std::int64_t stake = table::getStake();
+  const std::int64_t stake = table::getSelectedStake();
   for (unsigned seat = 1; seat <= 3; ++seat) {
     table::setOpponentProfile(seat, profiles[seat]);
     table::setBalance(seat, table::generateInitialMoney(stake));
@@ -175,6 +175,8 @@ void GameScene::deal(unsigned firstSeat) {
 void GameScene::start() {
   engine::vesko::Controller* controller = table::currentController();
   if (!controller) return;
+  table::fixStakeForDeal();
+  showStake();
   const auto seed = table::dealSeedSource() ? table::dealSeedSource()() : std::nullopt;
   if (seed)
     controller->processCommand(engine::vesko::command::NewGame(*seed));
@@ -187,6 +189,8 @@ void GameScene::restart() {
   if (continueButton_) continueButton_->setVisible(false);
   engine::vesko::Controller* controller = table::currentController();
   if (!controller) return;
+  table::fixStakeForDeal();
+  showStake();
   const auto seed = table::dealSeedSource() ? table::dealSeedSource()() : std::nullopt;
   if (seed && controller->getCurrentState())
     controller->processCommand(engine::vesko::command::ContinueGame(*controller->getCurrentState(), *seed));
@@ -220,7 +224,8 @@ void GameScene::onGameOver() {
   std::int64_t balance = table::getBalance(0);
   if (balance < 0) balance = 0;
   table::setBalance(0, balance);
-  if (balance >= table::getStake()) {
+  // The next deal is at the selected stake.
+  if (balance >= table::getSelectedStake()) {
     if (continueButton_) continueButton_->setVisible(true);
   } else {
     RefPtr<GameScene> self(this);
@@ -235,10 +240,12 @@ void GameScene::onGameOver() {
       decide(false);
   }
   if (engine::vesko::Controller* controller = table::currentController()) controller->pause();
+  showStake();
   if (table::screens().tryShowRating) table::screens().tryShowRating();
 }
 
 void GameScene::step(float dt) {
+  if (leaving_) return;
   const auto ms = static_cast<std::int64_t>(dt * 1000.0f);
   auto& manager = getControllerManager();
   ev::EventDispatcher& dispatcher = *manager.getEventDispatcher();
@@ -275,7 +282,16 @@ void GameScene::onBackButtonPressed() {
     home();
     return;
   }
-  if (table::screens().askQuit) table::screens().askQuit(home);
+  // Leaving a dealt game is losing it, so a bad hand cannot be thrown away for free.
+  RefPtr<GameScene> self(this);
+  auto forfeit = [self, home] {
+    // The table stops here: no move played during the way home may save the game again.
+    self->leaving_ = true;
+    if (engine::vesko::Controller* c = table::currentController()) c->pause();
+    table::forfeitDealtGame();
+    home();
+  };
+  if (table::screens().askQuit) table::screens().askQuit(forfeit);
 }
 
 void GameScene::onSettingButtonPressed() {
@@ -324,7 +340,16 @@ void GameScene::onGameOverButtonPressed() {
 
 void GameScene::resume() {
   Widget::resume();
-  if (bettingLabel_) bettingLabel_->setString(table::formatMoney(table::getStake(), false));
+  showStake();
+}
+
+void GameScene::showStake() {
+  // The stake being played for while a game runs; between games the next deal's.
+  const engine::vesko::Controller* controller = table::currentController();
+  const engine::vesko::State* state = controller ? controller->getCurrentState() : nullptr;
+  const bool running = state && !state->isTerminal();
+  if (bettingLabel_)
+    bettingLabel_->setString(table::formatMoney(running ? table::getStake() : table::getSelectedStake(), false));
 }
 
 void GameScene::pause() { Widget::pause(); }

@@ -66,6 +66,8 @@ class GameScene : public platform::ui::Widget,
 
   void resume() override;
   void pause() override;
+  // The betting label: the dealt game's stake while it runs, else the selected one.
+  void showStake();
   void handleNewGameEvents();
   void handleGameOverEvents();
   void handleRefreshEvents();

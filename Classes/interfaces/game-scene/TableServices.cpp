@@ -1,5 +1,6 @@
 #include "Classes/interfaces/game-scene/TableServices.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -76,7 +77,33 @@ SettingWatch watchSettings(std::function<void(std::uint64_t id)> onChanged) {
   return handler;
 }
 
-std::int64_t getStake() { return getStake(getBettingLevel()); }
+std::int64_t getStake() {
+  const std::int64_t dealt = uvo::get<s::DealtStake>();
+  return dealt > 0 ? dealt : getSelectedStake();
+}
+
+std::int64_t getSelectedStake() { return getStake(getBettingLevel()); }
+
+void fixStakeForDeal() { uvo::set<s::DealtStake>(getSelectedStake()); }
+
+std::int64_t settledChange(unsigned seat, float points) {
+  const double stake = static_cast<double>(getStake());
+  auto held = [](unsigned s) { return std::max<std::int64_t>(0, getBalance(s)); };
+  if (points < 0) return -std::min(static_cast<std::int64_t>(std::trunc(-points * stake)), held(seat));
+  const double share = points / 3.0 * stake;
+  double taken = 0;
+  for (unsigned other = 0; other < 4; ++other)
+    if (other != seat) taken += std::min(share, static_cast<double>(held(other)));
+  return static_cast<std::int64_t>(std::trunc(std::min(taken, points * stake)));
+}
+
+std::int64_t forfeitDealtGame() {
+  const std::int64_t balance = std::max<std::int64_t>(0, getBalance(0));
+  const std::int64_t paid = std::min(balance, getStake());
+  setBalance(0, balance - paid);
+  setGameInProgress(false);
+  return paid;
+}
 
 std::int64_t getStake(std::uint64_t level) { return getBettingMoney(static_cast<std::size_t>(level)); }
 

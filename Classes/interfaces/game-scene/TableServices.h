@@ -36,6 +36,7 @@ constexpr std::uint64_t SavedGame = s::SavedGame::id;
 constexpr std::uint64_t GameInProgress = s::GameInProgress::id;
 constexpr std::uint64_t OddCardMarker = s::ShowOddCardMarker::id;
 constexpr std::uint64_t FairOpponents = s::FairOpponents::id;
+constexpr std::uint64_t DealtStake = s::DealtStake::id;
 }  // namespace key
 
 std::uint64_t getCardFrontStyle();
@@ -73,10 +74,25 @@ using SettingWatch = std::shared_ptr<void>;
 SettingWatch watchSettings(std::function<void(std::uint64_t id)> onChanged);
 
 // ---- money ----
-// The stake of the selected betting level (the table keeps the level within 0-7); a
-// level above 7 given by a caller is std::out_of_range.
+// The stake of the game on the table: fixed when it was dealt (fixStakeForDeal), so a
+// stake chosen during a game applies to the next deal only; the selected level's
+// stake when no deal recorded one.
 std::int64_t getStake();
+// The stake of the selected betting level, which the next deal takes; a level above 7
+// is std::out_of_range.
+std::int64_t getSelectedStake();
 std::int64_t getStake(std::uint64_t level);
+// Records the selected stake as the stake of the game being dealt.
+void fixStakeForDeal();
+// The chips a seat gets (+) or pays (-) for its points at the end of a game, at the
+// dealt stake: a loser pays at most what it holds, and the winner takes what the
+// three others pay, each a third of the winner's points. No balance goes below 0.
+// Asked with the state's order of events: the winner first, before any loser's
+// balance has changed.
+std::int64_t settledChange(unsigned seat, float points);
+// A game left after the deal counts as a loss at its stake: the user pays the stake
+// (at most the balance) and the left game is not offered again. Returns what was paid.
+std::int64_t forfeitDealtGame();
 // "12.5K", "+1M", "±0": the short display of an amount.
 std::string formatMoney(std::int64_t value, bool showPlus);
 // A computer seat's starting balance: stake times 30 to 70.

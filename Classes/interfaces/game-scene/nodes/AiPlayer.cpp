@@ -87,7 +87,8 @@ void AiPlayer::generateProfile() {
 }
 
 void AiPlayer::refreshProfile() {
-  if (table::getBalance(getPlayerIndex()) < 0) {
+  // An opponent who cannot cover the stake leaves; a new one takes the seat.
+  if (table::getBalance(getPlayerIndex()) < table::getStake()) {
     generateProfile();
     table::setBalance(getPlayerIndex(), table::generateInitialMoney(table::getStake()));
   }

@@ -131,8 +131,7 @@ void CardPlayer::handleNewRoundEvents() {
 void CardPlayer::handlePointsChangedEvents() {
   listeners_->addListener<ev::PointsChangedListener>([this](unsigned seat, unsigned, float points) {
     if (!isMine(seat) || points == 0) return;
-    const float stake = static_cast<float>(table::getStake());
-    onMoneyChanged(static_cast<std::int64_t>(std::trunc(points * stake)));
+    onMoneyChanged(table::settledChange(getPlayerIndex(), points));
   });
 }
 

@@ -31,8 +31,10 @@ bool DailyRewardManager::canShow() const { return uvo::get<setting::DailyRewardP
 
 bool DailyRewardManager::tryShow() {
   if (!canShow()) return false;
-  DailyRewardDialog* dialog = DailyRewardDialog::openNode();
   uvo::set<setting::DailyRewardPromptPending>(false);
+  // Only a reward that can be taken is worth opening for; a countdown waits for the gift box.
+  if (!DailyRewardDialog::isRewardDueNow()) return false;
+  DailyRewardDialog* dialog = DailyRewardDialog::openNode();
   if (dialog == nullptr) return false;
   hideBannerWhileShown(dialog);
   dialog->show(uvo::dialog::Dialog::TopLevel);
@@ -73,7 +75,7 @@ daily::RewardTimes DailyRewardDialog::readTimes() {
 }
 
 void DailyRewardDialog::onNodeLoaded(platform::Node*, platform::NodeLoader*) {
-  if (txtFreeMoney_) txtFreeMoney_->setString(std::to_string(daily::kVideoReward));
+  if (txtFreeMoney_) txtFreeMoney_->setString(formatMoney(daily::kVideoReward, false));
   if (canShowReward())
     showRewardMoney();
   else
@@ -87,7 +89,9 @@ std::int32_t DailyRewardDialog::calculateRewardMoney() const {
   return amount.amount;
 }
 
-bool DailyRewardDialog::canShowReward() const { return daily::isRewardDue(nowInSeconds(), readTimes()); }
+bool DailyRewardDialog::canShowReward() const { return isRewardDueNow(); }
+
+bool DailyRewardDialog::isRewardDueNow() { return daily::isRewardDue(nowInSeconds(), readTimes()); }
 
 std::string DailyRewardDialog::getTimeText() const { return daily::timeLeftText(nowInSeconds(), readTimes()); }
 
@@ -99,7 +103,7 @@ void DailyRewardDialog::showRewardMoney() {
   if (btnGetReward_) btnGetReward_->setEnabled(true);
   if (btnClose_) btnClose_->setEnabled(false);
   if (txtInfo_) txtInfo_->setKey("daily_reward_dialog_hint_money");
-  if (txtMoneyReward_) txtMoneyReward_->setString(formatThousandMoney(calculateRewardMoney()));
+  if (txtMoneyReward_) txtMoneyReward_->setString(formatMoney(calculateRewardMoney(), false));
   if (lightEffect_) {
     lightEffect_->stopAllActions();
     lightEffect_->setVisible(true);
@@ -173,7 +177,11 @@ void DailyRewardDialog::onButtonClosePressed() {
   hide();
 }
 
-void DailyRewardDialog::onBackButtonPressed() {}
+void DailyRewardDialog::onBackButtonPressed() {
+  // Leaving is always possible; a due reward stays due and the gift box shows it again.
+  reportButtonPress(kScreenName, "Back button");
+  hide();
+}
 
 bool DailyRewardDialog::onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) {
   if (target != this) return false;

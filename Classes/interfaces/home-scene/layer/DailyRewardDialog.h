@@ -5,7 +5,8 @@
 // second the wait is over; taking the reward switches back. All lasting state is in
 // keys 28, 30, 31 (the dates, read through the wall-clock hook) and 32 (the automatic
 // prompt). A clock found set back re-anchors the dates to now (DailyRewardRules.h).
-// The back key does nothing. A video for 100000 chips is offered in both views.
+// The back key closes it in both views (a due reward stays due). A video for 100000
+// chips is offered in both views. Every amount is written with formatMoney.
 
 #include "Classes/common/SceneBinding.h"
 #include "Classes/interfaces/home-scene/layer/DailyRewardRules.h"
@@ -28,8 +29,8 @@ class MultilingualLabel;
 class DailyRewardManager {
  public:
   static DailyRewardManager& getInstance();
-  // Opens the dialog at the top level when the automatic prompt is pending (key 32),
-  // then clears it. True when it opened.
+  // Opens the dialog at the top level when the automatic prompt is pending (key 32) and
+  // a reward can be taken now; clears the prompt either way. True when it opened.
   bool tryShow();
   bool canShow() const;
 
@@ -59,6 +60,7 @@ class DailyRewardDialog : public uvo::dialog::Dialog,
   // The amount due now; starts a new streak (key 30) when the last claim is 48 h old.
   std::int32_t calculateRewardMoney() const;
   bool canShowReward() const;
+  static bool isRewardDueNow();
   bool isCountingDown() const { return countingDown_; }
 
   void onButtonClosePressed();
@@ -72,6 +74,7 @@ class DailyRewardDialog : public uvo::dialog::Dialog,
 
   platform::ui::Text* getTimeLeftText() const { return txtTimeLeft_; }
   platform::ui::Text* getMoneyRewardText() const { return txtMoneyReward_; }
+  platform::ui::Text* getFreeMoneyText() const { return txtFreeMoney_; }
   platform::ui::Button* getRewardButton() const { return btnGetReward_; }
   platform::ui::Button* getCloseButton() const { return btnClose_; }
 

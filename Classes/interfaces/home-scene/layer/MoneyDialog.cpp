@@ -30,8 +30,8 @@ bool MoneyDialog::init() {
 }
 
 void MoneyDialog::onNodeLoaded(platform::Node*, platform::NodeLoader*) {
-  setTextKey(freeLabel_, text_key::kChipAmount, {"+" + std::to_string(kFreeChips)});
-  setTextKey(rewardLabel_, text_key::kChipAmount, {"+" + std::to_string(kVideoChips)});
+  setTextKey(freeLabel_, text_key::kChipAmount, {"+" + formatMoney(kFreeChips, false)});
+  setTextKey(rewardLabel_, text_key::kChipAmount, {"+" + formatMoney(kVideoChips, false)});
 }
 
 void MoneyDialog::onEnter() {
@@ -58,12 +58,15 @@ void MoneyDialog::onWatchAdsButtonPressed() {
   // callback that comes after the scene dropped its tree.
   platform::RefPtr<MoneyDialog> self(this);
   AdsManager::getInstance().showRewardVideoAd([self](bool watched) {
-    const unsigned level = self->getDialogLevel();
-    if (watched) {
-      uvo::set<uvo::setting::Balance>(kVideoChips, std::uint64_t{0});
-      showNotice("received_money_with_amount", {std::to_string(kVideoChips)}, level);
-      if (BettingDialog* betting = BettingDialog::openNode(false)) betting->show(level);
+    if (!watched) {
+      // Says so, over this dialog: the free chips are still there to take.
+      showNotice("info_dialog_no_ads");
+      return;
     }
+    const unsigned level = self->getDialogLevel();
+    uvo::set<uvo::setting::Balance>(kVideoChips, std::uint64_t{0});
+    showNotice("received_money_with_amount", {formatMoney(kVideoChips, false)}, level);
+    if (BettingDialog* betting = BettingDialog::openNode(false)) betting->show(level);
     self->hide();
   });
 }

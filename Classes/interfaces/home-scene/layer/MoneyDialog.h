@@ -1,7 +1,8 @@
 #pragma once
 // Offered by the home scene's play button when the balance is below the smallest stake:
-// take 1000000 free chips (the balance becomes that), or watch a video for 100000 (the
-// balance becomes that). Either way the betting dialog follows at this dialog's level.
+// take 1000000 free chips (the balance becomes that), or watch a video for more, 2000000
+// (the balance becomes that). Either way the betting dialog follows at this dialog's
+// level; a video that was not watched or not available says so and leaves this open.
 
 #include "Classes/common/SceneBinding.h"
 #include "uvo/dialog/BackButtonListener.h"
@@ -21,7 +22,7 @@ class MoneyDialog : public uvo::dialog::Dialog,
  public:
   static constexpr const char* kScreenName = "Money dialog";
   static constexpr std::int64_t kFreeChips = 1000000;
-  static constexpr std::int64_t kVideoChips = 100000;
+  static constexpr std::int64_t kVideoChips = 2000000;  // more than free: worth watching
 
   static MoneyDialog* openNode();
   static MoneyDialog* create();

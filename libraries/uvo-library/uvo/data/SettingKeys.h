@@ -60,8 +60,13 @@ using DailyRewardPromptPending = DataInfo<32, bool>;
 using ShowOddCardMarker = DataInfo<33, bool>;
 using FairOpponents = DataInfo<34, bool>;
 
-// The highest id in use.
-inline constexpr std::uint64_t kLastId = 34;
+// ---- ads and money ----
+// The stake of the game on the table, fixed when it is dealt and kept with the saved
+// game (key 25); 0 when none was recorded (the selected level's stake then applies).
+using DealtStake = DataInfo<35, std::int64_t>;
+
+// The highest id in use; the persistent handler refuses reads and ignores writes above.
+inline constexpr std::uint64_t kLastId = 35;
 
 // The table's kind of value for a C++ type.
 template <class T>
@@ -93,7 +98,7 @@ static_assert(
                         LaunchesSinceVersion, VersionFirstSeenTime, AppRateAnswer, OpponentProfile, CardDrawDuration,
                         FlyingCollectionDuration, CaptureStartDuration, GatheringDuration, Duration21, Duration22,
                         Duration23, Duration24, SavedGame, GameInProgress, LastDailyRewardTime, DailyStreakStartTime,
-                        FirstDailyRewardPending, DailyRewardPromptPending, ShowOddCardMarker, FairOpponents>(),
+                        FirstDailyRewardPending, DailyRewardPromptPending, ShowOddCardMarker, FairOpponents, DealtStake>(),
     "every setting's type is the kind of its row in SettingTable.h");
 
 }  // namespace setting

@@ -92,9 +92,10 @@ inline constexpr SettingRow kSettingTable[] = {
   {32, SettingSeats::Any,       SettingKind::Bool,     SettingDefault::Fixed, "1",       0, 1,                           SettingKept::File, "the daily-reward prompt is pending"},
   {33, SettingSeats::Any,       SettingKind::Bool,     SettingDefault::Fixed, "0",       0, 1,                           SettingKept::File, "show the odd-card marker"},
   {34, SettingSeats::Any,       SettingKind::Bool,     SettingDefault::Fixed, "0",       0, 1,                           SettingKept::File, "fair opponents"},
+  {35, SettingSeats::Any,       SettingKind::Signed,   SettingDefault::Fixed, "0",       0, setting_range::kMaxI64,      SettingKept::File, "stake of the dealt game; 0: the selected level's"},
 };
 // clang-format on
-// Ids without a row (27, 29, above 34) are no setting: writes are ignored, reads unanswered.
+// Ids without a row (27, 29, above 35) are no setting: writes are ignored, reads unanswered.
 
 // The store key of seat 0 (DataFormat<Seat>::createKey(0)).
 inline constexpr std::string_view kUserSeatKey = "___0";
