@@ -13,11 +13,13 @@
 #include "Classes/common/LanguageSwitcher.h"
 #include "Classes/components/Preferences.h"
 #include "Classes/components/SavingNotice.h"
+#include "Classes/interfaces/home-scene/HomeScene.h"
 #include "Classes/interfaces/launch-scene/LaunchScene.h"
 #include "Classes/services/Config.h"
 #include "Classes/services/ServiceLocator.h"
 #include "platform/base/Log.h"
 #include "platform/director/Director.h"
+#include "platform/director/Scheduler.h"
 #include "platform/director/View.h"
 #include "platform/files/BuildSettings.h"
 #include "platform/files/FileLayer.h"
@@ -55,19 +57,33 @@ const std::vector<const char*>& GameApplication::preloadedEffects() {
 int GameApplication::loadSpriteSheets() {
   platform::FileLayer& files = platform::FileLayer::getInstance();
   platform::SpriteFrameCache& frames = platform::SpriteFrameCache::getInstance();
-  std::vector<std::string> textures;
-  while (!files.fullPathForFilename("pack-" + std::to_string(textures.size()) + ".plist").empty()) {
-    textures.push_back("pack-" + std::to_string(textures.size()) + ".png");
+  // The welcome picture (a JPEG) decodes on a thread of its own meanwhile. Each sheet's
+  // texture file (its property list names it) costs only its header here: the pixels
+  // decode in the background and reach GL at their first draw, so home waits only for
+  // the sheets it shows and the cards' sheet is made ready while home is up.
+  platform::TextureCache::getInstance().prefetchImages({LaunchScene::kWelcomePicture});
+  int n = 0;
+  for (; !files.fullPathForFilename("pack-" + std::to_string(n) + ".plist").empty(); ++n) {
+    frames.addSpriteFramesWithFile("pack-" + std::to_string(n) + ".plist");
   }
-  // The sheets are the bulk of start-up: their pictures decode side by side, with the
-  // launch scene's large welcome picture.
-  std::vector<std::string> pictures = textures;
-  pictures.push_back(LaunchScene::kWelcomePicture);
-  platform::TextureCache::getInstance().prefetchImages(pictures);
-  for (std::size_t n = 0; n < textures.size(); ++n) {
-    frames.addSpriteFramesWithFile("pack-" + std::to_string(n) + ".plist", textures[n]);
-  }
-  return static_cast<int>(textures.size());
+  scheduleDeferredUploads();
+  return n;
+}
+
+void GameApplication::scheduleDeferredUploads() {
+  // The sheets home does not draw (the cards) reach GL once home is up, one per frame
+  // and each only when its decode has finished, so neither home's first frame nor the
+  // table's waits for them. A backend that defers nothing needs no timer.
+  static char timer;
+  platform::TextureBackendProtocol& backend = platform::TextureCache::getInstance().getBackend();
+  if (backend.uploadDeferred(0) == 0) return;
+  platform::Director::getInstance()->getScheduler()->schedule(
+      [](float) {
+        if (!HomeScene::isShowing()) return;
+        if (platform::TextureCache::getInstance().getBackend().uploadDeferred(1) == 0)
+          platform::Director::getInstance()->getScheduler()->unschedule("deferred textures", &timer);
+      },
+      &timer, 0.0f, false, "deferred textures");
 }
 
 namespace {
@@ -96,6 +112,15 @@ bool GameApplication::applicationDidFinishLaunching() {
   }
   director->setAnimationInterval(1.0 / 60.0);
 
+  // The sheets' textures take the content scale when they are made. They come first
+  // so their pixels decode on threads of their own while the rest starts.
+  director->getView()->setDesignResolutionSize(design.width, design.height, platform::ResolutionPolicy::FixedHeight);
+  director->setContentScaleFactor(4);
+  files.setSearchPaths(resourceSearchPaths());
+  installResourceReaders();
+  loadSpriteSheets();
+  timings_.sheets = millisecondsSince(mark);
+
   Preferences& preferences = preferences_ ? *preferences_ : Preferences::getInstance();
   // The "now" defaults (rating and daily-reward dates) read the same clock as the screens.
   preferences.setClock([] { return static_cast<long long>(nowInSeconds()); });
@@ -106,12 +131,6 @@ bool GameApplication::applicationDidFinishLaunching() {
   ServiceLocator::registerAudio(AudioFactory::create(AudioFactory::Type::Common));
   AdsManager::getInstance().init();
   ServiceLocator::registerAnalytics(AnalyticsFactory::create());
-
-  director->getView()->setDesignResolutionSize(design.width, design.height, platform::ResolutionPolicy::FixedHeight);
-  director->setContentScaleFactor(4);
-
-  files.setSearchPaths(resourceSearchPaths());
-  installResourceReaders();
 
   timings_.services = millisecondsSince(mark);
   AudioInterface* audio = ServiceLocator::getAudio();
@@ -125,8 +144,6 @@ bool GameApplication::applicationDidFinishLaunching() {
   timings_.sounds = millisecondsSince(mark);
   LanguageSwitcher::getInstance()->initialize();
   timings_.languages = millisecondsSince(mark);
-  loadSpriteSheets();
-  timings_.sheets = millisecondsSince(mark);
 
   // The animation durations are the defaults of their rows in the setting table; the
   // player's music choice is kept like every other one.

@@ -4,12 +4,13 @@
 //
 // Start-up, in this order (each step needs the ones before it): the file layer's two
 // keys; the window view (made here only when the host has none: headless runs); the
-// 60 Hz frame interval; the preferences (the saved-data file); the launch count (key
-// 8); the rating prompt's version bookkeeping; audio; ads; analytics; the design
-// resolution (480 x 320, fixed height, content scale 4); the resource search paths;
-// the sounds; the string tables; the sprite sheets "pack-N"; the fixed settings
-// (animation durations, music off); the run's own overrides (--debug, --lang); and
-// last the launch scene.
+// 60 Hz frame interval; the design resolution (480 x 320, fixed height, content scale
+// 4); the resource search paths; the sprite sheets "pack-N" and the welcome picture
+// (their pixels decode in the background from here on); the preferences (the
+// saved-data file); the launch count (key 8); the rating prompt's version bookkeeping;
+// audio; ads; analytics; the sounds; the string tables; the fixed settings (animation
+// durations, music off); the run's own overrides (--debug, --lang); and last the
+// launch scene.
 
 #include <memory>
 #include <optional>
@@ -53,11 +54,15 @@ class GameApplication {
   void applicationWillEnterForeground();
 
   static const std::vector<const char*>& preloadedEffects();
-  // Adds "pack-0.plist", "pack-1.plist", ... up to the first missing one; returns the count.
+  // Adds "pack-0.plist", "pack-1.plist", ... up to the first missing one (each with the
+  // texture file its metadata names) and starts decoding the welcome picture; returns
+  // the count. Textures the backend leaves for their first draw are handed over one
+  // per frame once home shows.
   static int loadSpriteSheets();
   const StartUpTimings& getStartUpTimings() const { return timings_; }
 
  private:
+  static void scheduleDeferredUploads();
   GameOptions options_;
   StartUpTimings timings_;
   Preferences* preferences_ = nullptr;

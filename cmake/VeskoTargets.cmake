@@ -68,11 +68,14 @@ function(vesko_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
-# vesko_add_test(NAME n LABEL l SOURCES ... LIBS ... [TIMEOUT s])
+# vesko_add_test(NAME n LABEL l SOURCES ... LIBS ... [TIMEOUT s] [COST c] [PARTS part=filter ...])
 # One GoogleTest binary registered as one ctest test. LABEL picks the sanitizer
-# builds that also run it (VESKO_LABEL_SANITIZERS).
+# builds that also run it (VESKO_LABEL_SANITIZERS). Each PARTS entry runs the tests its
+# GoogleTest filter names as a ctest test of its own, "n.part", so long cases (whole
+# games) spread over the jobs; "n" runs the rest. COST: a rough length in seconds, so
+# ctest starts the long tests first on a tree that has not run them yet.
 function(vesko_add_test)
-  cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT;COST" "SOURCES;LIBS;PARTS" ${ARGN})
   vesko_label_in_this_tree("${T_LABEL}" wanted)
   if(NOT wanted)
     return()
@@ -80,13 +83,44 @@ function(vesko_add_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   vesko_warnings(${T_NAME})
-  add_test(NAME ${T_NAME} COMMAND ${T_NAME} --gtest_brief=1)
+  if(TARGET vesko_test_pch)
+    # GoogleTest, gmock and the standard headers, parsed once per tree (tests/CMakeLists.txt).
+    target_precompile_headers(${T_NAME} REUSE_FROM vesko_test_pch)
+    target_compile_options(${T_NAME} PRIVATE -Winvalid-pch)
+  endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 600)
   endif()
-  # Tests never see a person's real data folder.
-  set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "VESKO_DATA_DIR=${CMAKE_BINARY_DIR}/test-data/${T_NAME};SDL_AUDIODRIVER=dummy")
+  set(rest "")
+  foreach(part ${T_PARTS})
+    string(REGEX MATCH "^([^=]+)=(.+)$" matched "${part}")
+    if(NOT matched)
+      message(FATAL_ERROR "${T_NAME}: PARTS entries are name=filter, not \"${part}\"")
+    endif()
+    _vesko_register_test(${T_NAME}.${CMAKE_MATCH_1} ${T_NAME} "${CMAKE_MATCH_2}")
+    string(APPEND rest ":${CMAKE_MATCH_2}")
+  endforeach()
+  if(rest)
+    string(SUBSTRING "${rest}" 1 -1 rest)
+    _vesko_register_test(${T_NAME} ${T_NAME} "-${rest}")
+  else()
+    _vesko_register_test(${T_NAME} ${T_NAME} "")
+  endif()
+endfunction()
+
+# One ctest entry running `binary` (with a GoogleTest filter when given). Tests never
+# see a person's real data folder; each entry has its own, so parts run side by side.
+function(_vesko_register_test name binary filter)
+  if(filter)
+    add_test(NAME ${name} COMMAND ${binary} --gtest_brief=1 "--gtest_filter=${filter}")
+  else()
+    add_test(NAME ${name} COMMAND ${binary} --gtest_brief=1)
+  endif()
+  set_tests_properties(${name} PROPERTIES LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT}
+    ENVIRONMENT "VESKO_DATA_DIR=${CMAKE_BINARY_DIR}/test-data/${name};SDL_AUDIODRIVER=dummy")
+  if(T_COST)
+    set_tests_properties(${name} PROPERTIES COST ${T_COST})
+  endif()
 endfunction()
 
 # vesko_layer_library(name [PUBLIC_LIBS ...]) — one library per layer folder, sources

@@ -1,6 +1,7 @@
-# cmake -DVESKO=<exe> -DBUILD=<build tree> -DPREFIX=<install prefix> -P ProgramTest.cmake
+# cmake -DVESKO=<exe> -DBUILD=<build tree> -DPREFIX=<install prefix> -DOBJDUMP=<objdump> -P ProgramTest.cmake
 # Flags: help and version answer 0; an unknown flag or a bad value prints the usage and
-# answers 2. An installed copy finds its own resources and draws the home scene.
+# answers 2. An installed copy is stripped (at most 5 MB, its debug information in a
+# file it names), finds its own resources and draws the home scene.
 function(expect_status status)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL status)
@@ -29,6 +30,33 @@ foreach(installed bin/vesko share/applications/vesko.desktop share/icons/hicolor
     message(FATAL_ERROR "not installed: ${installed}")
   endif()
 endforeach()
+# Section names of an ELF file.
+function(sections file out)
+  execute_process(COMMAND ${OBJDUMP} -h ${file} OUTPUT_VARIABLE text RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "objdump cannot read ${file}")
+  endif()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+file(SIZE ${PREFIX}/bin/vesko installed_bytes)
+if(installed_bytes GREATER 5242880)
+  message(FATAL_ERROR "the installed vesko is ${installed_bytes} bytes, more than 5 MB")
+endif()
+sections(${PREFIX}/bin/vesko installed_sections)
+if(installed_sections MATCHES "\\.debug_" OR NOT installed_sections MATCHES "\\.gnu_debuglink")
+  message(FATAL_ERROR "the installed vesko is not stripped with a debug link:\n${installed_sections}")
+endif()
+sections(${VESKO} built_sections)
+if(built_sections MATCHES "\\.debug_info")
+  if(NOT EXISTS ${PREFIX}/bin/.debug/vesko.debug)
+    message(FATAL_ERROR "the debug information was not installed next to the program")
+  endif()
+  sections(${PREFIX}/bin/.debug/vesko.debug debug_sections)
+  if(NOT debug_sections MATCHES "\\.debug_info")
+    message(FATAL_ERROR "bin/.debug/vesko.debug holds no debug information")
+  endif()
+endif()
+
 set(ENV{VESKO_RESOURCES_DIR} "")
 expect_status(0 ${PREFIX}/bin/vesko --screenshot ${PREFIX}/home.png)
 if(NOT last_output MATCHES "home scene first drawn [0-9]")

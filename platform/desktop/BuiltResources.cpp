@@ -32,7 +32,7 @@ int useBuiltResources(const std::string& root) {
   for (;; ++n) {
     const std::string sheet = "pack-" + std::to_string(n) + ".plist";
     if (files.fullPathForFilename(sheet).empty()) break;
-    frames.addSpriteFramesWithFile(sheet, "pack-" + std::to_string(n) + ".png");
+    frames.addSpriteFramesWithFile(sheet);  // its texture file is the one its metadata names
   }
   return n;
 }

@@ -1,6 +1,9 @@
 #include "platform/desktop/GlTextureBackend.h"
 
+#include <chrono>
+
 #include "platform/base/Log.h"
+#include "platform/render/TextureFile.h"
 
 namespace platform::desktop {
 
@@ -28,6 +31,7 @@ void GlTextureBackend::prefetchFiles(const std::vector<std::string>& paths) {
 }
 
 bool GlTextureBackend::upload(Entry& entry) {
+  if (entry.deferred) return true;
   if (!entry.path.empty()) {
     Decoded decoded;
     if (auto ahead = prefetched_.find(entry.path); ahead != prefetched_.end()) {
@@ -70,6 +74,10 @@ TextureHandle GlTextureBackend::store(Entry entry, TextureInfo& out) {
 bool GlTextureBackend::loadFile(const std::string& path, TextureInfo& out) {
   Entry entry;
   entry.path = path;
+  if (readTextureFileSize(path, entry.width, entry.height)) {
+    entry.deferred = true;
+    prefetchFiles({path});
+  }
   if (!upload(entry)) return false;
   store(std::move(entry), out);
   return true;
@@ -115,11 +123,57 @@ bool GlTextureBackend::createRenderTarget(int pixelsWide, int pixelsHigh, Textur
   return true;
 }
 
-void GlTextureBackend::destroy(const TextureInfo& info) { entries_.erase(info.handle); }
+bool GlTextureBackend::finishDeferred(Entry& entry) {
+  entry.deferred = false;
+  const int width = entry.width;
+  const int height = entry.height;
+  if (!upload(entry)) return false;
+  if (entry.width != width || entry.height != height) {
+    // The scene laid out with the header's size; a file changed under us draws as nothing.
+    logPrint(LogPriority::Error, kLogTag, "texture: %s changed size while loading", entry.path.c_str());
+    entry.texture.reset();
+    entry.width = width;
+    entry.height = height;
+    return false;
+  }
+  return true;
+}
 
-GLuint GlTextureBackend::glName(TextureHandle handle) const {
+std::size_t GlTextureBackend::uploadDeferred(std::size_t atMost) {
+  std::size_t left = 0;
+  for (auto& [handle, entry] : entries_) {
+    if (!entry.deferred) continue;
+    auto ahead = prefetched_.find(entry.path);
+    const bool ready =
+        ahead == prefetched_.end() || ahead->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (atMost > 0 && ready) {
+      --atMost;
+      finishDeferred(entry);
+    } else {
+      ++left;
+    }
+  }
+  return left;
+}
+
+std::size_t GlTextureBackend::deferredTextures() const {
+  std::size_t n = 0;
+  for (const auto& [handle, entry] : entries_) n += entry.deferred ? 1 : 0;
+  return n;
+}
+
+void GlTextureBackend::destroy(const TextureInfo& info) {
+  auto it = entries_.find(info.handle);
+  if (it == entries_.end()) return;
+  // A decode nobody will take is waited for here, not left holding its pixels.
+  if (it->second.deferred) prefetched_.erase(it->second.path);
+  entries_.erase(it);
+}
+
+GLuint GlTextureBackend::glName(TextureHandle handle) {
   auto it = entries_.find(handle);
   if (it == entries_.end()) return 0;
+  if (it->second.deferred) finishDeferred(it->second);
   if (it->second.texture) return it->second.texture->id();
   return it->second.target ? it->second.target->texture().id() : 0;
 }
@@ -146,6 +200,7 @@ void GlTextureBackend::abandonAll() {
 
 void GlTextureBackend::recreateAll() {
   for (auto& [handle, entry] : entries_) {
+    if (entry.deferred) continue;  // its first draw uploads it, on this context
     entry.texture.reset();
     entry.target.reset();
     upload(entry);

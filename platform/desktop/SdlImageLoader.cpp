@@ -4,7 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <memory>
+
+#include "platform/render/TextureFile.h"
 
 namespace platform::desktop {
 namespace {
@@ -25,23 +29,31 @@ RgbaPixels pixelsFromSurface(SDL_Surface* surface, std::string* error) {
     if (error) *error = SDL_GetError();
     return out;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(surface);
-  if (!rgba) {
-    if (error) *error = SDL_GetError();
-    return out;
+  if (SDL_ISPIXELFORMAT_INDEXED(surface->format->format) || SDL_HasColorKey(surface)) {
+    // Palettes and colour keys (transparent entries) take SDL's blitter; plain pixel
+    // conversion knows neither.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) {
+      if (error) *error = SDL_GetError();
+      return out;
+    }
+    surface = rgba;
   }
-  out.width = rgba->w;
-  out.height = rgba->h;
+  // Converted straight into the result: one copy, and none of the alpha work for a
+  // picture without an alpha channel (JPEG), which is opaque by construction.
+  const bool hasAlpha = SDL_ISPIXELFORMAT_ALPHA(surface->format->format);
+  out.width = surface->w;
+  out.height = surface->h;
   out.pixels.resize(static_cast<std::size_t>(out.width) * out.height * 4);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < out.height; ++y)
-    std::memcpy(out.pixels.data() + static_cast<std::size_t>(y) * out.width * 4,
-                static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                static_cast<std::size_t>(out.width) * 4);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  premultiplyAlpha(out);
+  const int converted = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                                          surface->pitch, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), out.width * 4);
+  SDL_FreeSurface(surface);
+  if (converted != 0) {
+    if (error) *error = SDL_GetError();
+    return RgbaPixels{};
+  }
+  if (hasAlpha) premultiplyAlpha(out);
   return out;
 }
 
@@ -54,11 +66,36 @@ void premultiplyAlpha(RgbaPixels& image) {
 }
 
 RgbaPixels loadImageFile(const std::string& path, std::string* error) {
-  ensureInit();
-  return pixelsFromSurface(IMG_Load(path.c_str()), error);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!file) {
+    if (error) *error = "cannot open " + path;
+    return {};
+  }
+  std::vector<std::uint8_t> bytes;
+  if (std::fseek(file.get(), 0, SEEK_END) == 0) {
+    const long size = std::ftell(file.get());
+    if (size > 0) {
+      bytes.resize(static_cast<std::size_t>(size));
+      std::rewind(file.get());
+      if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) bytes.clear();
+    }
+  }
+  if (bytes.empty()) {
+    if (error) *error = "cannot read " + path;
+    return {};
+  }
+  return decodeImage(bytes.data(), bytes.size(), error);
 }
 
 RgbaPixels decodeImage(const std::uint8_t* data, std::size_t size, std::string* error) {
+  if (looksLikeTextureFile(data, size)) {
+    RgbaPixels out;
+    TextureFileHeader header;
+    if (!decodeTextureFile(data, size, header, out.pixels, error)) return {};
+    out.width = header.width;
+    out.height = header.height;
+    return out;
+  }
   ensureInit();
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   return pixelsFromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, error);

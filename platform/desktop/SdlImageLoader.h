@@ -1,6 +1,8 @@
 #pragma once
-// Decoding PNG and JPEG files (SDL2_image) into premultiplied RGBA pixels, ready for
-// a texture: the renderer blends with (ONE, ONE_MINUS_SRC_ALPHA) throughout.
+// Decoding picture files into premultiplied RGBA pixels, ready for a texture (the
+// renderer blends with (ONE, ONE_MINUS_SRC_ALPHA) throughout): texture files
+// (platform/render/TextureFile.h, the packed sheets) by their own reader, PNG and JPEG
+// by SDL2_image.
 
 #include <cstdint>
 #include <string>
@@ -24,7 +26,8 @@ void premultiplyAlpha(RgbaPixels& image);
 // pixels as premultiplied RGBA; empty with the SDL reason in `error` on failure.
 RgbaPixels pixelsFromSurface(SDL_Surface* surface, std::string* error = nullptr);
 
-// Decodes a file; empty pixels with a reason in `error` when it cannot be read.
+// Decodes a file, of whichever kind its first bytes say; empty pixels with a reason in
+// `error` when it cannot be read.
 RgbaPixels loadImageFile(const std::string& path, std::string* error = nullptr);
 // Decodes an image held in memory (already read through the file layer).
 RgbaPixels decodeImage(const std::uint8_t* data, std::size_t size, std::string* error = nullptr);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/render/TextureBackendProtocol.h"
+#include "platform/render/TextureFile.h"
 
 namespace platform {
 
@@ -29,13 +30,49 @@ bool readPngSize(const std::string& path, int& width, int& height) {
   return true;
 }
 
+bool readJpegSize(const std::string& path, int& width, int& height) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!file) return false;
+  auto byte = [&] { return std::fgetc(file.get()); };
+  if (byte() != 0xFF || byte() != 0xD8) return false;
+  // Segments up to the first start-of-frame marker, which holds the picture size.
+  for (int segments = 0; segments < 1000; ++segments) {
+    int marker = byte();
+    if (marker != 0xFF) return false;
+    while (marker == 0xFF) marker = byte();
+    if (marker < 0) return false;
+    if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
+    const int hi = byte();
+    const int lo = byte();
+    if (hi < 0 || lo < 0) return false;
+    const int length = hi << 8 | lo;
+    if (length < 2) return false;
+    const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (startOfFrame) {
+      std::array<int, 5> f{};
+      for (int& v : f) {
+        v = byte();
+        if (v < 0) return false;
+      }
+      const int h = f[1] << 8 | f[2];
+      const int w = f[3] << 8 | f[4];
+      if (w == 0 || h == 0) return false;
+      width = w;
+      height = h;
+      return true;
+    }
+    if (std::fseek(file.get(), length - 2, SEEK_CUR) != 0) return false;
+  }
+  return false;
+}
+
 HeadlessTextureBackend::HeadlessTextureBackend(int fallbackWide, int fallbackHigh)
     : fallbackWide_(fallbackWide), fallbackHigh_(fallbackHigh) {}
 
 bool HeadlessTextureBackend::loadFile(const std::string& path, TextureInfo& out) {
   int w = 0;
   int h = 0;
-  if (!readPngSize(path, w, h)) {
+  if (!readTextureFileSize(path, w, h) && !readPngSize(path, w, h) && !readJpegSize(path, w, h)) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) return false;
     w = fallbackWide_;

@@ -19,6 +19,10 @@ class TextureBackendProtocol {
   // Starts decoding picture files (resolved paths) ahead of their loadFile, so several
   // large files decode at once; a backend without pixels has nothing to do.
   virtual void prefetchFiles(const std::vector<std::string>& paths) {}
+  // A backend that leaves the pixels of some files for their first draw hands over
+  // those whose decode has finished, at most `atMost`, without waiting; returns how
+  // many are still left. Idle frames call it so no later frame pays for them.
+  virtual std::size_t uploadDeferred(std::size_t atMost) { return 0; }
   // Makes a texture of an image (labels, generated pictures).
   virtual bool createFromImage(const Image& image, TextureInfo& out) = 0;
   // Replaces the pixels of an existing texture of another size or content (labels
@@ -29,11 +33,11 @@ class TextureBackendProtocol {
   virtual void destroy(const TextureInfo& info) = 0;
 };
 
-// The headless backend: file sizes from PNG headers (or a fixed size for anything else
-// that exists), no pixels.
+// The headless backend: file sizes from the headers of texture files, PNG and JPEG
+// files (or a fixed size for anything else that exists), no pixels.
 class HeadlessTextureBackend : public TextureBackendProtocol {
  public:
-  // Size given to readable files that are not PNG (JPEG, test fakes).
+  // Size given to readable files of no known kind (test fakes).
   explicit HeadlessTextureBackend(int fallbackWide = 64, int fallbackHigh = 64);
 
   bool loadFile(const std::string& path, TextureInfo& out) override;
@@ -53,5 +57,7 @@ class HeadlessTextureBackend : public TextureBackendProtocol {
 
 // The size of a PNG file from its header; false when the file is not a readable PNG.
 bool readPngSize(const std::string& path, int& width, int& height);
+// The size of a JPEG file from its first start-of-frame segment; false when there is none.
+bool readJpegSize(const std::string& path, int& width, int& height);
 
 }  // namespace platform

@@ -59,7 +59,7 @@ class ScreenFixture : public PreferencesFixture {
     for (int n = 0;; ++n) {
       const std::string sheet = "pack-" + std::to_string(n) + ".plist";
       if (files.fullPathForFilename(sheet).empty() || frames.isSheetLoaded(sheet)) break;
-      frames.addSpriteFramesWithFile(sheet, "pack-" + std::to_string(n) + ".png");
+      frames.addSpriteFramesWithFile(sheet);  // the texture file its metadata names, as the game loads it
     }
   }
 

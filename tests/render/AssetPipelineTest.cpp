@@ -9,6 +9,7 @@
 #include "platform/files/PropertyList.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/SpriteFrame.h"
+#include "tools/assets/TextureFileWriter.h"
 #include "tools/assets/TexturePacker.h"
 
 namespace {
@@ -59,8 +60,8 @@ TEST(TexturePacker, TrimRotationAndOffsetsSurviveThePlistRoundTrip) {
   options.allowRotation = true;
   const auto sheets = assets::packPictures(pictures, options);
   ASSERT_EQ(sheets.size(), 1u);
-  const std::string plist = assets::sheetPlist(sheets[0], "pack-9.png");
-  EXPECT_NE(plist.find("<key>textureFileName</key><string>pack-9.png</string>"), std::string::npos);
+  const std::string plist = assets::sheetPlist(sheets[0], "pack-9.vtex");
+  EXPECT_NE(plist.find("<key>textureFileName</key><string>pack-9.vtex</string>"), std::string::npos);
   SpriteFrameCache::getInstance().removeAll();
   ASSERT_TRUE(loadSheet(plist));
   ASSERT_EQ(SpriteFrameCache::getInstance().size(), 3u);
@@ -97,6 +98,32 @@ TEST(TexturePacker, TrimRotationAndOffsetsSurviveThePlistRoundTrip) {
   SpriteFrameCache::getInstance().removeAll();
 }
 
+// The sheets used to be PNG files premultiplied at load; their texture files must give
+// the renderer exactly those pixels, or the screens would change.
+TEST(TextureFiles, HoldThePixelsAPngGaveAfterPremultiplying) {
+  Canvas picture(37, 19);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      picture.at(x, y) = {std::uint8_t(x * 7), std::uint8_t(y * 13), std::uint8_t(x * y),
+                          std::uint8_t((x * 29 + y) % 256)};
+  const std::string folder = std::string(std::getenv("VESKO_DATA_DIR")) + "/";
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(picture.savePng(folder + "picture.png"));
+  const auto fromPng = platform::desktop::loadImageFile(folder + "picture.png");
+  ASSERT_FALSE(fromPng.empty());
+
+  assets::writeTextureFile(picture, folder + "picture.vtex");
+  const auto fromFile = platform::desktop::loadImageFile(folder + "picture.vtex");
+  const auto stored = assets::encodeTextureFile(picture, false);
+  const auto fromStored = platform::desktop::decodeImage(stored.data(), stored.size());
+  for (const auto* decoded : {&fromFile, &fromStored}) {
+    EXPECT_EQ(decoded->width, 37);
+    EXPECT_EQ(decoded->height, 19);
+    EXPECT_EQ(decoded->pixels, fromPng.pixels);
+  }
+  EXPECT_LE(std::filesystem::file_size(folder + "picture.vtex"), stored.size());  // noise: stored, not grown
+}
+
 TEST(TexturePacker, SpillsIntoMoreSheetsAndRejectsOversizedPictures) {
   std::vector<NamedPicture> pictures;
   for (int i = 0; i < 5; ++i)
@@ -127,7 +154,7 @@ TEST(GeneratedSheets, HoldEveryCardFrameInsideTheTexture) {
   std::vector<std::pair<int, int>> sheetSizes;
   for (int n = 0; std::filesystem::exists(kSheetFolder + "pack-" + std::to_string(n) + ".plist"); ++n) {
     ASSERT_TRUE(loadSheet(fileText(kSheetFolder + "pack-" + std::to_string(n) + ".plist")));
-    const auto image = platform::desktop::loadImageFile(kSheetFolder + "pack-" + std::to_string(n) + ".png");
+    const auto image = platform::desktop::loadImageFile(kSheetFolder + "pack-" + std::to_string(n) + ".vtex");
     ASSERT_FALSE(image.empty());
     sheetSizes.emplace_back(image.width, image.height);
   }

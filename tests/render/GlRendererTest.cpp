@@ -8,15 +8,20 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+#include <fstream>
+
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/GlShader.h"
+#include "platform/desktop/GlTextureBackend.h"
 #include "platform/desktop/SdlImageLoader.h"
 #include "platform/director/Director.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/TextureCache.h"
+#include "platform/render/TextureFile.h"
 #include "tests/render/GlTestHost.h"
 
 namespace {
@@ -236,6 +241,60 @@ TEST_P(GlRendererTest, FilesDecodedAheadLoadTheSamePixelsAndMissingOnesStillFail
   renderer().endFrame();
   EXPECT_TRUE(near(at(window(), 25, 25), {0, 255, 0, 255}));
   cache.removeTexture(ahead);
+}
+
+// A stored texture file of one premultiplied colour; `damage` makes it claim LZ4 so
+// its payload cannot decode, while its header stays sound.
+std::string writeTextureFile(const std::string& path, int w, int h, Color4B premultiplied, bool damage = false) {
+  TextureFileHeader header;
+  header.width = w;
+  header.height = h;
+  header.codec = damage ? TextureFileCodec::Lz4 : TextureFileCodec::Stored;
+  header.payloadBytes = std::uint32_t(w * h * 4);
+  std::vector<std::uint8_t> bytes = textureFileHeaderBytes(header);
+  for (int i = 0; i < w * h; ++i)
+    bytes.insert(bytes.end(), {premultiplied.r, premultiplied.g, premultiplied.b, premultiplied.a});
+  if (damage) std::fill(bytes.begin() + kTextureFileHeaderBytes, bytes.end(), 0xFF);
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  return path;
+}
+
+TEST_P(GlRendererTest, TextureFilesTakeTheirSizeAtOnceAndTheirPixelsAtTheFirstDraw) {
+  const std::string folder = ::testing::TempDir();
+  TextureCache& cache = TextureCache::getInstance();
+  desktop::GlTextureBackend& backend = host_->textures();
+  const std::size_t before = backend.deferredTextures();
+  Texture2D* half = cache.addImage(writeTextureFile(folder + "/half-red.vtex", 8, 4, {128, 0, 0, 128}));
+  Texture2D* blue = cache.addImage(writeTextureFile(folder + "/blue.vtex", 4, 4, {0, 0, 255, 255}));
+  Texture2D* damaged = cache.addImage(writeTextureFile(folder + "/damaged.vtex", 4, 4, {0, 255, 0, 255}, true));
+  ASSERT_NE(half, nullptr);
+  ASSERT_NE(blue, nullptr);
+  ASSERT_NE(damaged, nullptr);  // only the header is read at load
+  EXPECT_EQ(half->getPixelsWide(), 8);
+  EXPECT_EQ(half->getPixelsHigh(), 4);
+  EXPECT_EQ(backend.deferredTextures(), before + 3);
+  // A lost context before the first draw loses nothing: the pixels go to the new one.
+  ASSERT_TRUE(host_->recreateContext());
+
+  const Quad a = rectQuad(0, 0, 50, 50, Color4B::WHITE), b = rectQuad(100, 0, 50, 50, Color4B::WHITE);
+  renderer().beginFrame(frame());
+  renderer().submit(command(&a, 1, 0, half));
+  renderer().submit(command(&b, 1, 0, damaged));
+  renderer().endFrame();
+  const Image img = window();
+  EXPECT_TRUE(near(at(img, 25, 25), {128, 0, 0, 255}));  // premultiplied as stored, half red over black
+  EXPECT_FALSE(near(at(img, 125, 25), {0, 255, 0, 255}));  // a damaged file draws none of its colour
+  EXPECT_EQ(backend.deferredTextures(), before + 1);  // only the blue one waits
+
+  // Idle frames hand the rest over without a draw; the bound stops a decode that never ends.
+  for (int i = 0; i < 1000000 && backend.uploadDeferred(8) > before; ++i) {}
+  EXPECT_EQ(backend.deferredTextures(), before);
+  renderer().beginFrame(frame());
+  renderer().submit(command(&b, 1, 0, blue));
+  renderer().endFrame();
+  EXPECT_TRUE(near(at(window(), 125, 25), {0, 0, 255, 255}));
+  for (Texture2D* t : {half, blue, damaged}) cache.removeTexture(t);
 }
 
 const char* const kTintFrag = R"(

@@ -28,7 +28,7 @@ void useTableResources() {
   for (int n = 0;; ++n) {
     const std::string sheet = "pack-" + std::to_string(n) + ".plist";
     if (files.fullPathForFilename(sheet).empty()) break;
-    frames.addSpriteFramesWithFile(sheet, "pack-" + std::to_string(n) + ".png");
+    frames.addSpriteFramesWithFile(sheet);  // the texture file its metadata names, as the game loads it
   }
   // The table's buttons show texts of the string tables.
   vesko::LanguageSwitcher::getInstance()->initialize();

@@ -132,4 +132,15 @@ bool Canvas::savePng(const std::string& path) const {
   return ok;
 }
 
+bool Canvas::saveJpeg(const std::string& path, int quality) const {
+  for (const Rgba& p : pixels_)
+    if (p.a != 255) return false;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels_.data()), width_, height_, 32,
+                                                            width_ * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return false;
+  const bool ok = IMG_SaveJPG(surface, path.c_str(), quality) == 0;
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
 }  // namespace assets

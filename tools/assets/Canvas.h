@@ -47,6 +47,9 @@ class Canvas {
   Canvas rotatedClockwise() const;
 
   bool savePng(const std::string& path) const;
+  // A JPEG at the given quality (1..100); false (nothing written) for a picture that is
+  // not wholly opaque, which JPEG cannot hold.
+  bool saveJpeg(const std::string& path, int quality) const;
 
  private:
   int width_ = 0;

@@ -433,7 +433,7 @@ std::vector<NamedPicture> drawShellFrames(const ShellFonts& f) {
 }
 
 std::vector<ImageFile> drawShellImages(const ShellFonts& f) {
-  std::vector<ImageFile> images{{"bg-welcome.jpg", welcomeBackground(f)}, {"vesko-icon.png", programIcon(f)}};
+  std::vector<ImageFile> images{{"bg-welcome.vtex", welcomeBackground(f)}, {"vesko-icon.png", programIcon(f)}};
   for (int i = 0; i < 4; ++i)
     images.push_back({"background-" + std::to_string(i) + ".jpg", tableBackground(i, 960, 640)});
   return images;

@@ -18,7 +18,9 @@ struct ShellFonts {
 
 // A picture kept as its own image file (not in a sheet), under Resources-main/images.
 struct ImageFile {
-  std::string name;  // e.g. "bg-welcome.jpg" (PNG data: the loader reads by content)
+  // By its extension: ".vtex" a texture file (the welcome picture, drawn at the first
+  // frame), ".jpg" a JPEG (opaque table backgrounds), ".png" a PNG (the program's icon).
+  std::string name;
   Canvas picture;
 };
 

@@ -5,6 +5,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/render/TextureFile.h"
+#include "tools/assets/TextureFileWriter.h"
+
 namespace assets {
 namespace {
 
@@ -144,10 +147,9 @@ int writeSheets(const std::vector<PackedSheet>& sheets, const std::string& folde
   int index = first;
   for (const PackedSheet& sheet : sheets) {
     const std::string base = "pack-" + std::to_string(index);
-    if (!sheet.picture.savePng(folder + "/" + base + ".png"))
-      throw std::runtime_error("cannot write " + folder + "/" + base + ".png");
+    writeTextureFile(sheet.picture, folder + "/" + base + platform::kTextureFileExtension);
     std::ofstream plist(folder + "/" + base + ".plist", std::ios::binary);
-    plist << sheetPlist(sheet, base + ".png");
+    plist << sheetPlist(sheet, base + platform::kTextureFileExtension);
     if (!plist) throw std::runtime_error("cannot write " + folder + "/" + base + ".plist");
     ++index;
   }

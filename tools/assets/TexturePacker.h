@@ -1,7 +1,8 @@
 #pragma once
-// Packs named pictures into sheets "pack-N.png" described by "pack-N.plist" in the
-// common texture-packer property-list format (format 2: frame, offset, rotated,
-// sourceColorRect, sourceSize).
+// Packs named pictures into sheets "pack-N.vtex" (texture files, see
+// platform/render/TextureFile.h) described by "pack-N.plist" in the common
+// texture-packer property-list format (format 2: frame, offset, rotated,
+// sourceColorRect, sourceSize; metadata textureFileName names the texture file).
 
 #include <string>
 #include <vector>
@@ -36,7 +37,7 @@ std::vector<PackedSheet> packPictures(std::vector<NamedPicture> pictures, const 
 
 std::string sheetPlist(const PackedSheet& sheet, const std::string& textureFileName);
 
-// Writes pack-<first>.png/.plist, pack-<first+1>... into `folder`; returns the number of sheets.
+// Writes pack-<first>.vtex/.plist, pack-<first+1>... into `folder`; returns the number of sheets.
 int writeSheets(const std::vector<PackedSheet>& sheets, const std::string& folder, int first = 0);
 
 }  // namespace assets

@@ -14,10 +14,12 @@
 #include <map>
 #include <string>
 
+#include "platform/render/TextureFile.h"
 #include "tools/assets/CardArt.h"
 #include "tools/assets/ShellArt.h"
 #include "tools/assets/SoundSynth.h"
 #include "tools/assets/TableArt.h"
+#include "tools/assets/TextureFileWriter.h"
 #include "tools/assets/TexturePacker.h"
 #include "tools/assets/UiArt.h"
 
@@ -45,10 +47,15 @@ int main(int argc, char** argv) {
       return fail("font not found: " + args[required] + " (install fonts-dejavu-core and fonts-wqy-microhei)");
   }
   if (TTF_Init() != 0) return fail(std::string("TTF_Init: ") + TTF_GetError());
-  IMG_Init(IMG_INIT_PNG);
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
   try {
     const fs::path out = args["--out"];
+    // Sheets an older build wrote as PNG would otherwise stay and be installed too.
+    std::error_code ignored;
+    for (int n = 0; n < 16; ++n)
+      fs::remove(out / "Resources-gen" / "auto" / "resources-ipadhd" / ("pack-" + std::to_string(n) + ".png"), ignored);
+    fs::remove(out / "Resources-main" / "images" / "bg-welcome.jpg", ignored);
     const fs::path fonts = out / "Resources-gen" / "fonts";
     const fs::path sheets = out / "Resources-gen" / "auto" / "resources-ipadhd";
     const fs::path sounds = out / "Resources-main" / "sound";
@@ -68,8 +75,17 @@ int main(int argc, char** argv) {
     for (auto& shell : assets::drawShellFrames(shellFonts)) pictures.push_back(std::move(shell));
     const fs::path images = out / "Resources-main" / "images";
     fs::create_directories(images);
-    for (const auto& image : assets::drawShellImages(shellFonts))
-      if (!image.picture.savePng((images / image.name).string())) return fail("cannot write " + image.name);
+    // The welcome picture is a texture file like the sheets (the first frame waits for
+    // it); the table backgrounds are real JPEGs; the icon, for the desktop, a PNG.
+    for (const auto& image : assets::drawShellImages(shellFonts)) {
+      const std::string path = (images / image.name).string();
+      const std::string kind = fs::path(image.name).extension().string();
+      if (kind == platform::kTextureFileExtension) {
+        assets::writeTextureFile(image.picture, path);
+      } else if (!(kind == ".jpg" ? image.picture.saveJpeg(path, 92) : image.picture.savePng(path))) {
+        return fail("cannot write " + image.name + (kind == ".jpg" ? " (a JPEG must be opaque)" : ""));
+      }
+    }
     const int sheetCount =
         cardSheets + assets::writeSheets(assets::packPictures(std::move(pictures), {}), sheets.string(), cardSheets);
 

@@ -16,7 +16,7 @@ class LaunchScene : public platform::Node {
   static constexpr float kSplashSeconds = 2.0f;
   static constexpr const char* kScreenName = "Launch scene";
   // The welcome picture behind the splash; start-up decodes it alongside the sheets.
-  static constexpr const char* kWelcomePicture = "bg-welcome.jpg";
+  static constexpr const char* kWelcomePicture = "bg-welcome.vtex";
 
   // A new scene holding the splash, made the director's first running scene.
   static platform::Scene* openScene();
