@@ -38,9 +38,9 @@ int main(int argc, char** argv) {
   // Screenshots render offscreen: no display is needed.
   if (!options.screenshot.empty()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   if (!hasDisplay()) {
-    std::fprintf(stderr,
-                 "vesko: no display to open a window on; run it under xvfb-run (xvfb-run -a scripts/run) "
-                 "or with SDL_VIDEODRIVER=offscreen\n");
+    std::fputs(
+        "vesko: no display (DISPLAY is unset); run under xvfb-run -a scripts/run or set SDL_VIDEODRIVER=offscreen\n",
+        stderr);
     return 1;
   }
   return game::runDesktopGame(options, game::findResourceRoot(argv[0]));

@@ -1,6 +1,8 @@
 // One headless frame of a scene of 300 sprites, each running its own action: the
 // director's whole step (queue, actions, updates, timers, drawing into the null
-// renderer with batching, autorelease pool).
+// renderer with batching, autorelease pool). Every frame of it is drawn (everything
+// moves). The quiet variant stops the actions: its frames are stepped and walked but
+// not drawn, what a table waiting for the person costs per frame.
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +14,7 @@ namespace {
 
 using namespace platform;
 
-void buildScene(int count) {
+void buildScene(int count, bool moving = true) {
   Director* director = Director::getInstance();
   director->reset();
   director->setRenderer(std::make_shared<NullRenderer>());
@@ -33,7 +35,7 @@ void buildScene(int count) {
       case 2: action = Sequence::create({ScaleTo::create(0.5f, 1.2f), ScaleTo::create(0.5f, 1.0f)}); break;
       default: action = Sequence::create({FadeTo::create(0.5f, 128), FadeTo::create(0.5f, 255)}); break;
     }
-    sprite->runAction(RepeatForever::create(action));
+    if (moving) sprite->runAction(RepeatForever::create(action));
     scene->addChild(sprite);
   }
   director->runWithScene(scene);
@@ -52,5 +54,17 @@ void BM_HeadlessFrameStep(benchmark::State& state) {
   TextureCache::getInstance().removeAllTextures();
 }
 BENCHMARK(BM_HeadlessFrameStep)->Arg(300)->Unit(benchmark::kMillisecond);
+
+void BM_QuietFrameStep(benchmark::State& state) {
+  buildScene(static_cast<int>(state.range(0)), false);
+  Director* director = Director::getInstance();
+  director->mainLoopStep(1.0f / 60);
+  const auto drawn = director->getDrawnFrames();
+  for (auto _ : state) director->mainLoopStep(1.0f / 60);
+  state.counters["drawn"] = static_cast<double>(director->getDrawnFrames() - drawn);
+  director->reset();
+  TextureCache::getInstance().removeAllTextures();
+}
+BENCHMARK(BM_QuietFrameStep)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -108,6 +108,16 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
       std::count_if(entry->actions.begin(), entry->actions.end(), [](const Slot& s) { return !s.removed; }));
 }
 
+bool ActionManager::hasActiveActions() const {
+  for (const auto& entry : targets_) {
+    if (entry->dead || entry->paused) continue;
+    for (const Slot& slot : entry->actions) {
+      if (!slot.removed) return true;
+    }
+  }
+  return false;
+}
+
 std::size_t ActionManager::getNumberOfTargets() const { return index_.size(); }
 
 void ActionManager::pauseTarget(Node* target) {

@@ -28,6 +28,9 @@ class ActionManager {
   Action* getActionByTag(int tag, const Node* target) const;
   std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
   std::size_t getNumberOfTargets() const;
+  // True while an action of a target that is not paused is still to run: the director
+  // then keeps stepping frames at the display's rate.
+  bool hasActiveActions() const;
 
   void pauseTarget(Node* target);
   void resumeTarget(Node* target);

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/audio/AudioEngineProtocol.h"
 #include "platform/base/Log.h"
 #include "platform/desktop/GlApi.h"
@@ -73,6 +76,8 @@ std::unique_ptr<DesktopHost> DesktopHost::create(const HostOptions& options, std
   const PixelSize drawable = host->window_->drawableSize();
   host->view_ = View::create(Size(static_cast<float>(drawable.width), static_cast<float>(drawable.height)));
   host->view_->retain();
+  // Scenes are laid out once; a resized or full-screen window shows them whole, centred.
+  host->view_->setFitsDesignOnResize(true);
   Director* director = Director::getInstance();
   director->setView(host->view_);
   director->setRenderer(host->renderer_);
@@ -94,11 +99,20 @@ void DesktopHost::installPlatformHooks() {
   };
   platformHost.exitApplication = [] { Director::getInstance()->end(); };
   PlatformPlugin::setHost(std::move(platformHost));
+  // Work queued from another thread wakes a loop that sleeps in SDL_WaitEventTimeout.
+  static const Uint32 wakeEvent = SDL_RegisterEvents(1);
+  Director::getInstance()->setWakeHook([] {
+    if (wakeEvent == static_cast<Uint32>(-1)) return;
+    SDL_Event event{};
+    event.type = wakeEvent;
+    SDL_PushEvent(&event);
+  });
 }
 
 DesktopHost::~DesktopHost() {
   Director* director = Director::getInstance();
   director->setOpenUrlHook(nullptr);
+  director->setWakeHook(nullptr);
   PlatformPlugin::setHost(PlatformHost{});
   director->setRenderer(std::make_shared<NullRenderer>());
   if (director->getView() == view_) director->setView(nullptr);
@@ -139,6 +153,8 @@ void DesktopHost::deliver(const HostInput& in) {
   using Kind = HostInput::Kind;
   const Vec2 p = toFramePixels(in.x, in.y);
   const int id = static_cast<int>(in.touchId);
+  // Input may change anything on screen (a pressed button, a dialog): draw once after it.
+  Director::getInstance()->requestRedraw();
   switch (in.kind) {
     case Kind::TouchBegan: view_->handleTouchBegan(id, p.x, p.y); break;
     case Kind::TouchMoved: view_->handleTouchMoved(id, p.x, p.y); break;
@@ -159,6 +175,8 @@ void DesktopHost::deliver(const HostInput& in) {
       syncFrameSize();
       break;
     case Kind::Resized: syncFrameSize(); break;
+    case Kind::Exposed: break;  // drawn again by the request above
+    case Kind::Wheel: view_->handleMouseScroll(p.x, p.y, in.scroll); break;
     case Kind::Quit: Director::getInstance()->end(); break;
     case Kind::EnterBackground:
       if (!inBackground_ && enterBackground_) enterBackground_();
@@ -175,15 +193,23 @@ void DesktopHost::handleEvent(const SDL_Event& event) {
   if (auto input = input_.translate(event)) deliver(*input);
 }
 
+void DesktopHost::present() {
+  if (Director::getInstance()->didDrawLastFrame()) window_->swapBuffers();
+}
+
 bool DesktopHost::runFrame() {
   Director* director = Director::getInstance();
+  if (director->isWaiting() && director->isAnimating()) {
+    director->catchUpAfterWait();
+    present();
+  }
   SDL_Event event;
   while (SDL_PollEvent(&event)) handleEvent(event);
   if (director->isEnded()) return false;
   syncFrameSize();
   if (director->isAnimating()) {
     director->mainLoop();
-    window_->swapBuffers();
+    present();
   }
   return !director->isEnded() || director->getRunningScene() != nullptr;
 }
@@ -199,12 +225,22 @@ int DesktopHost::run() {
       next = SDL_GetPerformanceCounter();
       continue;
     }
-    // Vsync usually paces the loop; sleep away what is left when it does not.
+    const double quiet = director->secondsUntilNextFrame();
+    if (quiet > 0.0) {
+      // Nothing moves and nothing changed: sleep until input, queued work or the next
+      // timer (rounded up, so the timer is due when the loop wakes).
+      const double ms = std::isinf(quiet) ? kLongestWaitMs : std::ceil(quiet * 1000.0);
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp(ms, 1.0, double(kLongestWaitMs))));
+      next = SDL_GetPerformanceCounter();
+      continue;
+    }
+    // Vsync paces frames that are drawn; frames that only step wait here, waking early
+    // for input.
     next += static_cast<Uint64>(director->getAnimationInterval() * ticksPerSecond);
     const Uint64 now = SDL_GetPerformanceCounter();
     if (next > now) {
       const double ms = (next - now) * 1000.0 / ticksPerSecond;
-      if (ms >= 1.0) SDL_Delay(static_cast<Uint32>(ms));
+      if (ms >= 1.0) SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
     } else if (now - next > static_cast<Uint64>(ticksPerSecond / 4)) {
       next = now;  // after a stall, do not race to catch up
     }
@@ -230,6 +266,8 @@ bool DesktopHost::recreateContext() {
 }
 
 bool DesktopHost::saveScreenshot(const std::string& path) {
+  // The window's buffer after a swap holds no defined picture: draw the scene again.
+  Director::getInstance()->drawScene();
   Image image;
   if (!renderer_->readPixels(nullptr, image)) return false;
   RgbaPixels pixels;

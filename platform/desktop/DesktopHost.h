@@ -37,8 +37,14 @@ class DesktopHost final : public HostBackendProtocol {
   DesktopHost(const DesktopHost&) = delete;
   DesktopHost& operator=(const DesktopHost&) = delete;
 
+  // One pass: after a wait, the frame that lets the waited time pass; then the pending
+  // input; then a frame, presented when the director drew it.
   bool runFrame() override;
+  // Frames at the display's rate while something moves; otherwise it sleeps until
+  // input, queued work or the next timer (see the director's redraw rule).
   int run() override;
+  // How long run() sleeps at most when nothing at all is due.
+  static constexpr int kLongestWaitMs = 1000;
 
   SdlGlWindow& window() { return *window_; }
   View& view() { return *view_; }
@@ -62,6 +68,7 @@ class DesktopHost final : public HostBackendProtocol {
   void syncFrameSize();
   void installPlatformHooks();
   void deliver(const HostInput& input);
+  void present();
   Vec2 toFramePixels(float x, float y) const;
 
   std::unique_ptr<SdlGlWindow> window_;

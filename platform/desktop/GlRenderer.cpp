@@ -3,6 +3,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/base/Log.h"
@@ -85,7 +86,9 @@ void GlRenderer::onBeginFrame(const FrameParams& params) {
   if (v.size.width > 0 && v.size.height > 0)
     gl::viewport(static_cast<GLint>(v.origin.x), static_cast<GLint>(v.origin.y), static_cast<GLsizei>(v.size.width),
                  static_cast<GLsizei>(v.size.height));
+  viewport_ = v;
   projection_ = params.projection;
+  gl::disable(GL_SCISSOR_TEST);
   gl::disable(GL_DEPTH_TEST);
   gl::disable(GL_CULL_FACE);
   gl::enable(GL_BLEND);
@@ -97,6 +100,7 @@ void GlRenderer::onBindTarget(Texture2D* target, const Mat4& projection, std::op
   if (rt) {
     gl::bindFramebuffer(GL_FRAMEBUFFER, rt->framebuffer());
     gl::viewport(0, 0, rt->width(), rt->height());
+    viewport_ = Rect(0, 0, static_cast<float>(rt->width()), static_cast<float>(rt->height()));
   } else {
     if (target)
       logPrint(LogPriority::Warn, kLogTag, "renderer: texture %s is not a render target", target->getPath().c_str());
@@ -105,6 +109,7 @@ void GlRenderer::onBindTarget(Texture2D* target, const Mat4& projection, std::op
     if (v.size.width > 0 && v.size.height > 0)
       gl::viewport(static_cast<GLint>(v.origin.x), static_cast<GLint>(v.origin.y), static_cast<GLsizei>(v.size.width),
                    static_cast<GLsizei>(v.size.height));
+    viewport_ = v;
   }
   if (clear) {
     gl::clearColor(clear->r, clear->g, clear->b, clear->a);
@@ -189,7 +194,33 @@ void GlRenderer::drawBatch(const DrawBatch& batch) {
   }
 }
 
-void GlRenderer::onEndFrame() { gl::bindFramebuffer(GL_FRAMEBUFFER, 0); }
+void GlRenderer::onSetClip(std::optional<Rect> worldRect) {
+  if (!worldRect) {
+    gl::disable(GL_SCISSOR_TEST);
+    return;
+  }
+  // Corners to normalised device coordinates, then to the viewport's pixels.
+  auto toPixels = [this](float x, float y) {
+    const glm::vec4 clip = projection_ * glm::vec4(x, y, 0.0f, 1.0f);
+    const float w = clip.w != 0.0f ? clip.w : 1.0f;
+    return Vec2{viewport_.origin.x + (clip.x / w + 1.0f) * 0.5f * viewport_.size.width,
+                viewport_.origin.y + (clip.y / w + 1.0f) * 0.5f * viewport_.size.height};
+  };
+  const Vec2 a = toPixels(worldRect->getMinX(), worldRect->getMinY());
+  const Vec2 b = toPixels(worldRect->getMaxX(), worldRect->getMaxY());
+  const float left = std::floor(std::min(a.x, b.x) + 0.5f);
+  const float bottom = std::floor(std::min(a.y, b.y) + 0.5f);
+  const float right = std::floor(std::max(a.x, b.x) + 0.5f);
+  const float top = std::floor(std::max(a.y, b.y) + 0.5f);
+  gl::enable(GL_SCISSOR_TEST);
+  gl::scissor(static_cast<GLint>(left), static_cast<GLint>(bottom), static_cast<GLsizei>(std::max(0.0f, right - left)),
+              static_cast<GLsizei>(std::max(0.0f, top - bottom)));
+}
+
+void GlRenderer::onEndFrame() {
+  gl::disable(GL_SCISSOR_TEST);
+  gl::bindFramebuffer(GL_FRAMEBUFFER, 0);
+}
 
 bool GlRenderer::readPixels(Texture2D* target, Image& out) {
   GLint previous = 0;

@@ -33,6 +33,8 @@ class GlRenderer final : public Renderer {
   void onBeginFrame(const FrameParams& params) override;
   void onBindTarget(Texture2D* target, const Mat4& projection, std::optional<Color4F> clear) override;
   void drawBatch(const DrawBatch& batch) override;
+  // A scissor rectangle: the world rectangle through the projection into the viewport.
+  void onSetClip(std::optional<Rect> worldRect) override;
   void onEndFrame() override;
 
  private:
@@ -48,6 +50,7 @@ class GlRenderer final : public Renderer {
   GLuint indexBuffer_ = 0;
   GLuint whiteTexture_ = 0;
   Mat4 projection_{1.0f};
+  Rect viewport_;  // of the bound target, in its pixels
   int windowWidth_ = 0, windowHeight_ = 0;
 };
 

@@ -12,6 +12,7 @@ std::optional<HostInput> InputTranslator::translate(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) return HostInput{Kind::Quit};
       if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) return HostInput{Kind::EnterBackground};
       if (e.window.event == SDL_WINDOWEVENT_RESTORED) return HostInput{Kind::EnterForeground};
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED) return HostInput{Kind::Exposed};
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         setWindowSize(e.window.data1, e.window.data2);
         return HostInput{Kind::Resized, 0, static_cast<float>(e.window.data1), static_cast<float>(e.window.data2)};
@@ -30,6 +31,28 @@ std::optional<HostInput> InputTranslator::translate(const SDL_Event& e) {
       if (e.button.button != SDL_BUTTON_LEFT || !mouseDown_ || e.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
       mouseDown_ = false;
       return HostInput{Kind::TouchEnded, 0, static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+      HostInput input{Kind::Wheel};
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+      input.x = static_cast<float>(e.wheel.mouseX);
+      input.y = static_cast<float>(e.wheel.mouseY);
+#else
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      input.x = static_cast<float>(x);
+      input.y = static_cast<float>(y);
+#endif
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+      input.scroll = e.wheel.preciseY;
+      if (input.scroll == 0.0f) input.scroll = static_cast<float>(e.wheel.y);
+#else
+      input.scroll = static_cast<float>(e.wheel.y);
+#endif
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) input.scroll = -input.scroll;
+      if (input.scroll == 0.0f) return std::nullopt;  // a sideways wheel
+      return input;
+    }
     case SDL_FINGERDOWN: {
       const std::intptr_t id = nextFinger_++;
       fingers_[e.tfinger.fingerId] = id;

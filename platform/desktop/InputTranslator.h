@@ -1,7 +1,9 @@
 #pragma once
 // Turns SDL events into the engine's input: the left mouse button is one touch (id 0)
 // while held; each SDL finger is a touch of its own; Escape, Backspace and the Android
-// back key are the back key; F11 asks for fullscreen; closing the window ends the game.
+// back key are the back key; F11 asks for fullscreen; closing the window ends the game;
+// the mouse wheel scrolls what is under the pointer; an uncovered window asks to be
+// drawn again.
 // Positions are in window points, y down, as the view's touch entry points expect.
 
 #include <cstdint>
@@ -24,12 +26,15 @@ struct HostInput {
     Resized,
     KeyDown,
     EnterBackground,
-    EnterForeground
+    EnterForeground,
+    Wheel,
+    Exposed
   };
   Kind kind = Kind::Quit;
   std::intptr_t touchId = 0;
   float x = 0, y = 0;  // touches: window points, y down; Resized: the new size in points
   int keyCode = 0;  // KeyDown: the SDL key code of keys that are not the back key
+  float scroll = 0;  // Wheel: notches, positive away from the user (show what is above)
 };
 
 class InputTranslator {

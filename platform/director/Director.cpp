@@ -1,11 +1,13 @@
 #include "platform/director/Director.h"
 
 #include <algorithm>
+#include <limits>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/actions/ActionManager.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Log.h"
+#include "platform/base/Redraw.h"
 #include "platform/director/Scheduler.h"
 #include "platform/director/SharedCaches.h"
 #include "platform/events/EventDispatcher.h"
@@ -32,6 +34,7 @@ Director::Director()
       actionManager_(new ActionManager()),
       eventDispatcher_(new EventDispatcher()),
       renderer_(std::make_shared<NullRenderer>()),
+      walkRenderer_(std::make_shared<NullRenderer>()),
       clock_(std::make_shared<SteadyClock>()) {
   ActionManager* actions = actionManager_;
   scheduler_->scheduleUpdate(actions, Scheduler::kSystemPriority, false, [actions](float dt) { actions->update(dt); });
@@ -46,6 +49,7 @@ void Director::setView(View* view) {
   if (view) view->retain();
   if (view_) view_->release();
   view_ = view;
+  requestRedraw();
 }
 
 Size Director::getWinSize() const { return view_ ? view_->getDesignResolutionSize() : Size::ZERO; }
@@ -129,6 +133,7 @@ void Director::applySceneChange() {
   }
   next->retain();
   runningScene_ = next;
+  requestRedraw();
   eventDispatcher_->setSceneRoot(next);
   if (!runningIsTransition || !next->isRunning()) {
     next->onEnter();
@@ -144,7 +149,9 @@ void Director::applySceneChange() {
 
 void Director::mainLoop() {
   double now = clock_->now();
-  float dt = lastFrameTime_ < 0.0 ? 0.0f : std::min(static_cast<float>(now - lastFrameTime_), maxDeltaTime_);
+  // A wait the director asked for is time that passed, not a stall to shorten.
+  const float elapsed = lastFrameTime_ < 0.0 ? 0.0f : static_cast<float>(now - lastFrameTime_);
+  float dt = waiting_ ? elapsed : std::min(elapsed, maxDeltaTime_);
   lastFrameTime_ = now;
   if (!animating_ && !purgePending_) {
     runQueuedFunctions();
@@ -163,16 +170,60 @@ void Director::mainLoopStep(float dt) {
   runQueuedFunctions();
   applySceneChange();
   scheduler_->update(deltaTime_);
-  drawFrame();
+  drewLastFrame_ = isRedrawRequested() || drawsEveryFrame_;
+  if (drewLastFrame_) {
+    drawFrame();
+    // Cleared after drawing: what drawing itself settles (a label's texture) is shown.
+    clearRedrawRequest();
+    ++drawnFrames_;
+  } else if (runningScene_) {
+    // Not drawn, still walked: what a walk settles (positions that follow their
+    // parent's size, lazily placed parts) is the same whether or not a frame was drawn.
+    runningScene_->visit(*walkRenderer_, AffineTransform::IDENTITY);
+  }
   AutoreleasePool::getInstance().clear();
   ++totalFrames_;
+  waiting_ = secondsUntilNextFrame() > 0.0;
+}
+
+double Director::secondsUntilNextFrame() const {
+  if (isRedrawRequested() || purgePending_ || nextScene_ || pendingMainThreadFunctions() > 0) return 0.0;
+  if (actionManager_->hasActiveActions() || scheduler_->hasPerFrameWork()) return 0.0;
+  return scheduler_->secondsUntilNextTimer();
+}
+
+void Director::catchUpAfterWait() {
+  if (waiting_ && animating_ && !ended_) mainLoop();
+}
+
+void Director::drawScene() {
+  if (renderer_->isInFrame()) return;
+  drawFrame();
+}
+
+void Director::setClearColor(Color4F color) {
+  clearColor_ = color;
+  requestRedraw();
+}
+
+void Director::requestRedraw() { platform::requestRedraw(); }
+bool Director::isRedrawRequested() const { return platform::isRedrawRequested(); }
+
+void Director::setWakeHook(std::function<void()> hook) {
+  std::lock_guard lock(queueMutex_);
+  wakeHook_ = std::move(hook);
 }
 
 void Director::drawFrame() {
   Renderer& renderer = *renderer_;
   FrameParams params;
   Size win = getWinSize();
-  params.projection = glm::ortho(0.0f, std::max(win.width, 1.0f), 0.0f, std::max(win.height, 1.0f), -1024.0f, 1024.0f);
+  // The drawn area: the design rectangle, or more of the plane when a resized window is
+  // wider or taller than the design (see View).
+  Rect drawn = view_ ? view_->getDrawnRect() : Rect(0, 0, win.width, win.height);
+  if (drawn.size.width <= 0.0f || drawn.size.height <= 0.0f)
+    drawn = Rect(0, 0, std::max(win.width, 1.0f), std::max(win.height, 1.0f));
+  params.projection = glm::ortho(drawn.getMinX(), drawn.getMaxX(), drawn.getMinY(), drawn.getMaxY(), -1024.0f, 1024.0f);
   params.viewport = view_ ? view_->getViewportRect() : Rect(0, 0, win.width, win.height);
   params.clearColor = clearColor_;
   renderer.beginFrame(params);
@@ -190,6 +241,7 @@ void Director::startAnimation() {
   if (animating_) return;
   animating_ = true;
   lastFrameTime_ = -1.0;  // the stopped time is no frame time
+  requestRedraw();
 }
 
 void Director::end() { purgePending_ = true; }
@@ -201,12 +253,18 @@ void Director::setClock(std::shared_ptr<ClockProtocol> clock) {
 
 void Director::setRenderer(std::shared_ptr<Renderer> renderer) {
   renderer_ = renderer ? std::move(renderer) : std::make_shared<NullRenderer>();
+  requestRedraw();
 }
 
 void Director::performFunctionInMainThread(std::function<void()> function) {
   if (!function) return;
-  std::lock_guard lock(queueMutex_);
-  mainThreadQueue_.push_back(std::move(function));
+  std::function<void()> wake;
+  {
+    std::lock_guard lock(queueMutex_);
+    mainThreadQueue_.push_back(std::move(function));
+    wake = wakeHook_;
+  }
+  if (wake) wake();
 }
 
 std::size_t Director::pendingMainThreadFunctions() const {
@@ -278,6 +336,11 @@ void Director::reset() {
   animating_ = true;
   lastFrameTime_ = -1.0;
   totalFrames_ = 0;
+  drawnFrames_ = 0;
+  platform::requestRedraw();
+  drewLastFrame_ = false;
+  drawsEveryFrame_ = false;
+  waiting_ = false;
   deltaTime_ = 0.0f;
   clock_ = std::make_shared<SteadyClock>();
 }

@@ -7,14 +7,35 @@
 //   2. a pending scene change (run, replace, push, pop) takes effect;
 //   3. the scheduler: actions of every running target, then per-frame updates by
 //      priority, then timers (see Scheduler.h for the timing rules);
-//   4. the running scene (and a running transition) is drawn into the renderer;
+//   4. the running scene (and a running transition) is drawn into the renderer, when
+//      something changed (the redraw rule below); otherwise it is only walked (no
+//      commands), so what drawing settles on the way is settled all the same;
 //   5. the autorelease pool is cleared.
 // Input is dispatched as the host delivers it, between frames.
+//
+// Redraw rule: a frame is drawn only when a redraw was requested since the last drawn
+// frame. Every change to what shows asks for one (requestRedraw): node placement, size,
+// anchor, visibility, z order, colour, opacity, shader state, children added, removed or
+// reordered, a sprite's texture or frame, a label's text or font, a layout's
+// background, a scene change, a new view size, renderer or clear colour, and every
+// input the host delivers. Actions and timers change nodes through the same setters, so
+// a running animation draws every frame and a quiet scene draws none.
+// setDrawsEveryFrame(true) draws every frame regardless (benchmarks, audits).
+//
+// Waiting: secondsUntilNextFrame() tells the host how long nothing needs a frame: 0
+// while a redraw is pending, an action or a per-frame update runs, functions or a scene
+// change are queued; else the time until the next timer is due (infinity: none). A
+// host waits that long, or until input arrives (performFunctionInMainThread wakes it
+// through the wake hook). A wait is not a stall: the frame after it gets the whole
+// waited time, unshortened, so timers stay on time. Before delivering input after a
+// wait the host calls catchUpAfterWait(), which steps that frame first, so an
+// animation the input starts counts from the input, not from the start of the wait.
 //
 // Clocks: mainLoop() measures the time since the previous frame with the director's
 // clock, a steady real clock by default; tests install a VirtualClock and advance it.
 // A host that owns its loop calls mainLoop() (or mainLoopStep(dt)) once per frame and
-// waits getAnimationInterval() between frames while isAnimating().
+// waits getAnimationInterval() between frames while isAnimating() and
+// secondsUntilNextFrame() is 0.
 
 #include <chrono>
 #include <deque>
@@ -107,7 +128,25 @@ class Director {
   // Clock-driven frames (mainLoop) longer than this are shortened to it, so a stall or
   // a breakpoint does not throw everything forward. Default 0.25 s.
   void setMaxDeltaTime(float seconds) { maxDeltaTime_ = seconds; }
-  void setClearColor(Color4F color) { clearColor_ = color; }
+  void setClearColor(Color4F color);
+
+  // Redrawing (see the redraw rule above).
+  void requestRedraw();
+  bool isRedrawRequested() const;
+  // Whether the last step drew the scene, and how many steps drew since reset().
+  bool didDrawLastFrame() const { return drewLastFrame_; }
+  unsigned long long getDrawnFrames() const { return drawnFrames_; }
+  void setDrawsEveryFrame(bool always) { drawsEveryFrame_ = always; }
+  bool drawsEveryFrame() const { return drawsEveryFrame_; }
+  double secondsUntilNextFrame() const;
+  // True when the time until the next frame call is a wait, not a stall (see above).
+  bool isWaiting() const { return waiting_; }
+  void catchUpAfterWait();
+  // Draws the running scene into the renderer now, outside a frame (screenshots).
+  void drawScene();
+  // Called (from any thread) when work is queued for the main thread, so a host that
+  // waits for events wakes up.
+  void setWakeHook(std::function<void()> hook);
 
   Scheduler* getScheduler() const { return scheduler_; }
   ActionManager* getActionManager() const { return actionManager_; }
@@ -154,6 +193,7 @@ class Director {
   ActionManager* actionManager_ = nullptr;
   EventDispatcher* eventDispatcher_ = nullptr;
   std::shared_ptr<Renderer> renderer_;
+  std::shared_ptr<Renderer> walkRenderer_;  // never in a frame: takes no commands
   std::shared_ptr<ClockProtocol> clock_;
   double lastFrameTime_ = -1.0;
   double animationInterval_ = 1.0 / 60.0;
@@ -163,6 +203,11 @@ class Director {
   float deltaTime_ = 0.0f;
   float maxDeltaTime_ = 0.25f;
   unsigned long long totalFrames_ = 0;
+  unsigned long long drawnFrames_ = 0;
+  bool drewLastFrame_ = false;
+  bool drawsEveryFrame_ = false;
+  bool waiting_ = false;
+  std::function<void()> wakeHook_;  // guarded by queueMutex_
   Color4F clearColor_{0.0f, 0.0f, 0.0f, 1.0f};
 
   mutable std::mutex queueMutex_;

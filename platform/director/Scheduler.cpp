@@ -1,6 +1,7 @@
 #include "platform/director/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
@@ -107,6 +108,32 @@ void Scheduler::unscheduleAll() {
 bool Scheduler::isScheduled(const std::string& key, void* target) const {
   return std::any_of(timers_.begin(), timers_.end(),
                      [&](const Timer& t) { return !t.removed && t.target == target && t.key == key; });
+}
+
+bool Scheduler::hasPerFrameWork() const {
+  for (const UpdateEntry& entry : updates_) {
+    if (!entry.removed && entry.priority != kSystemPriority && !pausedTarget(entry.target)) return true;
+  }
+  for (const UpdateEntry& entry : pendingUpdates_) {
+    if (entry.priority != kSystemPriority && !pausedTarget(entry.target)) return true;
+  }
+  for (const Timer& timer : timers_) {
+    if (timer.removed || pausedTarget(timer.target)) continue;
+    const float due = timer.calls == 0 && timer.delay > 0.0f ? timer.delay : timer.interval;
+    if (due <= 0.0f) return true;
+  }
+  return false;
+}
+
+double Scheduler::secondsUntilNextTimer() const {
+  double next = std::numeric_limits<double>::infinity();
+  if (timeScale_ <= 0.0f) return next;
+  for (const Timer& timer : timers_) {
+    if (timer.removed || pausedTarget(timer.target)) continue;
+    const float due = timer.calls == 0 && timer.delay > 0.0f ? timer.delay : timer.interval;
+    next = std::min(next, std::max(0.0, static_cast<double>(due) - timer.elapsed));
+  }
+  return next / timeScale_;
 }
 
 void Scheduler::pauseTarget(void* target) { paused_[target] = true; }

@@ -59,6 +59,13 @@ class Scheduler {
   void unscheduleAll();
   bool isScheduled(const std::string& key, void* target) const;
 
+  // What the director waits for between frames. True while a per-frame update (other
+  // than the system ones) or an every-frame timer of a running target is scheduled.
+  bool hasPerFrameWork() const;
+  // Seconds of frame time until the earliest timer of a running target is due (at the
+  // current time scale); infinity when there is none.
+  double secondsUntilNextTimer() const;
+
   void pauseTarget(void* target);
   void resumeTarget(void* target);
   bool isTargetPaused(void* target) const;

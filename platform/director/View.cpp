@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/base/Redraw.h"
 #include "platform/base/RefPtr.h"
 #include "platform/director/Director.h"
 #include "platform/events/Event.h"
@@ -38,15 +39,40 @@ View* View::create(Size frameSize) {
 View::~View() = default;
 
 void View::setFrameSize(Size pixels) {
+  const bool changed = !(frameSize_ == pixels);
   frameSize_ = pixels;
-  updateDesignResolution();
+  requestRedraw();
+  if (fitsOnResize_ && designSet_) {
+    fitDesignToFrame();
+  } else {
+    updateDesignResolution();
+  }
+  if (changed && Director::getInstance()->getView() == this)
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kEventViewResized);
 }
 
 void View::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
   if (width <= 0.0f || height <= 0.0f) return;
   requestedDesignSize_ = {width, height};
   policy_ = policy;
+  designSet_ = true;
+  requestRedraw();
   updateDesignResolution();
+}
+
+void View::setFitsDesignOnResize(bool fits) { fitsOnResize_ = fits; }
+
+void View::fitDesignToFrame() {
+  if (frameSize_.width <= 0.0f || frameSize_.height <= 0.0f || designSize_.width <= 0.0f ||
+      designSize_.height <= 0.0f) {
+    return;  // a minimised window: keep the last fit
+  }
+  const float scale = std::min(frameSize_.width / designSize_.width, frameSize_.height / designSize_.height);
+  scaleX_ = scaleY_ = scale;
+  viewport_ = {0.0f, 0.0f, frameSize_.width, frameSize_.height};
+  const Size drawn{frameSize_.width / scale, frameSize_.height / scale};
+  drawn_ = {(designSize_.width - drawn.width) * 0.5f, (designSize_.height - drawn.height) * 0.5f, drawn.width,
+            drawn.height};
 }
 
 void View::updateDesignResolution() {
@@ -55,6 +81,7 @@ void View::updateDesignResolution() {
     designSize_ = requestedDesignSize_;
     scaleX_ = scaleY_ = 1.0f;
     viewport_ = {0.0f, 0.0f, frameSize_.width, frameSize_.height};
+    drawn_ = {0.0f, 0.0f, designSize_.width, designSize_.height};
     return;
   }
   designSize_ = requestedDesignSize_;
@@ -76,14 +103,21 @@ void View::updateDesignResolution() {
   float w = designSize_.width * scaleX_;
   float h = designSize_.height * scaleY_;
   viewport_ = {(frameSize_.width - w) * 0.5f, (frameSize_.height - h) * 0.5f, w, h};
+  drawn_ = {0.0f, 0.0f, designSize_.width, designSize_.height};
+}
+
+bool View::isFitted() const {
+  return fitsOnResize_ && designSet_ && !(drawn_.origin == Vec2::ZERO && drawn_.size == designSize_);
 }
 
 Size View::getVisibleSize() const {
+  if (isFitted()) return drawn_.size;
   if (policy_ == ResolutionPolicy::NoBorder) return {frameSize_.width / scaleX_, frameSize_.height / scaleY_};
   return designSize_;
 }
 
 Vec2 View::getVisibleOrigin() const {
+  if (isFitted()) return drawn_.origin;
   if (policy_ == ResolutionPolicy::NoBorder) {
     Size visible = getVisibleSize();
     return {(designSize_.width - visible.width) * 0.5f, (designSize_.height - visible.height) * 0.5f};
@@ -91,12 +125,15 @@ Vec2 View::getVisibleOrigin() const {
   return Vec2::ZERO;
 }
 
+// Both ways through the drawn rectangle and the viewport it fills, as the projection does.
 Vec2 View::frameToDesign(Vec2 p) const {
-  return {(p.x - viewport_.origin.x) / scaleX_, (frameSize_.height - p.y - viewport_.origin.y) / scaleY_};
+  return {drawn_.origin.x + (p.x - viewport_.origin.x) / scaleX_,
+          drawn_.origin.y + (frameSize_.height - p.y - viewport_.origin.y) / scaleY_};
 }
 
 Vec2 View::designToFrame(Vec2 p) const {
-  return {p.x * scaleX_ + viewport_.origin.x, frameSize_.height - (p.y * scaleY_ + viewport_.origin.y)};
+  return {(p.x - drawn_.origin.x) * scaleX_ + viewport_.origin.x,
+          frameSize_.height - ((p.y - drawn_.origin.y) * scaleY_ + viewport_.origin.y)};
 }
 
 void View::handleTouchBegan(int id, float x, float y) {
@@ -134,6 +171,11 @@ void View::finishTouch(int id, float x, float y, bool cancelled) {
   touches.erase(found);
   touch->moveTo(frameToDesign({x, y}));
   dispatchTouch(cancelled ? EventTouch::EventCode::Cancelled : EventTouch::EventCode::Ended, touch.get());
+}
+
+void View::handleMouseScroll(float x, float y, float scrollY) {
+  EventMouse event(frameToDesign({x, y}), scrollY);
+  Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
 }
 
 void View::handleKeyDown(KeyCode key) {

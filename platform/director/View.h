@@ -12,6 +12,16 @@
 // - ExactFit: each axis is stretched on its own.
 // - FixedWidth: the width counterpart of FixedHeight.
 //
+// Resizing (setFitsDesignOnResize, the desktop window's choice): scenes are laid out
+// once, in the design size the policy gave when the design resolution was set. A later
+// frame size keeps that design size and fits the whole design rectangle into the frame
+// at one scale, centred. The drawn area is then the whole frame: it shows the design
+// rectangle plus bands beside it (or above and below), in design points left of 0 or
+// right of the design width; the visible origin and size describe that area, so
+// backgrounds can reach into the bands, and input maps through the same rectangle, so
+// everything inside the design rectangle stays where a click lands on it. Without it a
+// new frame size runs the policy again.
+//
 // Input coordinates are frame pixels with the origin at the top-left corner (as windows
 // report them); the view turns them into design points with the origin bottom-left
 // before the event dispatcher sees them.
@@ -26,6 +36,10 @@
 namespace platform {
 
 enum class ResolutionPolicy { ExactFit, NoBorder, ShowAll, FixedHeight, FixedWidth };
+
+// Raised through the director's event dispatcher after the frame size changed (a
+// resized or full-screen window): whatever follows the visible area fits itself again.
+inline constexpr const char* kEventViewResized = "event_view_resized";
 
 class View : public Ref {
  public:
@@ -44,8 +58,12 @@ class View : public Ref {
   // Frame pixels per design point.
   float getScaleX() const { return scaleX_; }
   float getScaleY() const { return scaleY_; }
-  // Where the design rectangle lands in the frame, in pixels, origin bottom-left.
+  // Where the drawn area lands in the frame, in pixels, origin bottom-left.
   Rect getViewportRect() const { return viewport_; }
+  // The drawn area in design points: what the viewport shows (the projection's bounds).
+  Rect getDrawnRect() const { return drawn_; }
+  void setFitsDesignOnResize(bool fits);
+  bool fitsDesignOnResize() const { return fitsOnResize_; }
 
   // Frame pixels (top-left origin) to design points (bottom-left origin) and back.
   Vec2 frameToDesign(Vec2 framePixels) const;
@@ -57,6 +75,8 @@ class View : public Ref {
   void handleTouchMoved(int id, float x, float y);
   void handleTouchEnded(int id, float x, float y);
   void handleTouchCancelled(int id, float x, float y);
+  // A mouse wheel turned `scrollY` notches over (x, y) frame pixels.
+  void handleMouseScroll(float x, float y, float scrollY);
   void handleKeyDown(KeyCode key);
   void handleKeyUp(KeyCode key);
 
@@ -72,6 +92,8 @@ class View : public Ref {
 
  private:
   void updateDesignResolution();
+  void fitDesignToFrame();
+  bool isFitted() const;
   void finishTouch(int id, float x, float y, bool cancelled);
 
   Size frameSize_;
@@ -81,6 +103,9 @@ class View : public Ref {
   float scaleX_ = 1.0f;
   float scaleY_ = 1.0f;
   Rect viewport_;
+  Rect drawn_;
+  bool fitsOnResize_ = false;
+  bool designSet_ = false;  // the design size scenes were laid out in is known
   bool open_ = true;
   std::function<void()> endHandler_;
 };

@@ -1,9 +1,11 @@
 #pragma once
-// Events the dispatcher delivers: touches, keys and custom events by name.
+// Events the dispatcher delivers: touches, keys, the mouse wheel and custom events by
+// name.
 
 #include <string>
 #include <vector>
 
+#include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
 #include "platform/events/KeyCode.h"
 
@@ -14,7 +16,7 @@ class Touch;
 
 class Event {
  public:
-  enum class Type { Touch, Keyboard, Custom };
+  enum class Type { Touch, Keyboard, Mouse, Custom };
 
   explicit Event(Type type) : type_(type) {}
   virtual ~Event() = default;
@@ -56,6 +58,20 @@ class EventKeyboard : public Event {
  private:
   KeyCode key_;
   bool pressed_;
+};
+
+// A turn of the mouse wheel over a point (design points, origin bottom-left). The
+// front-most listener that uses it stops its propagation.
+class EventMouse : public Event {
+ public:
+  EventMouse(Vec2 location, float scrollY) : Event(Type::Mouse), location_(location), scrollY_(scrollY) {}
+  const Vec2& getLocation() const { return location_; }
+  // Notches; positive away from the user (show what is above).
+  float getScrollY() const { return scrollY_; }
+
+ private:
+  Vec2 location_;
+  float scrollY_;
 };
 
 class EventCustom : public Event {

@@ -211,6 +211,19 @@ void EventDispatcher::dispatchEvent(Event* event) {
       }
       break;
     }
+    case Event::Type::Mouse: {
+      auto* mouse = static_cast<EventMouse*>(event);
+      std::vector<EventListener*> listeners = orderedListeners(EventListener::Type::Mouse, nullptr);
+      for (EventListener* listener : listeners) {
+        if (!isLive(listener)) continue;
+        RefPtr<EventListener> keep(listener);
+        event->setCurrentTarget(listener->node_);
+        auto& handler = static_cast<EventListenerMouse*>(listener)->onMouseScroll;
+        if (handler) handler(mouse);
+        if (event->isStopped()) break;
+      }
+      break;
+    }
     case Event::Type::Custom: {
       auto* custom = static_cast<EventCustom*>(event);
       std::vector<EventListener*> listeners = orderedListeners(EventListener::Type::Custom, &custom->getEventName());

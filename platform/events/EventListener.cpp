@@ -24,6 +24,12 @@ EventListenerKeyboard* EventListenerKeyboard::create() {
   return listener;
 }
 
+EventListenerMouse* EventListenerMouse::create() {
+  auto* listener = new EventListenerMouse();
+  listener->autorelease();
+  return listener;
+}
+
 EventListenerCustom* EventListenerCustom::create(std::string eventName, std::function<void(EventCustom*)> callback) {
   auto* listener = new EventListenerCustom();
   listener->eventName_ = std::move(eventName);

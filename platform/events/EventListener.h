@@ -18,7 +18,7 @@ class Touch;
 
 class EventListener : public Ref {
  public:
-  enum class Type { TouchOneByOne, Keyboard, Custom };
+  enum class Type { TouchOneByOne, Keyboard, Mouse, Custom };
 
   Type getType() const { return type_; }
   // A disabled listener is skipped; it stays registered.
@@ -77,6 +77,16 @@ class EventListenerKeyboard : public EventListener {
 
  private:
   EventListenerKeyboard() : EventListener(Type::Keyboard) {}
+};
+
+class EventListenerMouse : public EventListener {
+ public:
+  static EventListenerMouse* create();
+
+  std::function<void(EventMouse*)> onMouseScroll;
+
+ private:
+  EventListenerMouse() : EventListener(Type::Mouse) {}
 };
 
 class EventListenerCustom : public EventListener {

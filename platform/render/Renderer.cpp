@@ -94,7 +94,9 @@ void Renderer::flush() {
       batch.quadCount += stored.quadCount;
     } else {
       close();
-      batch = {stored.texture, stored.programState, stored.blend, base + stored.firstQuad, stored.quadCount};
+      batch = {stored.texture,   stored.programState,
+               stored.blend,     base + stored.firstQuad,
+               stored.quadCount, clips_.empty() ? std::nullopt : std::optional<Rect>(clips_.back())};
       open = true;
     }
     batchEnd = stored.firstQuad + stored.quadCount;
@@ -171,8 +173,8 @@ void NullRenderer::onBindTarget(Texture2D*, const Mat4&, std::optional<Color4F>)
 
 void NullRenderer::drawBatch(const DrawBatch& batch) {
   if (!recording_) return;
-  recorded_.push_back(
-      {batch.texture, batch.programState, batch.blend, std::vector<Quad>(batch.quads, batch.quads + batch.quadCount)});
+  recorded_.push_back({batch.texture, batch.programState, batch.blend,
+                       std::vector<Quad>(batch.quads, batch.quads + batch.quadCount), batch.clip});
 }
 
 void NullRenderer::onEndFrame() {

@@ -89,6 +89,7 @@ struct DrawBatch {
   BlendFunc blend;
   const Quad* quads = nullptr;
   std::size_t quadCount = 0;
+  std::optional<Rect> clip;  // the clip in force (world coordinates), as onSetClip last said
 };
 
 struct FrameParams {
@@ -181,7 +182,8 @@ class Renderer {
 };
 
 // Draws nothing; counts what it would draw. With recording on it also keeps a copy of
-// the last frame's batches (texture, program state, blend, quads) for tests to inspect.
+// the last frame's batches (texture, program state, blend, quads, clip) for tests to
+// inspect.
 class NullRenderer : public Renderer {
  public:
   struct RecordedBatch {
@@ -189,6 +191,7 @@ class NullRenderer : public Renderer {
     ProgramState* programState;
     BlendFunc blend;
     std::vector<Quad> quads;
+    std::optional<Rect> clip;  // drawing is limited to this world rectangle
   };
 
   void setRecording(bool on) { recording_ = on; }

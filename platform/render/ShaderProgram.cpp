@@ -1,6 +1,7 @@
 #include "platform/render/ShaderProgram.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/Redraw.h"
 
 namespace platform {
 
@@ -89,9 +90,15 @@ ProgramState::~ProgramState() {
   if (program_) program_->release();
 }
 
-void ProgramState::setUniform(const std::string& name, UniformValue value) { uniforms_[name] = value; }
+void ProgramState::setUniform(const std::string& name, UniformValue value) {
+  auto found = uniforms_.find(name);
+  if (found != uniforms_.end() && found->second == value) return;
+  uniforms_[name] = value;
+  requestRedraw();
+}
 
 void ProgramState::setUniformCallback(const std::string& name, UniformCallback callback) {
+  requestRedraw();
   if (callback) {
     callbacks_[name] = std::move(callback);
   } else {

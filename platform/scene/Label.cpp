@@ -44,6 +44,7 @@ void Label::changed() {
   metrics_ = getFontService().measure(text_, font_);
   setContentSize(metrics_.size);
   contentDirty_ = true;
+  requestRedraw();
 }
 
 void Label::setString(const std::string& text) {
@@ -73,6 +74,7 @@ void Label::setTextColor(const Color4B& color) {
   if (color == font_.color) return;
   font_.color = color;
   contentDirty_ = true;  // same size, new pixels
+  requestRedraw();
 }
 
 void Label::setDimensions(float width, float height) {

@@ -6,6 +6,7 @@
 #include "platform/actions/Action.h"
 #include "platform/actions/ActionManager.h"
 #include "platform/base/Log.h"
+#include "platform/base/Redraw.h"
 #include "platform/base/RefPtr.h"
 #include "platform/director/Director.h"
 #include "platform/director/Scheduler.h"
@@ -62,6 +63,31 @@ void Node::setProgramState(ProgramState* state) {
   if (state) state->retain();
   if (programState_) programState_->release();
   programState_ = state;
+  requestRedraw();
+}
+
+void Node::requestRedraw() const {
+  for (const Node* node = this; node; node = node->parent_) {
+    if (!node->visible_) return;
+  }
+  platform::requestRedraw();
+}
+
+void Node::setVisible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  // Showing or hiding changes the picture when the parents are shown.
+  if (parent_) {
+    parent_->requestRedraw();
+  } else {
+    platform::requestRedraw();
+  }
+}
+
+void Node::setGlobalZOrder(float globalZOrder) {
+  if (globalZOrder_ == globalZOrder) return;
+  globalZOrder_ = globalZOrder;
+  requestRedraw();
 }
 
 std::string Node::getDescription() const { return "Node tag:" + std::to_string(tag_) + " name:" + name_; }
@@ -190,6 +216,7 @@ void Node::detachChild(std::vector<Node*>& list, Node* child, bool cleanup) {
   list.erase(found);
   child->parent_ = nullptr;
   child->release();
+  requestRedraw();
   onChildrenChanged();
 }
 
@@ -219,6 +246,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
   child->orderOfArrival_ = nextArrival();
   childrenDirty_ = true;
   protectedDirty_ = true;
+  requestRedraw();
 }
 
 void Node::setLocalZOrder(int localZOrder) {
@@ -342,15 +370,18 @@ void Node::setSkewY(float degrees) {
 // Colour
 
 void Node::setColor(const Color3B& color) {
+  if (!(realColor_ == color)) requestRedraw();
   realColor_ = color;
   Color3B parentColor = parent_ && parent_->cascadeColor_ ? parent_->displayedColor_ : Color3B::WHITE;
   updateDisplayedColor(parentColor);
 }
 
 void Node::updateDisplayedColor(const Color3B& parentColor) {
-  displayedColor_ = {static_cast<std::uint8_t>(realColor_.r * parentColor.r / 255),
-                     static_cast<std::uint8_t>(realColor_.g * parentColor.g / 255),
-                     static_cast<std::uint8_t>(realColor_.b * parentColor.b / 255)};
+  const Color3B displayed{static_cast<std::uint8_t>(realColor_.r * parentColor.r / 255),
+                          static_cast<std::uint8_t>(realColor_.g * parentColor.g / 255),
+                          static_cast<std::uint8_t>(realColor_.b * parentColor.b / 255)};
+  if (!(displayed == displayedColor_)) requestRedraw();
+  displayedColor_ = displayed;
   if (cascadeColor_) cascadeColorToChildren();
 }
 
@@ -362,13 +393,16 @@ void Node::passColorToChildren(const Color3B& color) {
 }
 
 void Node::setOpacity(std::uint8_t opacity) {
+  if (realOpacity_ != opacity) requestRedraw();
   realOpacity_ = opacity;
   std::uint8_t parentOpacity = parent_ && parent_->cascadeOpacity_ ? parent_->displayedOpacity_ : 255;
   updateDisplayedOpacity(parentOpacity);
 }
 
 void Node::updateDisplayedOpacity(std::uint8_t parentOpacity) {
-  displayedOpacity_ = static_cast<std::uint8_t>(realOpacity_ * parentOpacity / 255);
+  const auto displayed = static_cast<std::uint8_t>(realOpacity_ * parentOpacity / 255);
+  if (displayed != displayedOpacity_) requestRedraw();
+  displayedOpacity_ = displayed;
   if (cascadeOpacity_) cascadeOpacityToChildren();
 }
 

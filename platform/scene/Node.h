@@ -38,6 +38,10 @@
 // do not hear that event). visit() and walkInDrawOrder() go over the live lists: their
 // callbacks must not change the tree (draw and hit order are computed, not acted on).
 //
+// Redrawing: every change to placement, size, visibility, z order, colour, opacity,
+// shader state or the child lists of a shown node asks the director for a frame
+// (requestRedraw); changes inside hidden subtrees do not.
+//
 // Colour and opacity: the displayed colour (opacity) of a node is its own, multiplied
 // by its parent's displayed one when the parent cascades colour (opacity).
 
@@ -99,7 +103,7 @@ class Node : public Ref {
   virtual void setLocalZOrder(int localZOrder);
   int getLocalZOrder() const { return localZOrder_; }
   // Draw order across the whole scene: higher global z draws later. Default 0.
-  void setGlobalZOrder(float globalZOrder) { globalZOrder_ = globalZOrder; }
+  void setGlobalZOrder(float globalZOrder);
   float getGlobalZOrder() const { return globalZOrder_; }
   unsigned getOrderOfArrival() const { return orderOfArrival_; }
   // The scene this node is in, or null.
@@ -158,7 +162,7 @@ class Node : public Ref {
   virtual void setSkewY(float degrees);
   float getSkewX() const { return skewX_; }
   float getSkewY() const { return skewY_; }
-  virtual void setVisible(bool visible) { visible_ = visible; }
+  virtual void setVisible(bool visible);
   bool isVisible() const { return visible_; }
 
   // Colour and opacity.
@@ -257,11 +261,21 @@ class Node : public Ref {
   // draw order, skipping invisible subtrees when asked.
   void walkInDrawOrder(const std::function<void(Node*)>& function, bool visibleOnly) const;
 
+  // Asks the director for a frame: what this node draws changed. Every setter that
+  // changes what shows calls it (only when the value changes), so a quiet scene is not
+  // drawn again (see the director's redraw rule); drawing nodes with state of their own
+  // call it from their setters too. A change under a hidden node (itself or an
+  // ancestor invisible) shows nothing and asks for nothing: showing it asks.
+  void requestRedraw() const;
+
   // Public for create(); engine objects are made through create(...) factories.
   Node();
 
  protected:
-  void markTransformDirty() { transformDirty_ = inverseDirty_ = true; }
+  void markTransformDirty() {
+    transformDirty_ = inverseDirty_ = true;
+    requestRedraw();
+  }
   void applyNormalizedPosition();
   // Called when a child is added or removed (widgets relayout).
   virtual void onChildrenChanged() {}

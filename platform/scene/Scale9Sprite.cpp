@@ -60,6 +60,7 @@ void Scale9Sprite::setSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
   if (frame_) frame_->release();
   frame_ = frame;
   capInsets_ = capInsets;
+  requestRedraw();
   // Follow the picture's size unless someone sized this sprite themselves.
   if (!hadFrame || getContentSize() == oldOriginal || getContentSize() == Size::ZERO) setContentSize(getOriginalSize());
 }
@@ -78,7 +79,10 @@ bool Scale9Sprite::setTexture(const std::string& file) {
   return true;
 }
 
-void Scale9Sprite::setCapInsets(const Rect& insets) { capInsets_ = insets; }
+void Scale9Sprite::setCapInsets(const Rect& insets) {
+  if (!(capInsets_ == insets)) requestRedraw();
+  capInsets_ = insets;
+}
 
 void Scale9Sprite::setPreferredSize(const Size& size) { setContentSize(size); }
 

@@ -68,6 +68,7 @@ void Sprite::setTexture(Texture2D* texture) {
   if (texture_) texture_->release();
   texture_ = texture;
   updateBlendFromTexture();
+  requestRedraw();
 }
 
 void Sprite::setTexture(const std::string& file) {
@@ -85,11 +86,13 @@ void Sprite::updateBlendFromTexture() {
 }
 
 void Sprite::setBlendFunc(const BlendFunc& blend) {
+  if (!(blend_ == blend)) requestRedraw();
   blend_ = blend;
   blendSet_ = true;
 }
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
+  if (!(rect_ == rect) || rectRotated_ != rotated) requestRedraw();
   rect_ = rect;
   rectRotated_ = rotated;
   Size content = untrimmedSize.width > 0.0f || untrimmedSize.height > 0.0f ? untrimmedSize : rect.size;
@@ -121,8 +124,15 @@ bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
   return frame && frame->getTexture() == texture_ && frame->getRect() == rect_ && frame->isRotated() == rectRotated_;
 }
 
-void Sprite::setFlippedX(bool flipped) { flippedX_ = flipped; }
-void Sprite::setFlippedY(bool flipped) { flippedY_ = flipped; }
+void Sprite::setFlippedX(bool flipped) {
+  if (flippedX_ != flipped) requestRedraw();
+  flippedX_ = flipped;
+}
+
+void Sprite::setFlippedY(bool flipped) {
+  if (flippedY_ != flipped) requestRedraw();
+  flippedY_ = flipped;
+}
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
   if (rect_.size.width <= 0.0f || rect_.size.height <= 0.0f || getDisplayedOpacity() == 0) return;

@@ -14,8 +14,24 @@ bool Layout::init() {
 }
 
 void Layout::setBackGroundColor(const Color3B& color) {
+  if (!(backgroundColor_ == color) || backgroundType_ != BackGroundColorType::Solid) requestRedraw();
   backgroundColor_ = color;
   backgroundType_ = BackGroundColorType::Solid;
+}
+
+void Layout::setBackGroundColorType(BackGroundColorType type) {
+  if (backgroundType_ != type) requestRedraw();
+  backgroundType_ = type;
+}
+
+void Layout::setBackGroundColorOpacity(std::uint8_t opacity) {
+  if (backgroundOpacity_ != opacity) requestRedraw();
+  backgroundOpacity_ = opacity;
+}
+
+void Layout::setClippingEnabled(bool enabled) {
+  if (clipping_ != enabled) requestRedraw();
+  clipping_ = enabled;
 }
 
 void Layout::visit(Renderer& renderer, const AffineTransform& parentToWorld) {

@@ -14,14 +14,14 @@ class Layout : public Widget {
   static Layout* create();
   bool init() override;
 
-  void setBackGroundColorType(BackGroundColorType type) { backgroundType_ = type; }
+  void setBackGroundColorType(BackGroundColorType type);
   BackGroundColorType getBackGroundColorType() const { return backgroundType_; }
   // Setting a colour switches the solid background on.
   void setBackGroundColor(const Color3B& color);
   const Color3B& getBackGroundColor() const { return backgroundColor_; }
-  void setBackGroundColorOpacity(std::uint8_t opacity) { backgroundOpacity_ = opacity; }
+  void setBackGroundColorOpacity(std::uint8_t opacity);
   std::uint8_t getBackGroundColorOpacity() const { return backgroundOpacity_; }
-  void setClippingEnabled(bool enabled) { clipping_ = enabled; }
+  void setClippingEnabled(bool enabled);
   bool isClippingEnabled() const { return clipping_; }
 
   void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;

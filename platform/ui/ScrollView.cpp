@@ -3,13 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/actions/IntervalActions.h"
+#include "platform/director/Director.h"
+#include "platform/director/Scheduler.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/events/EventListener.h"
 #include "platform/events/Touch.h"
+#include "platform/scene/LayerColor.h"
 
 namespace platform::ui {
 namespace {
 constexpr float kGlideStopSpeed = 10.0f;  // points per second
 constexpr float kGlideDecayPerSecond = 0.05f;  // speed left after one second of gliding
 constexpr float kBounceBackSeconds = 0.3f;
+constexpr int kBarFadeTag = 0x5c0b;
 }  // namespace
 
 ScrollView* ScrollView::create() { return createInitialised<ScrollView>(); }
@@ -21,7 +28,73 @@ bool ScrollView::init() {
   inner_ = Layout::create();
   inner_->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
   addProtectedChild(inner_, 1);
+  auto* bar = LayerColor::create(Color4B(255, 255, 255, kBarRestOpacity), kBarWidth, kBarMinLength);
+  bar->setVisible(false);
+  bar_ = bar;
+  addProtectedChild(bar_, 2);
+  auto* wheel = EventListenerMouse::create();
+  wheel->onMouseScroll = [this](EventMouse* event) { onWheel(event); };
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(wheel, this);
   return true;
+}
+
+void ScrollView::setScrollBarEnabled(bool enabled) {
+  scrollBar_ = enabled;
+  updateScrollBar();
+}
+
+void ScrollView::updateScrollBar() {
+  if (!bar_ || !inner_) return;
+  const float viewHeight = getContentSize().height;
+  const float innerHeight = inner_->getContentSize().height;
+  const bool scrollable = scrollBar_ && viewHeight > 0.0f && innerHeight > viewHeight + 0.5f;
+  bar_->setVisible(scrollable);
+  if (!scrollable) return;
+  const float length = std::min(viewHeight, std::max(kBarMinLength, viewHeight * viewHeight / innerHeight));
+  // 0 with the content's top in view, 1 with its bottom in view.
+  const float range = -minY();
+  const float t = range > 0.0f ? std::clamp((inner_->getPositionY() - minY()) / range, 0.0f, 1.0f) : 0.0f;
+  bar_->setContentSize({kBarWidth, length});
+  bar_->setPosition(getContentSize().width - kBarWidth - kBarInset, (viewHeight - length) * (1.0f - t));
+}
+
+void ScrollView::wakeScrollBar() {
+  if (!bar_) return;
+  bar_->stopAllActionsByTag(kBarFadeTag);
+  bar_->setOpacity(kBarActiveOpacity);
+}
+
+void ScrollView::restScrollBar() {
+  if (!bar_ || !bar_->isVisible() || bar_->getOpacity() == kBarRestOpacity) return;
+  bar_->stopAllActionsByTag(kBarFadeTag);
+  Action* fade = Sequence::create({DelayTime::create(kBarFadeDelay), FadeTo::create(kBarFadeSeconds, kBarRestOpacity)});
+  fade->setTag(kBarFadeTag);
+  bar_->runAction(fade);
+}
+
+void ScrollView::keepStepping() {
+  if (isRunning() && !Director::getInstance()->getScheduler()->isUpdateScheduled(this)) scheduleUpdate();
+}
+
+bool ScrollView::scrollByWheel(float notches) {
+  if (direction_ == Direction::None || minY() >= 0.0f || notches == 0.0f) return false;
+  // Towards the top lowers the inner container (its top is in view at minY).
+  autoScrolling_ = gliding_ = false;
+  const float y = inner_->getPositionY();
+  const float target = std::clamp(y - notches * kWheelStep, minY(), 0.0f);
+  if (target == y) return true;  // at the end already: still ours, not the view's behind
+  wakeScrollBar();
+  setInnerY(target);
+  notify(EventType::ScrollingEnded);
+  restScrollBar();
+  return true;
+}
+
+void ScrollView::onWheel(EventMouse* event) {
+  if (!isVisible() || !isEnabled()) return;
+  const Vec2 at = event->getLocation();
+  if (!hitTest(at) || !isClippingParentContainsPoint(at)) return;
+  if (scrollByWheel(event->getScrollY())) event->stopPropagation();
 }
 
 void ScrollView::addChild(Node* child) { inner_->addChild(child); }
@@ -44,6 +117,7 @@ void ScrollView::setInnerContainerSize(const Size& size) {
   const Size& view = getContentSize();
   inner_->setContentSize({std::max(size.width, view.width), std::max(size.height, view.height)});
   setInnerY(minY() + fromTop);
+  updateScrollBar();
 }
 
 void ScrollView::onSizeChanged() {
@@ -54,6 +128,7 @@ void ScrollView::onSizeChanged() {
   const Size& inner = inner_->getContentSize();
   inner_->setContentSize({std::max(inner.width, view.width), std::max(inner.height, view.height)});
   setInnerY(minY() + fromTop);
+  updateScrollBar();
 }
 
 void ScrollView::setInnerContainerPosition(const Vec2& position) {
@@ -67,6 +142,7 @@ void ScrollView::setInnerY(float y) {
   if (!bounce_ || !(dragging_ || gliding_ || autoScrolling_)) y = std::clamp(y, minY(), 0.0f);
   if (y == inner_->getPositionY()) return;
   inner_->setPositionY(y);
+  updateScrollBar();
   notify(EventType::Scrolling);
   if (y <= minY()) notify(EventType::ScrollToTop);
   if (y >= 0.0f) notify(EventType::ScrollToBottom);
@@ -108,6 +184,8 @@ void ScrollView::startAutoScroll(float from, float to, float seconds) {
   autoTo_ = to;
   autoDuration_ = seconds;
   autoElapsed_ = 0.0f;
+  wakeScrollBar();
+  keepStepping();
 }
 
 void ScrollView::scrollToTop(float seconds) { scrollToPercentVertical(0.0f, seconds); }
@@ -120,11 +198,13 @@ void ScrollView::handlePress(Touch* touch) {
   pressLocation_ = touch->getLocation();
   recentSpeed_ = 0.0f;
   lastMoveTime_ = clock_;
+  keepStepping();
 }
 
 void ScrollView::handleMove(Touch* touch) {
   if (direction_ == Direction::None || !dragging_) return;
   float dy = touch->getDelta().y;
+  wakeScrollBar();
   moveInner(dy, true);
   float elapsed = std::max(clock_ - lastMoveTime_, 1.0f / 60.0f);
   recentSpeed_ = 0.5f * recentSpeed_ + 0.5f * dy / elapsed;
@@ -151,6 +231,15 @@ void ScrollView::handleRelease() {
 
 void ScrollView::update(float dt) {
   clock_ += dt;
+  step(dt);
+  if (!isScrolling()) {
+    // Still: no more per-frame steps until the next touch or scroll.
+    unscheduleUpdate();
+    restScrollBar();
+  }
+}
+
+void ScrollView::step(float dt) {
   if (autoScrolling_) {
     autoElapsed_ += dt;
     float t = autoDuration_ > 0.0f ? std::min(1.0f, autoElapsed_ / autoDuration_) : 1.0f;
@@ -176,7 +265,8 @@ void ScrollView::update(float dt) {
 
 void ScrollView::onEnter() {
   Layout::onEnter();
-  scheduleUpdate();
+  updateScrollBar();
+  if (isScrolling()) keepStepping();
 }
 
 bool ScrollView::onTouchBegan(Touch* touch, Event* event) {

@@ -4,10 +4,22 @@
 // slowing down; with bouncing on, content dragged past an end springs back. A drag
 // that starts on a child button scrolls too (the button propagates its touch), and
 // once it has moved more than a few points the button no longer counts it as a click.
+//
+// Nothing of the content shows outside the view's rectangle (the layout clips). When
+// the content is taller than the view, a thin bar at the right edge shows which part
+// is in view and how much there is: bright while the content moves, dimmer a moment
+// after it stops. A mouse wheel turned over the view scrolls it (kWheelStep points per
+// notch, clamped to the ends) and is not passed on to views behind it.
+// The view steps per frame only while the content moves, so a still one costs no frames.
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/ui/Layout.h"
+
+namespace platform {
+class EventMouse;
+}
 
 namespace platform::ui {
 
@@ -19,6 +31,16 @@ class ScrollView : public Layout {
 
   // Points a touch must travel before it is a scroll rather than a tap.
   static constexpr float kScrollThreshold = 7.0f;
+  static constexpr float kWheelStep = 40.0f;
+  // The scroll bar: width, gap to the edge, shortest length, and its opacity while the
+  // content moves and at rest.
+  static constexpr float kBarWidth = 3.0f;
+  static constexpr float kBarInset = 2.0f;
+  static constexpr float kBarMinLength = 16.0f;
+  static constexpr std::uint8_t kBarActiveOpacity = 200;
+  static constexpr std::uint8_t kBarRestOpacity = 90;
+  static constexpr float kBarFadeDelay = 0.8f;
+  static constexpr float kBarFadeSeconds = 0.3f;
 
   static ScrollView* create();
   bool init() override;
@@ -42,9 +64,10 @@ class ScrollView : public Layout {
   bool isBounceEnabled() const { return bounce_; }
   void setInertiaScrollEnabled(bool enabled) { inertia_ = enabled; }
   bool isInertiaScrollEnabled() const { return inertia_; }
-  // Kept for scene files; no scroll bar is drawn.
-  void setScrollBarEnabled(bool enabled) { scrollBar_ = enabled; }
+  void setScrollBarEnabled(bool enabled);
   bool isScrollBarEnabled() const { return scrollBar_; }
+  // The bar (a protected child); hidden while the content fits the view.
+  Node* getScrollBar() const { return bar_; }
   void addEventListener(EventCallback callback) { eventCallback_ = std::move(callback); }
 
   void jumpToTop();
@@ -55,6 +78,9 @@ class ScrollView : public Layout {
   // 0 at the top, 100 at the bottom.
   void scrollToPercentVertical(float percent, float seconds);
   bool isScrolling() const { return dragging_ || gliding_ || autoScrolling_; }
+  // The wheel turned `notches` over the view (positive: towards the top). True when the
+  // view took it.
+  bool scrollByWheel(float notches);
 
   bool onTouchBegan(Touch* touch, Event* event) override;
   void onTouchMoved(Touch* touch, Event* event) override;
@@ -78,8 +104,16 @@ class ScrollView : public Layout {
   void handleMove(Touch* touch);
   void handleRelease();
   void notify(EventType type);
+  void updateScrollBar();
+  void wakeScrollBar();
+  void restScrollBar();
+  // Per-frame steps while dragging, gliding or scrolling by itself; none otherwise.
+  void keepStepping();
+  void onWheel(EventMouse* event);
+  void step(float dt);
 
   Layout* inner_ = nullptr;  // a protected child
+  Node* bar_ = nullptr;  // a protected child
   Direction direction_ = Direction::Vertical;
   bool bounce_ = false;
   bool inertia_ = true;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/director/Director.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/events/EventListener.h"
 #include "uvo/data/DataHandler.h"
 #include "uvo/data/SettingKeys.h"
 
@@ -49,7 +51,12 @@ void BackgroundSprite::updateSprite(std::uint64_t index) {
 }
 
 void BackgroundSprite::fitToWindow() {
-  const platform::Size window = platform::Director::getInstance()->getWinSize();
+  // The visible area: in a resized window of another shape it reaches past the design
+  // size into the bands beside it, and the cloth covers those too.
+  auto* director = platform::Director::getInstance();
+  const platform::Size design = director->getWinSize();
+  const platform::Size visible = director->getVisibleSize();
+  const platform::Size window{std::max(design.width, visible.width), std::max(design.height, visible.height)};
   const platform::Size content = getContentSize();
   if (content.width <= 0 || content.height <= 0) return;
   const float sx = window.width / content.width, sy = window.height / content.height;
@@ -62,6 +69,16 @@ void BackgroundSprite::fitToWindow() {
 void BackgroundSprite::onEnter() {
   Sprite::onEnter();
   updateSprite();
+  if (!resized_) {
+    resized_ = platform::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        platform::kEventViewResized, [this](platform::EventCustom*) { fitToWindow(); });
+  }
+}
+
+void BackgroundSprite::onExit() {
+  if (resized_) platform::Director::getInstance()->getEventDispatcher()->removeEventListener(resized_);
+  resized_ = nullptr;
+  Sprite::onExit();
 }
 
 void BackgroundSprite::onNodeLoaded(platform::Node*, platform::NodeLoader*) { fitToWindow(); }

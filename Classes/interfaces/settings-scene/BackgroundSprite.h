@@ -3,8 +3,10 @@
 // It shows "background-<key 1>.jpg" from the moment it enters a scene and follows every
 // later write of key 1 at once (a lowest-priority settings listener), so the cloth
 // changes under an open settings dialog. When its scene file has been read it scales
-// itself to the window: NoBorder covers the window (one scale, the overflow cropped),
-// any other policy stretches each axis.
+// itself to the window's visible area, and again after every resize (a window of
+// another shape shows bands beside the design, which the cloth covers too): NoBorder
+// covers the area (one scale, the overflow cropped), any other policy stretches each
+// axis.
 
 #include <memory>
 
@@ -14,6 +16,10 @@
 
 namespace uvo {
 class DataHandler;
+}
+
+namespace platform {
+class EventListener;
 }
 
 namespace vesko {
@@ -30,12 +36,14 @@ class BackgroundSprite : public platform::Sprite, public platform::NodeLoadedLis
   void fitToWindow();
 
   void onEnter() override;
+  void onExit() override;
   void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
 
   static std::string textureName(std::uint64_t index);
 
  private:
   platform::ResolutionPolicy policy_ = platform::ResolutionPolicy::NoBorder;
+  platform::EventListener* resized_ = nullptr;  // while running: refits on a window resize
   std::unique_ptr<uvo::DataHandler> settingsListener_;
 };
 
