@@ -148,6 +148,8 @@ void Preferences::ensureLoaded() {
                                               std::to_string(reading.members.size()) + " settings that hold");
   }
   data_ = std::move(reading.members);
+  // Only a whole file that kept every member is already what the next write would say.
+  fileMatches_ = reading.condition == SaveFile::Condition::Whole && !dropped;
   if (lock == LockState::HeldElsewhere) setSaving(Saving::AnotherCopy);
   if (lock == LockState::FolderMissing) setSaving(Saving::Failing);
 }
@@ -173,7 +175,8 @@ void Preferences::keepOnlyWhatHolds(nlohmann::json& members, bool& dropped) {
 
 void Preferences::writeFile() {
   if (!mayWrite_) return;
-  setSaving(file_.write(*data_) ? Saving::Fine : Saving::Failing);
+  fileMatches_ = file_.write(*data_);
+  setSaving(fileMatches_ ? Saving::Fine : Saving::Failing);
 }
 
 bool Preferences::onSaving(std::uint64_t id, const std::string& key, const std::string& text) {
@@ -266,8 +269,16 @@ void Preferences::setGameData(const nlohmann::json& data) {
 
 void Preferences::flush(const nlohmann::json& members) {
   ensureLoaded();
-  for (const auto& [name, value] : members.items()) (*data_)[name] = value;
-  writeFile();
+  bool changed = false;
+  for (const auto& [name, value] : members.items()) {
+    auto member = data_->find(name);
+    if (member != data_->end() && *member == value) continue;
+    (*data_)[name] = value;
+    changed = true;
+  }
+  // Every write syncs the file and its folder; a start writes the same launch facts
+  // again and again, so a value the file already holds costs no write.
+  if (changed || !fileMatches_) writeFile();
 }
 
 std::optional<engine::vesko::State> Preferences::loadSavedGame() {

@@ -34,7 +34,8 @@ namespace vesko {
 // a dated copy (SaveFile::keepAside), so nothing of it is lost, and then replaced at the
 // next write with what was salvaged.
 //
-// From then on every persisted write rewrites the whole file at once. A failed write
+// From then on every persisted write that changes a member rewrites the whole file at
+// once; a write of the value the file already holds writes nothing. A failed write
 // keeps the value in memory, is logged once, sets the saving state to Failing (the
 // window's notice) and is retried with everything at the next write. When another
 // process holds the folder's lock, this one reads the file but never writes it
@@ -109,6 +110,7 @@ class Preferences {
   platform::DataFolderFault folderFault_;
   bool mayWrite_ = true;
   Saving saving_ = Saving::Fine;
+  bool fileMatches_ = false;  // the file holds exactly data_ (read whole, or written since)
   SavingListener savingListener_;
   std::string keptAside_;
   Clock clock_;

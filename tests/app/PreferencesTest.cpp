@@ -355,6 +355,26 @@ INSTANTIATE_TEST_SUITE_P(Preferences, FailingWriteStep,
                                          AtomicWriteStep::Flush, AtomicWriteStep::Rename),
                          [](const auto& info) { return stepName(info.param); });
 
+TEST_F(PreferencesTest, AValueTheFileHoldsCostsNoWriteButAFailedOneIsRetried) {
+  int writes = 0;
+  bool failing = false;
+  preferences_->setWriteFault([&](AtomicWriteStep step) {
+    if (step == AtomicWriteStep::CreateTemporary) ++writes;
+    return failing;
+  });
+  uvo::set<setting::AvatarIndex>(1);
+  uvo::set<setting::AvatarIndex>(1);
+  uvo::set<setting::LaunchCount>(3);
+  uvo::set<setting::LaunchCount>(3);
+  EXPECT_EQ(writes, 2);
+  failing = true;
+  uvo::set<setting::AvatarIndex>(2);
+  failing = false;
+  uvo::set<setting::AvatarIndex>(2);  // the same value, but the file does not hold it yet
+  EXPECT_EQ(writes, 4);
+  EXPECT_EQ(fileText(), R"({"0":"2","8":"3"})");
+}
+
 TEST_F(PreferencesTest, TheFirstReadRemovesLeftoversButNotARunningWritersTemporary) {
   const std::string leftover = folder_.path() + platform::kAtomicWriteTemporaryPrefix + "vesko-save.dx-Ab12Cd";
   const std::string running = folder_.path() + platform::kAtomicWriteTemporaryPrefix + "vesko-save.dx-Ef34Gh";
