@@ -1,6 +1,7 @@
 #include "tests/table/TableFixture.h"
 
 #include "Classes/ResourcePaths.h"
+#include "Classes/common/LanguageSwitcher.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "engine/core/ControllerManager.h"
 #include "engine/core/EventDispatcher.h"
@@ -102,6 +103,9 @@ void TableFixture::SetUp() {
   director->setRenderer(renderer_);
   useTableResources();
   settings_ = std::make_unique<MemorySettings>();
+  // Both string tables, as the program loads them: the table's own texts come from them.
+  vesko::LanguageSwitcher::getInstance()->clear();
+  vesko::LanguageSwitcher::getInstance()->initialize();
   vesko::table::screens() = {};
   vesko::table::dealSeedSource() = [this]() -> std::optional<std::uint64_t> { return nextSeed_++; };
   ev::ControllerManager::getInstance().getEventDispatcher()->clearEvents({});

@@ -33,6 +33,7 @@ typename Info::ValueType read(typename Info::ValueType fallback, const Args&... 
 
 }  // namespace
 
+std::uint64_t getUserAvatar() { return read<s::AvatarIndex>(0); }
 std::uint64_t getCardFrontStyle() { return read<s::CardFrontStyle>(0); }
 std::uint64_t getCardBackStyle() { return read<s::CardBackStyle>(0); }
 std::uint64_t getDifficulty() { return read<s::Difficulty>(1); }
