@@ -43,12 +43,13 @@ MenuItemCallback CardPlayer::onResolveMenuItemSelector(Ref*, const std::string&)
 
 void CardPlayer::onNodeLoaded(Node*, NodeLoader*) {
   if (avatarSprite_) {
-    // Behind the plate's own pictures, so the glow rings the avatar.
-    turnMarker_ = Sprite::createWithSpriteFrameName("light-effect.png");
+    // A light ring just outside the plate, unlike the gold border of the cycle's leader.
+    turnMarker_ = Sprite::createWithSpriteFrameName("avatar-border.png");
     if (!turnMarker_) turnMarker_ = Sprite::create();
-    turnMarker_->setScale(0.9f);
+    turnMarker_->setScale(1.16f);
+    turnMarker_->setColor(Color3B(110, 235, 255));
     turnMarker_->setVisible(false);
-    avatarSprite_->addChild(turnMarker_, -10);
+    avatarSprite_->addChild(turnMarker_, 10);
   }
   if (pointsLabel_) pointsLabel_->setVisible(false);
   if (sprCombineType_) sprCombineType_->setVisible(false);
@@ -194,7 +195,7 @@ void CardPlayer::showTurnMarker(bool shown) {
   if (!shown) return;
   turnMarker_->setOpacity(255);
   turnMarker_->runAction(
-      RepeatForever::create(Sequence::create({FadeTo::create(0.6f, 110), FadeTo::create(0.6f, 255)})));
+      RepeatForever::create(Sequence::create({FadeTo::create(0.6f, 130), FadeTo::create(0.6f, 255)})));
 }
 
 Vec2 CardPlayer::getPointsLabelPosition() const {

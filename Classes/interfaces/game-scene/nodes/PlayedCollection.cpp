@@ -48,12 +48,11 @@ void PlayedCollection::onNodeLoaded(Node*, NodeLoader*) {
   traceCollection_->setScale(0.24f);
   traceCollection_->setMaxWidthDelta(40);
   traceCollection_->setMaxWidth(10000);
-  traceCollection_->setPosition(Vec2(-138, -62));
+  traceCollection_->setPosition(Vec2(-90, -32));
   addChild(traceCollection_, -5);
   MultilingualLabel* caption = createTableLabel(6, Color4B(230, 240, 220, 255));
   caption->setKey(text_key::kTableLastCards);
-  caption->setAnchorPoint(Vec2(0, 0.5f));
-  caption->setPosition(Vec2(-138, -42));
+  caption->setPosition(Vec2(-90, -12));
   caption->setVisible(false);
   addChild(caption, -5);
   traceCaption_ = caption;

@@ -22,7 +22,7 @@ namespace vesko {
 class ResultPanel : public platform::ui::Widget, public engine::vesko::ControllerListener {
  public:
   // The panel's rectangle in the scene's design space: above the buttons' strip.
-  static constexpr float kLeft = 104, kBottom = 132, kWidth = 272, kHeight = 128;
+  static constexpr float kLeft = 104, kBottom = 130, kWidth = 272, kHeight = 96;
   static constexpr float kCardScale = 0.34f;
 
   static ResultPanel* create();

@@ -78,10 +78,9 @@ MenuItemCallback UserPlayer::onResolveMenuItemSelector(Ref*, const std::string& 
 void UserPlayer::onNodeLoaded(Node* node, NodeLoader* loader) {
   CardPlayer::onNodeLoaded(node, loader);
   showOwnPlate();
-  // Above the buttons, right-aligned with them; the draw notice between the middle and the hand.
+  // Over the buttons' row, centred; the draw notice between the middle and the hand.
   reasonLabel_ = createTableLabel(9, Color4B(255, 226, 140, 255));
-  reasonLabel_->setAnchorPoint(Vec2(1, 0.5f));
-  reasonLabel_->setPosition(Vec2(225, 122));
+  reasonLabel_->setPosition(Vec2(0, 117));
   reasonLabel_->setVisible(false);
   addChild(reasonLabel_, 50);
   drawNotice_ = createTableLabel(10, Color4B::WHITE);
