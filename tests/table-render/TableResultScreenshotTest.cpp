@@ -21,6 +21,8 @@
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/GlRenderer.h"
 #include "tests/render/GlTestHost.h"
+#include "platform/render/ShaderProgram.h"
+#include "uvo/shaders/ShaderManager.h"
 #include "tests/table/ScriptedUser.h"
 #include "tests/table/TableFixture.h"
 
@@ -46,10 +48,6 @@ engine::vesko::State finishedGame(const std::function<bool(const engine::vesko::
 class TableShots : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Pictures loaded by an earlier test of this binary belong to its closed GL context:
-    // the sheets are read again for this window.
-    SpriteFrameCache::getInstance().removeAll();
-    TextureCache::getInstance().removeAllTextures();
     host_ = render_test::makeHost(960, 640);
     if (!host_) GTEST_FAIL();
     Director* director = Director::getInstance();
@@ -74,6 +72,11 @@ class TableShots : public ::testing::Test {
   void TearDown() override {
     Director::getInstance()->reset();
     engine::core::ControllerManager::getInstance().resetController();
+    // Nothing made on this context may outlive it into the next test's.
+    uvo::ShaderManager::destroyInstance();
+    ShaderCache::getInstance().removeAll();
+    SpriteFrameCache::getInstance().removeAll();
+    TextureCache::getInstance().removeAllTextures();
     host_.reset();
     vesko::table::dealSeedSource() = {};
   }
