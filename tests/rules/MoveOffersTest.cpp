@@ -218,6 +218,8 @@ TEST(MoveOfferAgreementTest, ReasonsAgreeWithTheCommandsAndTheClaimPriority) {
           State next = state;
           EventVector events;
           next.applyAction(Action::createSubmitAction(card, combination), events);
+          // A drawn general over a rounding hand ends the game at once, with no submission.
+          if (events.front()->getId() != engine::core::event_id::CardSubmit) continue;
           const auto& reported = static_cast<const engine::core::CardSubmitEvent&>(*events.front()).get<2>();
           ASSERT_EQ(reported.size() != 0, reason == SubmitRefusal::None) << "seed " << seed << " move " << move;
           ++(reason == SubmitRefusal::None ? offered : refusedByPriority);
