@@ -54,5 +54,37 @@ inline constexpr char kMoneyAdsLower[] = "money_ads_dialog_lower";
 inline constexpr char kAskQuitGameLoss[] = "info_dialog_ask_quit_game_loss";
 // Shown by the betting dialog opened at a table during a game.
 inline constexpr char kBettingNextGame[] = "betting_dialog_next_game";
+// table: refusal reasons, turn markers, the result screen.
+inline constexpr char kTableRefusalNotCombination[] = "table_refusal_not_combination";
+inline constexpr char kTableRefusalBreaksKong[] = "table_refusal_breaks_kong";
+inline constexpr char kTableRefusalBreaksPong[] = "table_refusal_breaks_pong";
+inline constexpr char kTableRefusalAddsOdd[] = "table_refusal_adds_odd";
+inline constexpr char kTableRefusalBreaksChow[] = "table_refusal_breaks_chow";
+inline constexpr char kTableRefusalOnlyNext[] = "table_refusal_only_next";
+inline constexpr char kTableRefusalClaimed[] = "table_refusal_claimed";
+inline constexpr char kTableRefusalWinning[] = "table_refusal_winning";
+inline constexpr char kTableRefusalSelectOne[] = "table_refusal_select_one";
+inline constexpr char kTableRefusalGeneral[] = "table_refusal_general";
+inline constexpr char kTableRefusalKongPlay[] = "table_refusal_kong_play";
+inline constexpr char kTableYourTurn[] = "table_your_turn";
+inline constexpr char kTableThinking[] = "table_thinking";
+inline constexpr char kTableYou[] = "table_you";
+// One argument: the piece's name.
+inline constexpr char kTableYouDrew[] = "table_you_drew";
+inline constexpr char kTablePiece0[] = "table_piece_0";
+inline constexpr char kTablePiece1[] = "table_piece_1";
+inline constexpr char kTablePiece2[] = "table_piece_2";
+inline constexpr char kTablePiece3[] = "table_piece_3";
+inline constexpr char kTablePiece4[] = "table_piece_4";
+inline constexpr char kTablePiece5[] = "table_piece_5";
+inline constexpr char kTablePiece6[] = "table_piece_6";
+inline constexpr char kTableLastCards[] = "table_last_cards";
+// One argument: the winner's name.
+inline constexpr char kTableResultWinner[] = "table_result_winner";
+inline constexpr char kTableResultYouWin[] = "table_result_you_win";
+inline constexpr char kTableResultTie[] = "table_result_tie";
+// One argument: the amount.
+inline constexpr char kTableResultBalance[] = "table_result_balance";
+inline constexpr char kTableResultWinningHand[] = "table_result_winning_hand";
 
 }  // namespace vesko::text_key

@@ -7,6 +7,10 @@
 // BM_WholeGameLongestFrame: a whole game at difficulty 0 played by the scripted person,
 // the computer seats searching on their own threads; counters give the longest frame
 // and the 99th percentile. Goal: longest frame at most 8 ms.
+// BM_ResultPanelLongestFrame: on the GL backend, a finished game resumed the way a saved
+// one is; the frames from the scene's first step while the result panel is built, laid
+// out and fades in (1 s): the longest of the animating frames (goal at most 8 ms), and
+// apart from them the first frame, which reads the saved game and builds the panel.
 
 #include <benchmark/benchmark.h>
 
@@ -18,9 +22,12 @@
 #include <memory>
 #include <vector>
 
+#include "Classes/common/LanguageSwitcher.h"
 #include "Classes/interfaces/game-scene/GameScene.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "engine/core/ControllerManager.h"
+#include "engine/vesko/RandomActionGenerator.h"
+#include "engine/vesko/StateBuilder.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/director/Director.h"
 #include "platform/director/View.h"
@@ -160,8 +167,56 @@ void BM_WholeGameLongestFrame(benchmark::State& state) {
   }
 }
 
+void BM_ResultPanelLongestFrame(benchmark::State& state) {
+  table_test::MemorySettings settings;
+  if (!useGl()) {
+    state.SkipWithError("no GL context");
+    return;
+  }
+  table_test::useTableResources();
+  // A computer seat's win with captured combinations: the panel lays out the whole hand.
+  engine::vesko::State finished;
+  for (std::uint64_t seed = 1; seed < 5000; ++seed) {
+    finished = engine::vesko::StateBuilder(seed).build();
+    engine::vesko::seedRandomActionGenerator(seed);
+    finished.checkDealtInstantWins();
+    while (!finished.isOver()) finished.applyRandomAction();
+    if (finished.getPlayerState(2).getRanking() == engine::vesko::PlayerRanking::Win &&
+        finished.getPlayerState(2).getVeskoCollection().size() >= 2)
+      break;
+  }
+  vesko::LanguageSwitcher::getInstance()->initialize();
+  // The first frame loads the saved game and builds the panel; the rest animate it.
+  double longest = 0, longestCpu = 0, firstFrame = 0;
+  for (auto _ : state) {
+    vesko::table::saveGame(finished);
+    Scene* scene = vesko::GameScene::createScene(true);
+    Director::getInstance()->runWithScene(scene);
+    for (int i = 0; i < 60; ++i) {
+      const auto start = Clock::now();
+      const double cpuStart = threadCpuMs();
+      Director::getInstance()->mainLoopStep(i == 0 ? 0 : 1.0f / 60);
+      const double wall = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      if (i == 0) {
+        firstFrame = std::max(firstFrame, threadCpuMs() - cpuStart);
+        continue;
+      }
+      longestCpu = std::max(longestCpu, threadCpuMs() - cpuStart);
+      longest = std::max(longest, wall);
+    }
+    state.PauseTiming();
+    closeTable();
+    useGl();
+    state.ResumeTiming();
+  }
+  state.counters["longest_ms"] = longest;
+  state.counters["longest_cpu_ms"] = longestCpu;
+  state.counters["first_frame_cpu_ms"] = firstFrame;
+}
+
 }  // namespace
 
+BENCHMARK(BM_ResultPanelLongestFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_DealFrame)->Arg(0)->ArgName("gl")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_DealFrame)->Arg(1)->ArgName("gl")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WholeGameLongestFrame)->Unit(benchmark::kMillisecond)->Iterations(3);

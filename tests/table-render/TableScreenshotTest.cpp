@@ -13,6 +13,8 @@
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/GlRenderer.h"
 #include "tests/render/GlTestHost.h"
+#include "platform/render/ShaderProgram.h"
+#include "uvo/shaders/ShaderManager.h"
 #include "tests/table/ScriptedUser.h"
 #include "tests/table/TableFixture.h"
 
@@ -44,6 +46,11 @@ class TableScreenshot : public ::testing::Test {
   void TearDown() override {
     Director::getInstance()->reset();
     engine::core::ControllerManager::getInstance().resetController();
+    // Nothing made on this context may outlive it into the next test's.
+    uvo::ShaderManager::destroyInstance();
+    ShaderCache::getInstance().removeAll();
+    SpriteFrameCache::getInstance().removeAll();
+    TextureCache::getInstance().removeAllTextures();
     host_.reset();
     vesko::table::dealSeedSource() = {};
   }

@@ -105,6 +105,9 @@ void TableFixture::SetUp() {
   director->setRenderer(renderer_);
   useTableResources();
   settings_ = std::make_unique<MemorySettings>();
+  // Both string tables, as the program loads them: the table's own texts come from them.
+  vesko::LanguageSwitcher::getInstance()->clear();
+  vesko::LanguageSwitcher::getInstance()->initialize();
   vesko::table::screens() = {};
   vesko::table::dealSeedSource() = [this]() -> std::optional<std::uint64_t> { return nextSeed_++; };
   ev::ControllerManager::getInstance().getEventDispatcher()->clearEvents({});

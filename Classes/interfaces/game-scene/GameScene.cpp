@@ -10,6 +10,7 @@
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "Classes/interfaces/game-scene/nodes/CardDeck.h"
 #include "Classes/interfaces/game-scene/nodes/PlayerProfiles.h"
+#include "Classes/interfaces/game-scene/nodes/ResultPanel.h"
 #include "Classes/interfaces/game-scene/nodes/Table.h"
 #include "engine/core/ControllerManager.h"
 #include "engine/core/EventDispatcher.h"
@@ -114,6 +115,11 @@ void GameScene::onNodeLoaded(Node*, NodeLoader*) {
   if (continueButton_) continueButton_->setVisible(false);
   if (gameOverButton_) gameOverButton_->setVisible(false);
   if (gameOverSprite) gameOverSprite->setVisible(false);
+  // The result of each game lies over the table, under the buttons that follow it.
+  resultPanel_ = ResultPanel::create();
+  addChild(resultPanel_, 10);
+  for (ui::Button* button : {continueButton_, gameOverButton_})
+    if (button) button->setLocalZOrder(20);
 }
 
 void GameScene::onEnter() {

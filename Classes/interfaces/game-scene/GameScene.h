@@ -27,6 +27,7 @@ class Scene;
 
 namespace vesko {
 
+class ResultPanel;
 class Table;
 
 class GameScene : public platform::ui::Widget,
@@ -73,6 +74,7 @@ class GameScene : public platform::ui::Widget,
   void handleRefreshEvents();
 
   Table* getTable() const { return table_; }
+  ResultPanel* getResultPanel() const { return resultPanel_; }
   platform::ui::Button* getContinueButton() const { return continueButton_; }
   platform::ui::Button* getGameOverButton() const { return gameOverButton_; }
   platform::ui::Button* getBettingButton() const { return bettingButton_; }
@@ -99,6 +101,7 @@ class GameScene : public platform::ui::Widget,
   platform::ui::Text* bettingLabel_ = nullptr;
   platform::Node* topRIghtNode_ = nullptr;
   Table* table_ = nullptr;
+  ResultPanel* resultPanel_ = nullptr;
   platform::RefPtr<platform::Sprite> gameOverSprite;
   std::unique_ptr<engine::core::StateListenerList> listeners_;
   bool continuing_ = false;

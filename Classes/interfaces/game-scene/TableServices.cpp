@@ -24,6 +24,7 @@ namespace s = uvo::setting;
 
 }  // namespace
 
+std::uint64_t getUserAvatar() { return uvo::get<s::AvatarIndex>(); }
 std::uint64_t getCardFrontStyle() { return uvo::get<s::CardFrontStyle>(); }
 std::uint64_t getCardBackStyle() { return uvo::get<s::CardBackStyle>(); }
 std::uint64_t getDifficulty() { return uvo::get<s::Difficulty>(); }

@@ -40,6 +40,8 @@ constexpr std::uint64_t DealtStake = s::DealtStake::id;
 }  // namespace key
 
 std::uint64_t getCardFrontStyle();
+// The picture the person chose for their own plate (0 to 3).
+std::uint64_t getUserAvatar();
 std::uint64_t getCardBackStyle();
 std::uint64_t getDifficulty();
 void setDifficulty(std::uint64_t difficulty);

@@ -7,6 +7,7 @@
 #include "Classes/GameUtility.h"
 #include "Classes/interfaces/game-scene/SceneBinding.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
+#include "Classes/common/TextKeys.h"
 #include "Classes/interfaces/game-scene/nodes/PlayerProfiles.h"
 #include "engine/vesko/CaptureRules.h"
 #include "engine/vesko/Controller.h"
@@ -70,6 +71,24 @@ void AiPlayer::onNodeLoaded(Node* node, NodeLoader* loader) {
   if (cardBackground_) fan_->setPosition(cardBackground_->getPosition());
   fan_->setRotation(static_cast<float>(getPlayerIndex()) * -90.0f);
   if (infoLabel_) infoLabel_->setVisible(false);
+  thinkingLabel_ = createTableLabel(8, Color4B(255, 240, 200, 255));
+  thinkingLabel_->setKey(text_key::kTableThinking);
+  thinkingLabel_->setVisible(false);
+  addChild(thinkingLabel_, 50);
+}
+
+void AiPlayer::showThinking(bool shown) {
+  if (!thinkingLabel_) return;
+  if (shown && avatarSprite_ && avatarSprite_->getParent()) {
+    // Under the plate's balance, wherever the plate stands now.
+    thinkingLabel_->setPosition(convertToNodeSpace(avatarSprite_->convertToWorldSpace(Vec2(0, -50))));
+  }
+  thinkingLabel_->setVisible(shown);
+}
+
+void AiPlayer::showTurnMarker(bool shown) {
+  CardPlayer::showTurnMarker(shown);
+  if (!shown) showThinking(false);
 }
 
 // ---- profile ----
@@ -217,6 +236,7 @@ void AiPlayer::think(std::chrono::milliseconds pace) {
   if (!controller) return;
   // Read at every turn, so a change in the settings applies from the next move on.
   controller->setFairOpponents(table::isFairOpponents());
+  showThinking(true);
   controller->think(getPlayerIndex(), thinkingBudget(table::getDifficulty()), pace);
 }
 
@@ -266,12 +286,32 @@ void AiPlayer::handleCardPlayedEvents() {
   listeners().addListener<ev::CardPlayedListener>(
       [this](unsigned seat, unsigned, const Card&, const CardCollection& hand) {
         if (!isMine(seat)) return;
+        showThinking(false);
         updateCardSpriteCollection(hand);
         setNumberOfOdd(hand);
       });
 }
 
-void AiPlayer::handleCardDrawnEvents() { CardPlayer::handleCardDrawnEvents(); }
+void AiPlayer::handleCardDrawnEvents() {
+  CardPlayer::handleCardDrawnEvents();
+  listeners().addListener<ev::CardDrawnListener>([this](unsigned seat, unsigned, const Card&, const ev::DeckVector&) {
+    if (isMine(seat)) showThinking(false);
+  });
+}
+
+void AiPlayer::handleCardSubmitEvents() {
+  CardPlayer::handleCardSubmitEvents();
+  listeners().addListener<ev::CardSubmitListener>([this](unsigned seat, unsigned, const CardCollection&) {
+    if (isMine(seat)) showThinking(false);
+  });
+}
+
+void AiPlayer::handleCardPassedEvents() {
+  CardPlayer::handleCardPassedEvents();
+  listeners().addListener<ev::CardPassedListener>([this](unsigned seat, unsigned, const CardCollection&) {
+    if (isMine(seat)) showThinking(false);
+  });
+}
 
 void AiPlayer::layOutCaptured() {
   if (capturedCollection_) capturedCollection_->setCardOrder(capturedOrder_, 0);
@@ -299,16 +339,16 @@ void AiPlayer::handleFinishedEvents() {
                                                        const engine::vesko::CombinationList&) {
     if (!isMine(seat)) return;
     if (fan_) fan_->removeAllChildren();
+    showThinking(false);
     updateCardSpriteCollection(hand);
-    if (ranking == engine::vesko::PlayerRanking::Win) {
-      presentWinningCards(true);
-      return;
-    }
     if (!holdingCollection_) return;
+    // Every hand is shown face up in its row at the seat, combinations together; the
+    // winner's stays bright (the result screen lays it out by its combinations), the
+    // others are greyed. A fan would stand over the seat's plate and name.
     holdingCollection_->setVisible(true);
-    holdingCollection_->setColor(kGreyedOut);
+    holdingCollection_->setColor(ranking == engine::vesko::PlayerRanking::Win ? Color3B::WHITE : kGreyedOut);
     sortCollection();
-    holdingCollection_->rearrange(0, CardSpriteCollection::getDefaultCardComparator());
+    holdingCollection_->rearrange(0, CardSpriteCollection::orderComparator(handOrder_));
   });
 }
 

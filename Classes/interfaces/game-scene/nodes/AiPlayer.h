@@ -10,6 +10,7 @@
 #include "Classes/interfaces/game-scene/nodes/CardPlayer.h"
 #include "Classes/interfaces/game-scene/nodes/CardSpriteCollection.h"
 #include "Classes/interfaces/game-scene/nodes/HandSorting.h"
+#include "Classes/interfaces/game-scene/nodes/TableTexts.h"
 #include "platform/scene/Label.h"
 #include "platform/ui/Text.h"
 
@@ -51,6 +52,8 @@ class AiPlayer : public CardPlayer {
   void handleFinishedEvents() override;
   void handleGameOverEvents() override;
   void handleRefreshEvents() override;
+  void handleCardSubmitEvents() override;
+  void handleCardPassedEvents() override;
 
   bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
   void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
@@ -59,11 +62,16 @@ class AiPlayer : public CardPlayer {
   CardSpriteCollection* getCapturedCollection() const { return capturedCollection_; }
   platform::Node* getFan() const { return fan_; }
   platform::Node* getShownCards() const { return widgetShowCard_; }
+  // "Thinking…" under the plate from the request of a search until its move arrives.
+  MultilingualLabel* getThinkingLabel() const { return thinkingLabel_; }
+  bool isThinkingShown() const { return thinkingLabel_ && thinkingLabel_->isVisible(); }
 
  private:
   void think(std::chrono::milliseconds pace);
   void setNumberOfOdd(const engine::vesko::CardCollection& hand);
   void layOutCaptured();
+  void showThinking(bool shown);
+  void showTurnMarker(bool shown) override;
 
   platform::ui::Text* infoLabel_ = nullptr;
   CardSpriteCollection* holdingCollection_ = nullptr;
@@ -74,6 +82,7 @@ class AiPlayer : public CardPlayer {
   CardOrder capturedOrder_;
   CardOrder handOrder_;
   table::SettingWatch settingsWatch_;
+  MultilingualLabel* thinkingLabel_ = nullptr;
 };
 
 }  // namespace vesko

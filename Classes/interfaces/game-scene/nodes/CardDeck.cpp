@@ -66,7 +66,11 @@ void CardDeck::handleGameOverEvents() {
 
 void CardDeck::handleRefreshEvents() {
   listeners_->addListener<ev::RefreshListener>([this](const engine::vesko::State& state) {
-    if (!state.isOver()) onNewGame(state.getDeckCollection());
+    // A finished game keeps its pile, unless this table never had one (a finished game
+    // resumed into a fresh scene): then the pile is built once, so no stray card back stands there.
+    const bool neverBuilt = deckCollection_ && deckCollection_->getCardSprites().empty() && cardBackground_ &&
+                            cardBackground_->getParent() == this;
+    if (!state.isOver() || neverBuilt) onNewGame(state.getDeckCollection());
   });
 }
 

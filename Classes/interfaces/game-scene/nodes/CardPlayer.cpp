@@ -10,6 +10,7 @@
 #include "engine/vesko/State.h"
 #include "platform/actions/InstantActions.h"
 #include "platform/actions/IntervalActions.h"
+#include "platform/actions/RepeatForever.h"
 
 namespace vesko {
 
@@ -42,6 +43,15 @@ bool CardPlayer::onAssignMember(Ref*, const std::string& name, Node* node) {
 MenuItemCallback CardPlayer::onResolveMenuItemSelector(Ref*, const std::string&) { return {}; }
 
 void CardPlayer::onNodeLoaded(Node*, NodeLoader*) {
+  if (avatarSprite_) {
+    // A light ring just outside the plate, unlike the gold border of the cycle's leader.
+    turnMarker_ = Sprite::createWithSpriteFrameName("avatar-border.png");
+    if (!turnMarker_) turnMarker_ = Sprite::create();
+    turnMarker_->setScale(1.16f);
+    turnMarker_->setColor(Color3B(110, 235, 255));
+    turnMarker_->setVisible(false);
+    avatarSprite_->addChild(turnMarker_, 10);
+  }
   if (pointsLabel_) pointsLabel_->setVisible(false);
   if (sprCombineType_) sprCombineType_->setVisible(false);
   if (cardBackground_)
@@ -156,14 +166,21 @@ void CardPlayer::handleRefreshEvents() {
       else
         avatarSprite_->hideBorder();
     }
+    showTurnMarker(!state.isOver() && state.getNextPlayerIndex() == getPlayerIndex());
+    // The picture of a claim stays only while the state still records it: an undone
+    // submission takes its bubble with it.
+    if (state.getCapturedData().first == static_cast<int>(getPlayerIndex()) && !state.isOver())
+      showCombineType(state.getCapturedCombination());
+    else
+      hideCombineType();
     const auto& mine = state.getPlayerState(getPlayerIndex());
     if (mine.isFinished()) onFinished(mine.getRanking());
-    if (state.isOver()) hideCombineType();
   });
 }
 
 void CardPlayer::onNewGame(unsigned) {
   removeChildByName(kPointsLabelName, true);
+  showTurnMarker(false);
   if (finishingAnimation_) finishingAnimation_->setVisible(false);
   if (avatarSprite_) {
     avatarSprite_->hideBorder();
@@ -171,7 +188,25 @@ void CardPlayer::onNewGame(unsigned) {
   }
 }
 
-void CardPlayer::onNextTurn(unsigned, unsigned host) {
+void CardPlayer::showTurnMarker(bool shown) {
+  if (!turnMarker_ || turnMarker_->isVisible() == shown) return;
+  turnMarker_->stopAllActions();
+  turnMarker_->setVisible(shown);
+  if (!shown) return;
+  turnMarker_->setOpacity(255);
+  turnMarker_->runAction(
+      RepeatForever::create(Sequence::create({FadeTo::create(0.6f, 130), FadeTo::create(0.6f, 255)})));
+}
+
+Vec2 CardPlayer::getPointsLabelPosition() const {
+  if (!avatarSprite_ || !avatarSprite_->getParent()) return pointsLabel_ ? pointsLabel_->getPosition() : Vec2();
+  // Just above the avatar plate, in the seat's space, wherever the plate was moved.
+  const Vec2 world = avatarSprite_->convertToWorldSpace(Vec2(0, 34));
+  return convertToNodeSpace(world);
+}
+
+void CardPlayer::onNextTurn(unsigned next, unsigned host) {
+  showTurnMarker(next == getPlayerIndex());
   if (!avatarSprite_) return;
   if (host == getPlayerIndex())
     avatarSprite_->showBorder();
@@ -179,9 +214,13 @@ void CardPlayer::onNextTurn(unsigned, unsigned host) {
     avatarSprite_->hideBorder();
 }
 
-void CardPlayer::onGameOver() { hideCombineType(); }
+void CardPlayer::onGameOver() {
+  hideCombineType();
+  showTurnMarker(false);
+}
 
 void CardPlayer::onFinished(engine::vesko::PlayerRanking ranking) {
+  showTurnMarker(false);
   if (avatarSprite_) avatarSprite_->hideBorder();
   if (finishingAnimation_) {
     finishingAnimation_->setRanking(ranking);
@@ -197,7 +236,8 @@ void CardPlayer::onMoneyChanged(std::int64_t change) {
     label->setPoints(change);
     label->runAnimation(3, 15, false);
     label->setName(kPointsLabelName);
-    addChild(label, 20);
+    label->setPosition(getPointsLabelPosition());
+    addChild(label, 45);
   }
   const std::int64_t balance = table::addToBalance(getPlayerIndex(), change);
   if (avatarSprite_) avatarSprite_->setMoney(balance);

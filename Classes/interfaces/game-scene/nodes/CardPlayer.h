@@ -68,10 +68,16 @@ class CardPlayer : public engine::vesko::CardPlayerProtocol,
   platform::Sprite* getCombineTypeSprite() const { return sprCombineType_; }
   const std::string& getCombineTypeFrame() const { return combineTypeFrame_; }
   PointsLabel* getFloatingPointsLabel() const;
+  // The glow behind the avatar of the seat that must act now (every seat, the user's too).
+  platform::Sprite* getTurnMarker() const { return turnMarker_; }
+  bool isTurnMarkerShown() const { return turnMarker_ && turnMarker_->isVisible(); }
 
  protected:
   engine::core::StateListenerList& listeners() { return *listeners_; }
   bool isMine(unsigned seat) const { return seat == getPlayerIndex(); }
+  virtual void showTurnMarker(bool shown);
+  // Where this seat's floating chips label stands: beside the avatar plate.
+  virtual platform::Vec2 getPointsLabelPosition() const;
 
   AvatarSprite* avatarSprite_ = nullptr;
   PointsLabel* pointsLabel_ = nullptr;
@@ -83,6 +89,7 @@ class CardPlayer : public engine::vesko::CardPlayerProtocol,
  private:
   std::unique_ptr<engine::core::StateListenerList> listeners_;
   std::string combineTypeFrame_;
+  platform::Sprite* turnMarker_ = nullptr;
 };
 
 }  // namespace vesko

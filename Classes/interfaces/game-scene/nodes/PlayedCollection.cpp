@@ -8,6 +8,8 @@
 #include "Classes/interfaces/game-scene/nodes/CardPlayer.h"
 #include "Classes/interfaces/game-scene/nodes/HandSorting.h"
 #include "Classes/interfaces/game-scene/nodes/Table.h"
+#include "Classes/interfaces/game-scene/nodes/TableTexts.h"
+#include "Classes/common/TextKeys.h"
 #include "engine/core/ControllerManager.h"
 #include "engine/vesko/StateEvents.h"
 #include "engine/vesko/xform/CardPosition.h"
@@ -42,6 +44,33 @@ bool PlayedCollection::onAssignMember(Ref*, const std::string& name, Node* node)
 void PlayedCollection::onNodeLoaded(Node*, NodeLoader*) {
   if (currentCollection_) currentCollection_->setMaxWidthDelta(kLargestStep);
   if (lastCollection_) lastCollection_->setMaxWidthDelta(kLargestStep);
+  // Left of the middle, small: what came to the table lately stays readable after it left.
+  traceCollection_ = CardSpriteCollection::create();
+  traceCollection_->setScale(0.24f);
+  traceCollection_->setMaxWidthDelta(40);
+  traceCollection_->setMaxWidth(10000);
+  traceCollection_->setPosition(Vec2(-90, -32));
+  addChild(traceCollection_, -5);
+  MultilingualLabel* caption = createTableLabel(6, Color4B(230, 240, 220, 255));
+  caption->setKey(text_key::kTableLastCards);
+  caption->setPosition(Vec2(-90, -12));
+  caption->setVisible(false);
+  addChild(caption, -5);
+  traceCaption_ = caption;
+}
+
+void PlayedCollection::addToTrace(const Card& card) {
+  if (!traceCollection_) return;
+  trace_.push_back(card);
+  if (trace_.size() > kTraceLength) trace_.erase(trace_.begin());
+  traceCollection_->setCardOrder(trace_, 0);
+  if (traceCaption_) traceCaption_->setVisible(true);
+}
+
+void PlayedCollection::clearTrace() {
+  trace_.clear();
+  if (traceCollection_) traceCollection_->removeAllCards();
+  if (traceCaption_) traceCaption_->setVisible(false);
 }
 
 void PlayedCollection::onEnter() {
@@ -61,8 +90,10 @@ void PlayedCollection::onExit() {
 }
 
 void PlayedCollection::handleNewGameEvents() {
-  listeners_->addListener<ev::NewGameListener>(
-      [this](unsigned, unsigned, ev::HandArray, const ev::DeckVector&) { clear(); });
+  listeners_->addListener<ev::NewGameListener>([this](unsigned, unsigned, ev::HandArray, const ev::DeckVector&) {
+    clear();
+    clearTrace();
+  });
 }
 
 void PlayedCollection::handleAllPassedEvents() {
@@ -74,6 +105,7 @@ void PlayedCollection::handleCardPlayedEvents() {
   listeners_->addListener<ev::CardPlayedListener>(
       [this](unsigned seat, unsigned, const Card& card, const CardCollection&) {
         clear();
+        addToTrace(card);
         createNewCollection(CardCollection::ofCard(card), table::getFlyDuration());
         playFlyingCollection(seat, CardCollection::ofCard(card), 0);
       },
@@ -103,6 +135,7 @@ void PlayedCollection::handleCardDrawnEvents() {
       [this](unsigned seat, unsigned, const Card& card, const ev::DeckVector& deck) {
         logPrint(LogPriority::Debug, kLogTag, ">>> CardDrawn = %s", engine::getDescription(card).c_str());
         clear();
+        addToTrace(card);
         createNewCollection(CardCollection::ofCard(card), table::getFlyDuration());
         drawCard(seat, card, deck);
       });
@@ -114,6 +147,9 @@ void PlayedCollection::handleGameOverEvents() {
 
 void PlayedCollection::handleRefreshEvents() {
   listeners_->addListener<ev::RefreshListener>([this](const engine::vesko::State& state) {
+    // The trace after an undo or a resume starts again from the card on the table.
+    clearTrace();
+    if (!state.getTableCard().isNone()) addToTrace(state.getTableCard());
     clear();
     if (!state.isOver()) clear();
     CardCollection cards;

@@ -3,6 +3,7 @@
 // aside, and the gathering of a capture's cards towards the seat that takes them.
 
 #include <memory>
+#include <vector>
 
 #include "Classes/interfaces/game-scene/nodes/CardSpriteCollection.h"
 #include "engine/core/StateListenerList.h"
@@ -22,6 +23,8 @@ class PlayedCollection : public engine::vesko::ControllerListener,
                          public platform::MemberAssignerProtocol {
  public:
   static constexpr float kLargestStep = 35;
+  // The trace of the last cards that came to the table (played or drawn), oldest first.
+  static constexpr std::size_t kTraceLength = 6;
 
   static PlayedCollection* create();
   bool init() override;
@@ -39,6 +42,8 @@ class PlayedCollection : public engine::vesko::ControllerListener,
 
   CardSpriteCollection* getCurrentCollection() const { return currentCollection_; }
   CardSpriteCollection* getLastCollection() const { return lastCollection_; }
+  CardSpriteCollection* getTraceCollection() const { return traceCollection_; }
+  const std::vector<engine::vesko::Card>& getTrace() const { return trace_; }
 
   void handleNewGameEvents();
   void handleAllPassedEvents();
@@ -56,10 +61,15 @@ class PlayedCollection : public engine::vesko::ControllerListener,
 
  private:
   void gather(CardSpriteCollection* collection, const platform::Vec2& target);
+  void addToTrace(const engine::vesko::Card& card);
+  void clearTrace();
 
   CardSpriteCollection* currentCollection_ = nullptr;
   CardSpriteCollection* lastCollection_ = nullptr;
   Table* table_ = nullptr;
+  CardSpriteCollection* traceCollection_ = nullptr;
+  platform::Node* traceCaption_ = nullptr;
+  std::vector<engine::vesko::Card> trace_;
   std::unique_ptr<engine::core::StateListenerList> listeners_;
 };
 

@@ -41,6 +41,13 @@ void Table::onNodeLoaded(Node*, NodeLoader*) {
   for (CardPlayer* seat : seats_)
     if (seat) players_.push_back(seat);
   if (playedCollection_) playedCollection_->setTable(this);
+  // The person's seat (its raised cards, the reasons over its buttons) is drawn over
+  // the computer seats' fans and piles.
+  if (seats_[0]) {
+    Node* child = seats_[0];
+    while (child->getParent() && child->getParent() != this) child = child->getParent();
+    if (child->getParent() == this) child->setLocalZOrder(10);
+  }
 }
 
 void Table::onEnter() {

@@ -7,7 +7,9 @@
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "engine/vesko/CaptureRules.h"
 #include "engine/vesko/Combinations.h"
+#include "Classes/common/TextKeys.h"
 #include "engine/vesko/Controller.h"
+#include "engine/vesko/MoveOffers.h"
 #include "engine/vesko/command/Commands.h"
 #include "platform/actions/InstantActions.h"
 #include "platform/actions/IntervalActions.h"
@@ -75,11 +77,23 @@ MenuItemCallback UserPlayer::onResolveMenuItemSelector(Ref*, const std::string& 
 
 void UserPlayer::onNodeLoaded(Node* node, NodeLoader* loader) {
   CardPlayer::onNodeLoaded(node, loader);
-  if (avatarSprite_) {
-    avatarSprite_->dissableAllChildren();
-    // The person's own seat shows no plate: a lone border marking the leader would be all that is left.
-    avatarSprite_->setVisible(false);
-  }
+  showOwnPlate();
+  // Over the buttons' row, centred; the draw notice between the middle and the hand.
+  reasonLabel_ = createTableLabel(9, Color4B(255, 226, 140, 255));
+  reasonLabel_->setPosition(Vec2(0, 117));
+  reasonLabel_->setVisible(false);
+  addChild(reasonLabel_, 50);
+  drawNotice_ = createTableLabel(10, Color4B::WHITE);
+  drawNotice_->setPosition(Vec2(0, 134));
+  drawNotice_->setVisible(false);
+  addChild(drawNotice_, 50);
+  turnLabel_ = createTableLabel(9, Color4B(255, 214, 64, 255));
+  turnLabel_->setKey(text_key::kTableYourTurn);
+  turnLabel_->setVisible(false);
+  addChild(turnLabel_, 50);
+  if (avatarSprite_)
+    turnLabel_->setPosition(avatarSprite_->getParent() ? avatarSprite_->getParent()->getPosition() + Vec2(0, 36)
+                                                       : Vec2());
   const float width = Director::getInstance()->getWinSize().width;
   if (holdingCollection_) {
     holdingCollection_->setPositionX(0);
@@ -158,7 +172,39 @@ void UserPlayer::handleCardPlayedEvents() {
       });
 }
 
-void UserPlayer::handleCardDrawnEvents() { CardPlayer::handleCardDrawnEvents(); }
+void UserPlayer::handleCardDrawnEvents() {
+  CardPlayer::handleCardDrawnEvents();
+  listeners().addListener<ev::CardDrawnListener>(
+      [this](unsigned seat, unsigned, const Card& card, const ev::DeckVector&) {
+        if (isMine(seat)) announceDraw(card);
+      });
+}
+
+void UserPlayer::announceDraw(const Card& card) {
+  if (!drawNotice_) return;
+  // The draw is made for the user without a button: say what came, then let it go.
+  drawNotice_->setKey(text_key::kTableYouDrew, {pieceName(card)});
+  drawNotice_->stopAllActions();
+  drawNotice_->setVisible(true);
+  drawNotice_->setOpacity(255);
+  drawNotice_->runAction(
+      Sequence::create({DelayTime::create(kDrawNoticeSeconds - 0.4f), FadeOut::create(0.4f), Hide::create()}));
+}
+
+void UserPlayer::showTurnMarker(bool shown) {
+  CardPlayer::showTurnMarker(shown);
+  if (turnLabel_) turnLabel_->setVisible(shown);
+}
+
+void UserPlayer::showReason(const char* key) {
+  if (!reasonLabel_) return;
+  if (!key) {
+    reasonLabel_->setVisible(false);
+    return;
+  }
+  if (reasonLabel_->getKey() != key) reasonLabel_->setKey(key);
+  reasonLabel_->setVisible(true);
+}
 
 void UserPlayer::handleCardCapturedEvents() {
   CardPlayer::handleCardCapturedEvents();
@@ -180,9 +226,10 @@ void UserPlayer::handleFinishedEvents() {
                                                        unsigned, const CardCollection&,
                                                        const engine::vesko::CombinationList&) {
     table::trackGameEnd("Score", std::to_string(table::getDifficulty()), static_cast<int>(ranking));
-    if (isMine(seat))
-      table::playSoundEffect(ranking == engine::vesko::PlayerRanking::Win ? table::SoundEffect::Win
-                                                                          : table::SoundEffect::Lose);
+    if (!isMine(seat)) return;
+    ranking_ = ranking;
+    table::playSoundEffect(ranking == engine::vesko::PlayerRanking::Win ? table::SoundEffect::Win
+                                                                        : table::SoundEffect::Lose);
   });
 }
 
@@ -195,6 +242,7 @@ void UserPlayer::handleRefreshEvents() {
   CardPlayer::handleRefreshEvents();
   listeners().addListener<ev::RefreshListener>([this](const engine::vesko::State& state) {
     onNewGame(state.getPlayerState(0).getCardCollection());
+    ranking_ = state.getPlayerState(0).getRanking();
     capturedOrder_ = toCardOrder(state.getPlayerState(0).getVeskoCollection());
     if (capturedCollection_) capturedCollection_->setCardOrder(capturedOrder_, 0);
     runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create([this] {
@@ -208,7 +256,10 @@ void UserPlayer::handleRefreshEvents() {
 void UserPlayer::onGameOver() {
   if (touchListener_) touchListener_->setEnabled(false);
   hideButtons();
-  tintHand(kGreyedOut);
+  showReason(nullptr);
+  showTurnMarker(false);
+  // The winner's hand stays bright; only a lost or drawn hand is greyed.
+  tintHand(ranking_ == engine::vesko::PlayerRanking::Win ? Color3B::WHITE : kGreyedOut);
 }
 
 // ---- hand ----
@@ -216,6 +267,8 @@ void UserPlayer::onGameOver() {
 void UserPlayer::onNewGame(const CardCollection& hand) {
   if (touchListener_) touchListener_->setEnabled(true);
   multiSelection_ = false;
+  ranking_ = engine::vesko::PlayerRanking::None;
+  showReason(nullptr);
   handOrder_ = toCardOrder(hand);
   updateCardSpriteCollection();
   tintHand(Color3B::WHITE);
@@ -226,6 +279,15 @@ void UserPlayer::onNewGame(const CardCollection& hand) {
   capturedOrder_.clear();
   hideButtons();
   updateMoney();
+  showOwnPlate();
+}
+
+void UserPlayer::showOwnPlate() {
+  if (!avatarSprite_) return;
+  // The person's own plate: their picture, "You" and their balance, at their seat.
+  avatarSprite_->setAvatarSprite("user-avatar-" + std::to_string(table::getUserAvatar() % 4) + ".png");
+  avatarSprite_->setPlayerName(tableText(text_key::kTableYou));
+  avatarSprite_->setMoney(table::getBalance(0));
 }
 
 void UserPlayer::tintHand(const Color3B& colour) {
@@ -298,6 +360,7 @@ void UserPlayer::onDealingCardFinished() {
 void UserPlayer::hideButtons() {
   for (ui::Button* b : {playButton_, passButton_, submitButton_})
     if (b) b->setVisible(false);
+  showReason(nullptr);
 }
 
 void UserPlayer::onNextTurnPlay() {
@@ -336,33 +399,32 @@ std::vector<Card> UserPlayer::getSelectedCards() const {
 }
 
 void UserPlayer::checkLegal() {
+  // The rules say whether the choice can be played or can take the table card, and why
+  // not; the seat only offers the button and names the reason.
   engine::vesko::Controller* controller = table::currentController();
   const engine::vesko::State* state = controller ? controller->getCurrentState() : nullptr;
-  const std::vector<Card> selected = getSelectedCards();
+  CardCollection selected;
+  for (const Card& c : getSelectedCards()) selected.insert(c);
+  const unsigned seat = getPlayerIndex();
   if (playButton_ && playButton_->isVisible()) {
-    playButton_->setEnabled(state && selected.size() == 1 && controller->canProcessCommand(cmd::Play(selected[0])));
+    const auto refusal =
+        state ? engine::vesko::whyPlayRefused(*state, seat, selected) : engine::vesko::PlayRefusal::NotAsked;
+    playButton_->setEnabled(refusal == engine::vesko::PlayRefusal::None &&
+                            controller->canProcessCommand(cmd::Play(selected[0])));
+    showReason(refusalTextKey(refusal));
     return;
   }
-  if (!submitButton_ || !submitButton_->isVisible()) return;
+  if (!submitButton_ || !submitButton_->isVisible()) {
+    showReason(nullptr);
+    return;
+  }
   const std::optional<Card> card = state ? tableCard(*state) : std::nullopt;
-  if (selected.empty() || !card) {
-    submitButton_->setEnabled(false);
-    return;
-  }
-  CardCollection c = CardCollection::ofCard(*card);
-  for (const Card& s : selected) c.insert(s);
-  if (!controller->canProcessCommand(cmd::Submit(*card, c))) {
-    submitButton_->setEnabled(false);
-    return;
-  }
-  submitButton_->setEnabled(true);
-  using namespace engine::vesko;
-  if (isChowChotCombination(c) || isChowTSTCombination(c) || isChowXPMCombination(c) || isQuadChotCombination(c) ||
-      isPairCombination(c)) {
-    const unsigned host = state->getHostPlayerIndex();
-    if (host == 1 || host == 2) submitButton_->setEnabled(false);
-    if (isRoundingCollection(state->getPlayerState(0).getCardCollection() - c)) submitButton_->setEnabled(true);
-  }
+  const auto refusal =
+      state && card ? engine::vesko::whySubmitRefused(*state, seat, selected) : engine::vesko::SubmitRefusal::NotAsked;
+  submitButton_->setEnabled(
+      refusal == engine::vesko::SubmitRefusal::None &&
+      controller->canProcessCommand(cmd::Submit(*card, selected | CardCollection::ofCard(*card))));
+  showReason(refusalTextKey(refusal));
 }
 
 void UserPlayer::sendCommand(const cmd::StateCommand& command) {

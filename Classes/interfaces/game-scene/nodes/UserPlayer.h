@@ -10,6 +10,7 @@
 #include "Classes/interfaces/game-scene/nodes/CardPlayer.h"
 #include "Classes/interfaces/game-scene/nodes/CardSpriteCollection.h"
 #include "Classes/interfaces/game-scene/nodes/HandSorting.h"
+#include "Classes/interfaces/game-scene/nodes/TableTexts.h"
 #include "engine/vesko/command/StateCommand.h"
 #include "platform/events/EventListener.h"
 #include "platform/ui/Button.h"
@@ -21,7 +22,10 @@ class UserPlayer : public CardPlayer {
  public:
   static constexpr int kSelectedTag = 11;
   static constexpr int kUnselectedTag = 12;
-  static constexpr float kRaise = 10;
+  // Selected cards stand this far above the hand, clear of the cards beside them.
+  static constexpr float kRaise = 24;
+  // How long the announcement of the user's own draw stays.
+  static constexpr float kDrawNoticeSeconds = 2.5f;
 
   static UserPlayer* create();
   bool init() override;
@@ -80,6 +84,12 @@ class UserPlayer : public CardPlayer {
   bool isMultiSelection() const { return multiSelection_; }
   bool isTouchEnabled() const { return touchListener_ && touchListener_->isEnabled(); }
   std::vector<engine::vesko::Card> getSelectedCards() const;
+  // The one-line reason a chosen move is refused (hidden when there is none).
+  MultilingualLabel* getReasonLabel() const { return reasonLabel_; }
+  // "You drew ...", shown for a while after the user's own draw.
+  MultilingualLabel* getDrawNotice() const { return drawNotice_; }
+  MultilingualLabel* getTurnLabel() const { return turnLabel_; }
+  engine::vesko::PlayerRanking getRanking() const { return ranking_; }
 
  private:
   // The card on the table: the drawn card if any, else the played card.
@@ -92,6 +102,10 @@ class UserPlayer : public CardPlayer {
   void tintHand(const platform::Color3B& colour);
   void onGameOver();
   void sendCommand(const engine::vesko::command::StateCommand& command);
+  void showReason(const char* key);
+  void showOwnPlate();
+  void announceDraw(const engine::vesko::Card& card);
+  void showTurnMarker(bool shown) override;
 
   platform::ui::Button* playButton_ = nullptr;
   platform::ui::Button* passButton_ = nullptr;
@@ -106,6 +120,10 @@ class UserPlayer : public CardPlayer {
   CardSprite* dragged_ = nullptr;
   std::vector<bool> underFinger_;
   platform::RefPtr<platform::EventListenerTouchOneByOne> touchListener_;
+  MultilingualLabel* reasonLabel_ = nullptr;
+  MultilingualLabel* drawNotice_ = nullptr;
+  MultilingualLabel* turnLabel_ = nullptr;
+  engine::vesko::PlayerRanking ranking_ = engine::vesko::PlayerRanking::None;
 };
 
 }  // namespace vesko

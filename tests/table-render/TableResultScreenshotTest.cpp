@@ -1,0 +1,213 @@
+// The table a person sees, in both languages at the 3:2 window: the deal, a mid-game
+// play turn with the trace of the last cards, a refused move with its reason, and the
+// result panel for a computer seat's win, a tie (the deck ran out) and the person's own
+// win. Finished games reach the table the way a saved game does (saved, then the scene
+// opened to continue). Written to screenshots/table/ in the build folder.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Classes/common/LanguageSwitcher.h"
+#include "Classes/interfaces/game-scene/GameScene.h"
+#include "Classes/interfaces/game-scene/TableServices.h"
+#include "Classes/interfaces/game-scene/nodes/PlayedCollection.h"
+#include "Classes/interfaces/game-scene/nodes/ResultPanel.h"
+#include "Classes/interfaces/game-scene/nodes/TableTexts.h"
+#include "engine/core/ControllerManager.h"
+#include "engine/vesko/MoveOffers.h"
+#include "engine/vesko/RandomActionGenerator.h"
+#include "engine/vesko/StateBuilder.h"
+#include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/GlRenderer.h"
+#include "tests/render/GlTestHost.h"
+#include "platform/render/ShaderProgram.h"
+#include "uvo/shaders/ShaderManager.h"
+#include "tests/table/ScriptedUser.h"
+#include "tests/table/TableFixture.h"
+
+namespace table_test {
+namespace {
+
+using namespace platform;
+using vesko::Language;
+
+// A finished game played out at random from a deal: the first seed whose end matches.
+engine::vesko::State finishedGame(const std::function<bool(const engine::vesko::State&)>& wanted) {
+  for (std::uint64_t seed = 1; seed < 5000; ++seed) {
+    engine::vesko::State state = engine::vesko::StateBuilder(seed).build();
+    engine::vesko::seedRandomActionGenerator(seed);
+    state.checkDealtInstantWins();
+    for (int i = 0; i < 2000 && !state.isOver(); ++i) state.applyRandomAction();
+    if (state.isOver() && wanted(state)) return state;
+  }
+  ADD_FAILURE() << "no such game";
+  return {};
+}
+
+class TableShots : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host_ = render_test::makeHost(960, 640);
+    if (!host_) GTEST_FAIL();
+    Director* director = Director::getInstance();
+    director->getView()->setDesignResolutionSize(480, 320, ResolutionPolicy::FixedHeight);
+    director->setContentScaleFactor(4);
+    useTableResources();
+    for (int n = 0;; ++n) {
+      const std::string sheet = "pack-" + std::to_string(n) + ".plist";
+      if (FileLayer::getInstance().fullPathForFilename(sheet).empty()) break;
+      SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet, "pack-" + std::to_string(n) + ".png");
+    }
+    settings_ = std::make_unique<MemorySettings>();
+    vesko::LanguageSwitcher::getInstance()->clear();
+    vesko::LanguageSwitcher::getInstance()->initialize();
+    vesko::table::screens() = {};
+    std::uint64_t seed = 11;
+    vesko::table::dealSeedSource() = [seed]() mutable -> std::optional<std::uint64_t> { return seed++; };
+    vesko::table::setDifficulty(0);
+    dir_ = std::string(VESKO_TABLE_SHOTS_DIR);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    Director::getInstance()->reset();
+    engine::core::ControllerManager::getInstance().resetController();
+    // Nothing made on this context may outlive it into the next test's.
+    uvo::ShaderManager::destroyInstance();
+    ShaderCache::getInstance().removeAll();
+    SpriteFrameCache::getInstance().removeAll();
+    TextureCache::getInstance().removeAllTextures();
+    host_.reset();
+    vesko::table::dealSeedSource() = {};
+  }
+  void open(bool continuing) {
+    Scene* scene = vesko::GameScene::createScene(continuing);
+    ASSERT_NE(scene, nullptr);
+    scene_ = dynamic_cast<vesko::GameScene*>(scene->getChildren().front());
+    Director* director = Director::getInstance();
+    if (director->getRunningScene())
+      director->replaceScene(scene);
+    else
+      director->runWithScene(scene);
+    step(0);
+    step(0);
+  }
+  void step(float dt) { Director::getInstance()->mainLoopStep(dt); }
+  void tap(Vec2 world) {
+    const Vec2 f = Director::getInstance()->getView()->designToFrame(world);
+    Director::getInstance()->getView()->handleTouchBegan(1, f.x, f.y);
+    Director::getInstance()->getView()->handleTouchEnded(1, f.x, f.y);
+  }
+  std::string name(const char* what) const {
+    return dir_ + "/table-" + what + (language_ == Language::English ? "-en" : "-vi") + "-3x2.png";
+  }
+  void shoot(const char* what) {
+    step(1.0f / 60);
+    ASSERT_TRUE(host_->saveScreenshot(name(what)));
+  }
+  vesko::UserPlayer* user() const { return dynamic_cast<vesko::UserPlayer*>(scene_->getTable()->getPlayer(0)); }
+  bool settled() const { return !scene_->isHoldingBack(); }
+  void playAndShoot();
+
+  std::unique_ptr<desktop::DesktopHost> host_;
+  std::unique_ptr<MemorySettings> settings_;
+  vesko::GameScene* scene_ = nullptr;
+  std::string dir_;
+  Language language_ = Language::Vietnamese;
+};
+
+// Both languages in one window: the textures of a closed GL context cannot be reused.
+TEST_F(TableShots, DealMidGameRefusalAndResultsInBothLanguages) {
+  for (Language language : {Language::Vietnamese, Language::English}) {
+    language_ = language;
+    vesko::LanguageSwitcher::getInstance()->changeLanguage(language);
+    playAndShoot();
+  }
+}
+
+void TableShots::playAndShoot() {
+  open(false);
+  for (int i = 0; i < 60; ++i) step(1.0f / 60);
+  shoot("deal");
+
+  // Mid-game: the user's play turn with a few cards in the trace.
+  ScriptedUser person([this](Vec2 p) { tap(p); });
+  auto* played = scene_->getTable()->getPlayedCollection();
+  int frames = 0;
+  while (!(played->getTrace().size() >= 4 && user()->getPlayButton()->isVisible() && settled()) && frames++ < 60000) {
+    person.act(user());
+    step(1.0f / 30);
+  }
+  ASSERT_TRUE(user()->getPlayButton()->isVisible());
+  for (int i = 0; i < 30; ++i) step(1.0f / 30);
+  person.act(user());  // selects a card
+  for (int i = 0; i < 20; ++i) step(1.0f / 60);
+  shoot("midgame");
+  // Play it (the scripted user presses the button), then go on to a claim the rules refuse.
+  bool refused = false;
+  frames = 0;
+  while (!refused && !scene_->getContinueButton()->isVisible() && frames++ < 200000) {
+    const auto* state = vesko::table::currentController()->getCurrentState();
+    if (user()->getSubmitButton()->isVisible() && settled() && user()->getSelectedCards().empty()) {
+      // A hand card that cannot take the table card, the rule across the table first.
+      const vesko::CardSprite* pick = nullptr;
+      for (const vesko::CardSprite* s : user()->getHoldingCollection()->getCardSprites()) {
+        const auto why =
+            engine::vesko::whySubmitRefused(*state, 0, engine::vesko::CardCollection::ofCard(*s->getCard()));
+        if (why == engine::vesko::SubmitRefusal::OnlyNextSeatTakesOdd) pick = s;
+        if (!pick && vesko::refusalTextKey(why)) pick = s;
+      }
+      if (pick) {
+        tap(ScriptedUser::tapPointOf(user(), pick));
+        for (int i = 0; i < 20; ++i) step(1.0f / 60);
+        EXPECT_TRUE(user()->getReasonLabel()->isVisible());
+        EXPECT_FALSE(user()->getSubmitButton()->isEnabled());
+        shoot("refused");
+        tap(ScriptedUser::tapPointOf(user(), pick));  // deselect and let the person pass
+        refused = true;
+      }
+    }
+    person.act(user());
+    step(1.0f / 30);
+  }
+  EXPECT_TRUE(refused);
+  frames = 0;
+  while (!scene_->getContinueButton()->isVisible() && !scene_->getGameOverButton()->isVisible() && frames++ < 300000) {
+    person.act(user());
+    step(1.0f / 30);
+  }
+  for (int i = 0; i < 60; ++i) step(1.0f / 30);
+  EXPECT_TRUE(scene_->getResultPanel()->isVisible());
+  shoot("result-played");
+
+  // A computer seat's win, a tie and the person's win, each resumed as a saved game.
+  const struct {
+    const char* what;
+    std::function<bool(const engine::vesko::State&)> wanted;
+  } ends[] = {
+      {"result-win",
+       [](const engine::vesko::State& s) {
+         return s.getPlayerState(2).getRanking() == engine::vesko::PlayerRanking::Win &&
+                s.getPlayerState(2).getVeskoCollection().size() >= 2;
+       }},
+      {"result-tie",
+       [](const engine::vesko::State& s) {
+         return s.getPlayerState(0).getRanking() == engine::vesko::PlayerRanking::Tie;
+       }},
+      {"result-youwin",
+       [](const engine::vesko::State& s) {
+         return s.getPlayerState(0).getRanking() == engine::vesko::PlayerRanking::Win;
+       }},
+  };
+  for (const auto& end : ends) {
+    vesko::table::saveGame(finishedGame(end.wanted));
+    open(true);
+    for (int i = 0; i < 60; ++i) step(1.0f / 30);
+    EXPECT_TRUE(scene_->getResultPanel()->isVisible()) << end.what;
+    EXPECT_TRUE(scene_->getContinueButton()->isVisible()) << end.what;
+    shoot(end.what);
+  }
+}
+
+}  // namespace
+}  // namespace table_test
