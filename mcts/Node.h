@@ -126,15 +126,17 @@ class Node : public detail::NodeBase {
   }
 
   /// The child with the highest score, the earliest one among equals; null without children.
-  virtual Node* selectBestChild(const ScoreFunction& score) {
-    return const_cast<Node*>(std::as_const(*this).selectBestChild(score));
-  }
-  virtual const Node* selectBestChild(const ScoreFunction& score) const {
-    const Node* best = nullptr;
+  virtual Node* selectBestChild(const ScoreFunction& score) { return findBestChild(score); }
+  virtual const Node* selectBestChild(const ScoreFunction& score) const { return findBestChild(score); }
+
+  /// The same without the type-erased call per child, for the strategies' own scores.
+  template <class Score>
+  Node* findBestChild(Score&& score) const {
+    Node* best = nullptr;
     float bestScore = std::numeric_limits<float>::lowest();
     for (std::uint16_t i = 0; i < childCount_; ++i) {
-      const Node* child = children_[i];
-      const float s = score(*child);
+      Node* child = children_[i];
+      const float s = score(static_cast<const Node&>(*child));
       // Only a strictly greater score replaces the best; the first child counts even
       // when its score is not above the lowest float (NaN, -inf).
       if (s > bestScore) {

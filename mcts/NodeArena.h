@@ -133,4 +133,11 @@ class NodeArena : public std::enable_shared_from_this<NodeArena> {
   std::size_t reservedBytes_ = 0;
 };
 
+/// The calling thread's arena for trees that were given none; it lives as long as the
+/// thread (and any tree still growing in it), and rewinds whenever no tree uses it.
+inline const std::shared_ptr<NodeArena>& threadNodeArena() {
+  thread_local const std::shared_ptr<NodeArena> arena = std::make_shared<NodeArena>();
+  return arena;
+}
+
 }  // namespace mcts

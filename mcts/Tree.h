@@ -63,7 +63,8 @@ class Tree {
   /// Null: never cancelled. The flag must outlive `computeAction`.
   void setCancelFlag(const CancelFlag* flag) { cancel_ = flag; }
   /// Where the trees of this search grow; a worker gives all its searches one, so they reuse
-  /// its memory. Without one the tree makes its own at the first iteration.
+  /// its memory. Without one a tree grows in its thread's arena (`threadNodeArena`), which
+  /// the searches run one after another on that thread share in the same way.
   void setNodeArena(std::shared_ptr<NodeArena> arena) { arena_ = std::move(arena); }
   const std::shared_ptr<NodeArena>& getNodeArena() const { return arena_; }
 
@@ -91,7 +92,7 @@ class Tree {
 
   void fourSteps(Node& root) const {
     if (!root.usesArena() && root.getChildrenCount() == 0) {
-      if (arena_ == nullptr) arena_ = std::make_shared<NodeArena>();
+      if (arena_ == nullptr) arena_ = threadNodeArena();
       root.useArena(arena_);
     }
     if (sampler_.resamples()) {

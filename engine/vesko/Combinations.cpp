@@ -628,11 +628,11 @@ inline const LeftOverTable& leftOverTable(unsigned shapeIndex) { return groupTab
 // The soldiers the decomposition leaves: the colours holding a single copy (a colour with
 // two or more makes a Pair, Pong or Kong), unless three or four such colours make a
 // ChowChot or QuadChot.
-std::uint64_t soldierSingles(std::uint64_t soldiers) {
+[[gnu::always_inline]] inline std::uint64_t soldierSingles(std::uint64_t soldiers) {
   const Lanes lanes(soldiers);
   return (lanes.a | lanes.b | lanes.c | lanes.d) & ~lanes.atLeast2() & 0xF;
 }
-std::uint64_t soldierLeftOver(std::uint64_t soldiers) {
+[[gnu::always_inline]] inline std::uint64_t soldierLeftOver(std::uint64_t soldiers) {
   const std::uint64_t singles = soldierSingles(soldiers);
   return engine::detail::bitPopCount4(singles) <= 2 ? soldiers & spread(singles) : 0;
 }
@@ -643,7 +643,7 @@ Completion makeCompletion(std::uint64_t low, Kind kind) { return {CardCollection
 // counts: a left-over soldier of its colour makes a Pair, two left-over soldiers of other
 // colours a ChowChot; else it extends a combination of the hand: its colour's Pong to a
 // Kong, its colour's Pair to a Pong, a ChowChot without its colour to a QuadChot.
-Completion soldierCompletion(std::uint64_t soldiers, Card card) {
+[[gnu::always_inline]] inline Completion soldierCompletion(std::uint64_t soldiers, Card card) {
   const std::uint64_t cardBit = 1ull << card.getNumber();
   const unsigned color = card.getNumber() % 4;
   const std::uint64_t lane = 0x1111ull << color;
@@ -676,15 +676,20 @@ Completion fromEntry(std::uint16_t entry, std::uint64_t found, bool high) {
           static_cast<Kind>(entry >> KindShift)};
 }
 
+// A soldier's claim; one already in the hand (only a hand-made position) takes the rule itself.
+[[gnu::always_inline]] inline Completion soldierClaim(CardCollection hand, Card card) {
+  if (hand.contain(card)) {
+    const CardCollection found = findCompletedCombinationByDecomposition(hand, card);
+    return {found, classify(found)};
+  }
+  const std::uint64_t soldiers = absl::Uint128Low64(hand.getValue()) & SoldierMask;
+  return soldiers == 0 ? Completion{} : soldierCompletion(soldiers, card);
+}
+
 Completion findCompletionPortable(CardCollection hand, Card card) {
   const std::uint32_t number = card.getNumber();
   if (number < 16) {
-    if (hand.contain(card)) {
-      const CardCollection found = findCompletedCombinationByDecomposition(hand, card);
-      return {found, classify(found)};
-    }
-    const std::uint64_t soldiers = absl::Uint128Low64(hand.getValue()) & SoldierMask;
-    return soldiers == 0 ? Completion{} : soldierCompletion(soldiers, card);
+    return soldierClaim(hand, card);
   }
   if (number >= 112) {
     return {};
@@ -703,8 +708,11 @@ Completion findCompletionPortable(CardCollection hand, Card card) {
 __attribute__((target("popcnt,bmi,bmi2"))) Completion findCompletionWithBitInstructions(CardCollection hand,
                                                                                         Card card) {
   const std::uint32_t number = card.getNumber();
-  if (number < 16 || number >= 112) {
-    return findCompletionPortable(hand, card);
+  if (number < 16) {
+    return soldierClaim(hand, card);
+  }
+  if (number >= 112) {
+    return {};
   }
   const unsigned shapeIndex = number >= 64 ? 1 : 0;
   const GroupShape& shape = Shapes[shapeIndex];
