@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
 #include "mcts/Logger.h"
+#include "mcts/NodeArena.h"
 #include "mcts/SearchClock.h"
 
 namespace mcts {
@@ -60,6 +62,12 @@ class Tree {
   void setClock(SearchClock clock) { clock_ = std::move(clock); }
   /// Null: never cancelled. The flag must outlive `computeAction`.
   void setCancelFlag(const CancelFlag* flag) { cancel_ = flag; }
+  /// Where the trees of this search grow; a worker gives all its searches one, so they reuse
+  /// its memory. Without one a tree grows in its thread's arena (`threadNodeArena`), which
+  /// the searches run one after another on that thread share in the same way.
+  void setNodeArena(std::shared_ptr<NodeArena> arena) { arena_ = std::move(arena); }
+  const std::shared_ptr<NodeArena>& getNodeArena() const { return arena_; }
+
   /// A time on the clock (microseconds) after which the search stops whatever its own
   /// limit; a worker's searches share one, so one search's overrun shortens the next.
   void setDeadline(std::int64_t microseconds) { deadline_ = microseconds; }
@@ -83,6 +91,10 @@ class Tree {
   }
 
   void fourSteps(Node& root) const {
+    if (!root.usesArena() && root.getChildrenCount() == 0) {
+      if (arena_ == nullptr) arena_ = threadNodeArena();
+      root.useArena(arena_);
+    }
     if (sampler_.resamples()) {
       sampledStep(root);
       return;
@@ -139,6 +151,7 @@ class Tree {
   SearchClock clock_;
   const CancelFlag* cancel_ = nullptr;
   std::int64_t deadline_ = std::numeric_limits<std::int64_t>::max();
+  mutable std::shared_ptr<NodeArena> arena_;
 };
 
 }  // namespace mcts

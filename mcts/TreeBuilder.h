@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <future>
 #include <optional>
 #include <stdexcept>
@@ -104,8 +105,11 @@ class TreeBuilder {
     // Search s ends by (s + 1) time shares after the worker began, so the worker as a
     // whole overruns its budget by one iteration at most, however its searches ran.
     const std::int64_t workerStart = clock_ ? clock_() : steadyMicroseconds();
+    // One arena for the worker's searches: each tree reuses the memory of the one before.
+    const auto arena = std::make_shared<NodeArena>();
     for (std::uint64_t s = 0; s < searches && !isCancelled(); ++s) {
       TreeType tree(iterationLimit_, timePerSearch, selection_, backpropagation_, finalSelection_, playout_, sampler_);
+      tree.setNodeArena(arena);
       tree.setClock(clock_);
       tree.setCancelFlag(cancel_);
       tree.setDeadline(workerStart + static_cast<std::int64_t>(s + 1) * timePerSearch * 1000);

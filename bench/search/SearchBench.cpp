@@ -7,6 +7,7 @@
 #include "engine/vesko/RandomActionGenerator.h"
 #include "engine/vesko/StateBuilder.h"
 #include "engine/vesko/ai/SearchTypes.h"
+#include "mcts/NodeArena.h"
 #include "mcts/Random.h"
 
 namespace {
@@ -45,13 +46,18 @@ BENCHMARK(BM_Search1000FromFreshDeal)->Unit(benchmark::kMillisecond)->Repetition
 void BM_Search1000PeakMemory(benchmark::State& bench) {
   const bool fair = bench.range(0) == 1;
   std::uint64_t deal = 100;
-  double worst = 0.0, sum = 0.0, allocationsPerNode = 0.0, rootAllocations = 0.0;
+  double worst = 0.0, sum = 0.0, allocationsPerNode = 0.0, rootAllocations = 0.0, allocationsPerNodeReused = 0.0;
+  std::size_t lastChunks = 0;
   std::uint64_t searches = 0;
   for (auto _ : bench) {
     const State state = freshDeal(deal++);
     mcts::seedThreadGenerator(static_cast<std::uint32_t>(deal));
     seedRandomActionGenerator(deal);
     SearchTree<> tree(Iterations, 1'000'000'000, SearchSelection(SearchExplorationConstant));
+    // A fresh arena, so the peak holds every chunk the search takes (a worker's later
+    // searches reuse them: the second search below).
+    const auto arena = std::make_shared<mcts::NodeArena>();
+    tree.setNodeArena(arena);
     const std::size_t rootAllocationsBefore = bench::heapAllocationCount();
     SearchNode root = RandomizedNodeCreator(fair).createNode(state);
     rootAllocations =
@@ -68,7 +74,17 @@ void BM_Search1000PeakMemory(benchmark::State& bench) {
     worst = std::max(worst, peak);
     sum += peak;
     ++searches;
+    lastChunks = arena->getChunkCount();
+    // The next search of the same worker, on another deal, in the memory of this one.
+    root = RandomizedNodeCreator(fair).createNode(freshDeal(deal + 1000));
+    const std::size_t reusedBefore = bench::heapAllocationCount();
+    for (std::uint64_t i = 0; i < Iterations; ++i) tree.fourSteps(root);
+    allocationsPerNodeReused =
+        std::max(allocationsPerNodeReused, static_cast<double>(bench::heapAllocationCount() - reusedBefore) /
+                                               static_cast<double>(root.getTotalChildrenCount()));
   }
+  bench.counters["allocations_per_node_reused_max"] = allocationsPerNodeReused;
+  bench.counters["arena_chunks"] = static_cast<double>(lastChunks);
   bench.counters["peak_bytes_max"] = worst;
   bench.counters["peak_bytes_mean"] = sum / static_cast<double>(searches);
   bench.counters["allocations_per_node_max"] = allocationsPerNode;

@@ -34,6 +34,19 @@ bool hasIsolatedCard(CardCollection hand) {
 
 }  // namespace
 
+namespace {
+
+constexpr CaptureType captureTypeOf(CombinationKind kind) {
+  switch (kind) {
+    case CombinationKind::Kong:
+    case CombinationKind::Pong: return CaptureType::Round;
+    case CombinationKind::None: return CaptureType::None;
+    default: return CaptureType::Odd;
+  }
+}
+
+}  // namespace
+
 bool isRoundingCollection(CardCollection hand) {
   if (hasIsolatedCard(hand)) {
     return false;
@@ -45,14 +58,7 @@ unsigned getNumberOfOddCards(CardCollection hand) {
   return (findLeftOverCards(hand) - CardCollection::generals()).size();
 }
 
-CaptureType getCaptureType(CardCollection collection) {
-  switch (getCombinationKind(collection)) {
-    case CombinationKind::Kong:
-    case CombinationKind::Pong: return CaptureType::Round;
-    case CombinationKind::None: return CaptureType::None;
-    default: return CaptureType::Odd;
-  }
-}
+CaptureType getCaptureType(CardCollection collection) { return captureTypeOf(getCombinationKind(collection)); }
 
 namespace {
 
@@ -73,9 +79,13 @@ bool canMakeRoundCombination(unsigned, CardCollection hand, Card card, CardColle
 }
 
 CaptureType findCaptureType(CardCollection hand, Card card, CardCollection& out) {
-  // The odd and the round test run the same search; one search serves both.
-  findCombinations(hand, card, [&out](CardCollection combination) { out = combination; });
-  // Odd, Round or None: the two tests of the claim in one classification.
+  // The odd and the round test run the same search, and the tables know the kind of what
+  // they find; only when nothing is found does out (left as it was) need classifying.
+  const Completion completion = findCompletion(hand, card);
+  if (!completion.combination.empty()) {
+    out = completion.combination;
+    return captureTypeOf(completion.kind);
+  }
   return getCaptureType(out);
 }
 

@@ -3,6 +3,9 @@
 #include "engine/core/BitPopCount.h"
 
 #include <array>
+#if VESKO_BIT_INSTRUCTIONS
+#include <immintrin.h>
+#endif
 #include <bit>
 #include <cstdint>
 
@@ -182,10 +185,22 @@ CombinationList collect(Finder&& finder) {
 
 using Kind = CombinationKind;
 
-Kind classify(CardCollection collection) {
+// The kind of a set. Hw counts bits with the popcnt instruction; it is inlined only into
+// functions compiled for it (classifyWithBitInstructions below).
+template <bool Hw>
+[[gnu::always_inline]] inline unsigned countBits(std::uint64_t word) {
+  if constexpr (Hw) {
+    return static_cast<unsigned>(__builtin_popcountll(word));
+  } else {
+    return engine::detail::bitPopCount64(word);
+  }
+}
+
+template <bool Hw>
+[[gnu::always_inline]] inline Kind classifyWith(CardCollection collection) {
   const std::uint64_t low = absl::Uint128Low64(collection.getValue());
   const std::uint64_t high = absl::Uint128High64(collection.getValue());
-  const unsigned size = engine::detail::bitPopCount64(low) + engine::detail::bitPopCount64(high);
+  const unsigned size = countBits<Hw>(low) + countBits<Hw>(high);
   if (size < 2 || size > 4) {
     return Kind::None;
   }
@@ -202,7 +217,7 @@ Kind classify(CardCollection collection) {
     return size == 3 ? Kind::Pong : Kind::Pair;
   }
   if (high == 0 && (low & ~SoldierMask) == 0) {
-    const unsigned colors = engine::detail::bitPopCount64((low | (low >> 4) | (low >> 8) | (low >> 12)) & 0xF);
+    const unsigned colors = countBits<Hw>((low | (low >> 4) | (low >> 8) | (low >> 12)) & 0xF);
     if (colors != size || size == 2) {
       return Kind::None;
     }
@@ -226,6 +241,23 @@ Kind classify(CardCollection collection) {
     return Kind::ChowXPM;
   }
   return Kind::None;
+}
+
+Kind classifyPortable(CardCollection collection) { return classifyWith<false>(collection); }
+
+#if VESKO_BIT_INSTRUCTIONS
+__attribute__((target("popcnt"))) Kind classifyWithBitInstructions(CardCollection collection) {
+  return classifyWith<true>(collection);
+}
+#endif
+
+Kind classify(CardCollection collection) {
+#if VESKO_BIT_INSTRUCTIONS
+  if (engine::hasBitInstructions()) {
+    return classifyWithBitInstructions(collection);
+  }
+#endif
+  return classifyPortable(collection);
 }
 
 // Lane (16p + c in the full 128-bit set) of a card: all four copies of it.
@@ -442,7 +474,18 @@ bool findCombinationCollection(CardCollection collection, CardCollection& rest, 
   return decompose<true>(collection, rest, &combinations);
 }
 
+#if VESKO_BIT_INSTRUCTIONS
+namespace {
+CardCollection findLeftOverCardsWithBitInstructions(CardCollection hand);
+}  // namespace
+#endif
+
 CardCollection findLeftOverCards(CardCollection collection) {
+#if VESKO_BIT_INSTRUCTIONS
+  if (engine::hasBitInstructions()) {
+    return findLeftOverCardsWithBitInstructions(collection);
+  }
+#endif
   CardCollection rest;
   decompose<false>(collection, rest, nullptr);
   return rest;
@@ -497,7 +540,208 @@ CardCollection relatedCards(Card card) {
 
 }  // namespace
 
-// The rule itself, by decomposition; the tables below are built from it.
+namespace {
+
+// Every combination lies inside one chow group: the soldiers, or the three pieces of a chow
+// in one colour (a lane and its chow partners), and the decomposition treats each group on
+// its own. So the combination a card completes, and the left-over cards, depend only on the
+// hand's cards in each group: 12 bits for a horse, cannon or chariot group and for an
+// elephant, advisor or general group, answered by one table per group shape; the soldiers
+// by a few word operations on their copy counts.
+constexpr std::uint64_t NibbleBits = 0x111111111111ull;  // bit 4k for k = 0..11
+
+// The 12 bits of one group, spaced every 4 bits from bit 0, made adjacent, and back.
+constexpr std::uint64_t packGroup(std::uint64_t spaced) {
+  std::uint64_t x = spaced & NibbleBits;
+  x = (x | (x >> 3)) & 0x0303030303030303ull;
+  x = (x | (x >> 6)) & 0x000F000F000F000Full;
+  x = (x | (x >> 12)) & 0x000000FF000000FFull;
+  return (x | (x >> 24)) & 0xFFFFull;
+}
+constexpr std::uint64_t unpackGroup(std::uint64_t packed) {
+  std::uint64_t x = packed & 0xFFFull;
+  x = (x | (x << 24)) & 0x000000FF000000FFull;
+  x = (x | (x << 12)) & 0x000F000F000F000Full;
+  x = (x | (x << 6)) & 0x0303030303030303ull;
+  return (x | (x << 3)) & NibbleBits;
+}
+static_assert(unpackGroup(packGroup(NibbleBits)) == NibbleBits && packGroup(1ull << 44) == 1u << 11);
+
+// Where a group of colour 0 starts: horses in the low word at bit 16, elephants in the high word at bit 0.
+struct GroupShape {
+  bool high;
+  unsigned shift;
+  std::uint32_t firstCard;
+};
+constexpr GroupShape Shapes[2] = {{false, 16, 16}, {true, 0, 64}};
+
+// An entry: the 12 bits of the combination, the kind in bits 12-14.
+using CompletionTable = std::array<std::array<std::uint16_t, 12>, 4096>;
+constexpr unsigned KindShift = 12;
+constexpr std::uint64_t GroupBits = 0xFFFu;
+
+CompletionTable buildCompletionTable(const GroupShape& shape) {
+  CompletionTable table{};
+  for (std::uint64_t group = 0; group < 4096; ++group) {
+    const std::uint64_t bits = unpackGroup(group) << shape.shift;
+    const CardCollection hand(shape.high ? absl::MakeUint128(bits, 0) : absl::MakeUint128(0, bits));
+    for (std::uint32_t k = 0; k < 12; ++k) {
+      const CardCollection found = findCompletedCombinationByDecomposition(hand, Card(shape.firstCard + 4 * k));
+      const std::uint64_t word =
+          shape.high ? absl::Uint128High64(found.getValue()) : absl::Uint128Low64(found.getValue());
+      table[group][k] = static_cast<std::uint16_t>(packGroup(word >> shape.shift) |
+                                                   (static_cast<std::uint64_t>(classify(found)) << KindShift));
+    }
+  }
+  return table;
+}
+
+// The left-over cards of each group pattern, from the decomposition itself.
+using LeftOverTable = std::array<std::uint16_t, 4096>;
+
+LeftOverTable buildLeftOverTable(const GroupShape& shape) {
+  LeftOverTable table{};
+  for (std::uint64_t group = 0; group < 4096; ++group) {
+    const std::uint64_t bits = unpackGroup(group) << shape.shift;
+    CardCollection rest;
+    decompose<false>(CardCollection(shape.high ? absl::MakeUint128(bits, 0) : absl::MakeUint128(0, bits)), rest,
+                     nullptr);
+    const std::uint64_t word = shape.high ? absl::Uint128High64(rest.getValue()) : absl::Uint128Low64(rest.getValue());
+    table[group] = static_cast<std::uint16_t>(packGroup(word >> shape.shift));
+  }
+  return table;
+}
+
+struct GroupTables {
+  CompletionTable completion[2] = {buildCompletionTable(Shapes[0]), buildCompletionTable(Shapes[1])};
+  LeftOverTable leftOver[2] = {buildLeftOverTable(Shapes[0]), buildLeftOverTable(Shapes[1])};
+};
+
+// Built on first use (about a millisecond); afterwards one guard load per question.
+inline const GroupTables& groupTables() {
+  static const GroupTables tables;
+  return tables;
+}
+inline const CompletionTable& completionTable(unsigned shapeIndex) { return groupTables().completion[shapeIndex]; }
+inline const LeftOverTable& leftOverTable(unsigned shapeIndex) { return groupTables().leftOver[shapeIndex]; }
+
+// The soldiers the decomposition leaves: the colours holding a single copy (a colour with
+// two or more makes a Pair, Pong or Kong), unless three or four such colours make a
+// ChowChot or QuadChot.
+[[gnu::always_inline]] inline std::uint64_t soldierSingles(std::uint64_t soldiers) {
+  const Lanes lanes(soldiers);
+  return (lanes.a | lanes.b | lanes.c | lanes.d) & ~lanes.atLeast2() & 0xF;
+}
+[[gnu::always_inline]] inline std::uint64_t soldierLeftOver(std::uint64_t soldiers) {
+  const std::uint64_t singles = soldierSingles(soldiers);
+  return engine::detail::bitPopCount4(singles) <= 2 ? soldiers & spread(singles) : 0;
+}
+
+Completion makeCompletion(std::uint64_t low, Kind kind) { return {CardCollection(absl::MakeUint128(0, low)), kind}; }
+
+// What the decomposition rule gives for a soldier that is not in the hand, from the copy
+// counts: a left-over soldier of its colour makes a Pair, two left-over soldiers of other
+// colours a ChowChot; else it extends a combination of the hand: its colour's Pong to a
+// Kong, its colour's Pair to a Pong, a ChowChot without its colour to a QuadChot.
+[[gnu::always_inline]] inline Completion soldierCompletion(std::uint64_t soldiers, Card card) {
+  const std::uint64_t cardBit = 1ull << card.getNumber();
+  const unsigned color = card.getNumber() % 4;
+  const std::uint64_t lane = 0x1111ull << color;
+  const std::uint64_t singles = soldierSingles(soldiers);
+  const unsigned singleCount = engine::detail::bitPopCount4(singles);
+  if (singleCount <= 2 && singles != 0) {
+    const std::uint64_t rest = soldiers & spread(singles);
+    if ((rest & lane) != 0) {
+      return makeCompletion((rest & lane) | cardBit, Kind::Pair);
+    }
+    if (singleCount == 2) {
+      return makeCompletion(rest | cardBit, Kind::ChowChot);
+    }
+  }
+  const std::uint64_t copies = soldiers & lane;
+  const std::uint64_t spaced = copies >> color;  // bits 0, 4, 8, 12
+  switch (engine::detail::bitPopCount4((spaced | (spaced >> 3) | (spaced >> 6) | (spaced >> 9)) & 0xF)) {
+    case 3: return makeCompletion(copies | cardBit, Kind::Kong);
+    case 2: return makeCompletion(copies | cardBit, Kind::Pong);
+    default: break;
+  }
+  if (singleCount == 3 && ((singles >> color) & 1) == 0) {
+    return makeCompletion((soldiers & spread(singles)) | cardBit, Kind::QuadChot);
+  }
+  return {};
+}
+
+Completion fromEntry(std::uint16_t entry, std::uint64_t found, bool high) {
+  return {CardCollection(high ? absl::MakeUint128(found, 0) : absl::MakeUint128(0, found)),
+          static_cast<Kind>(entry >> KindShift)};
+}
+
+// A soldier's claim; one already in the hand (only a hand-made position) takes the rule itself.
+[[gnu::always_inline]] inline Completion soldierClaim(CardCollection hand, Card card) {
+  if (hand.contain(card)) {
+    const CardCollection found = findCompletedCombinationByDecomposition(hand, card);
+    return {found, classify(found)};
+  }
+  const std::uint64_t soldiers = absl::Uint128Low64(hand.getValue()) & SoldierMask;
+  return soldiers == 0 ? Completion{} : soldierCompletion(soldiers, card);
+}
+
+Completion findCompletionPortable(CardCollection hand, Card card) {
+  const std::uint32_t number = card.getNumber();
+  if (number < 16) {
+    return soldierClaim(hand, card);
+  }
+  if (number >= 112) {
+    return {};
+  }
+  const unsigned shapeIndex = number >= 64 ? 1 : 0;
+  const GroupShape& shape = Shapes[shapeIndex];
+  const unsigned color = number % 4;
+  const std::uint64_t word = shape.high ? absl::Uint128High64(hand.getValue()) : absl::Uint128Low64(hand.getValue());
+  const std::uint16_t entry =
+      completionTable(shapeIndex)[packGroup(word >> (shape.shift + color))][(number - shape.firstCard) / 4];
+  return fromEntry(entry, unpackGroup(entry & GroupBits) << (shape.shift + color), shape.high);
+}
+
+#if VESKO_BIT_INSTRUCTIONS
+// The same lookups with pext/pdep gathering and scattering a group's 12 bits.
+__attribute__((target("popcnt,bmi,bmi2"))) Completion findCompletionWithBitInstructions(CardCollection hand,
+                                                                                        Card card) {
+  const std::uint32_t number = card.getNumber();
+  if (number < 16) {
+    return soldierClaim(hand, card);
+  }
+  if (number >= 112) {
+    return {};
+  }
+  const unsigned shapeIndex = number >= 64 ? 1 : 0;
+  const GroupShape& shape = Shapes[shapeIndex];
+  const std::uint64_t mask = NibbleBits << (shape.shift + number % 4);
+  const std::uint64_t word = shape.high ? absl::Uint128High64(hand.getValue()) : absl::Uint128Low64(hand.getValue());
+  const std::uint16_t entry = completionTable(shapeIndex)[_pext_u64(word, mask)][(number - shape.firstCard) / 4];
+  return fromEntry(entry, _pdep_u64(entry & GroupBits, mask), shape.high);
+}
+
+__attribute__((target("popcnt,bmi,bmi2"))) CardCollection findLeftOverCardsWithBitInstructions(CardCollection hand) {
+  const std::uint64_t low = absl::Uint128Low64(hand.getValue());
+  const std::uint64_t high = absl::Uint128High64(hand.getValue());
+  const LeftOverTable& lowTable = leftOverTable(0);
+  const LeftOverTable& highTable = leftOverTable(1);
+  std::uint64_t restLow = soldierLeftOver(low & SoldierMask);
+  std::uint64_t restHigh = 0;
+  for (unsigned color = 0; color < 4; ++color) {
+    const std::uint64_t lowMask = NibbleBits << (16 + color);
+    const std::uint64_t highMask = NibbleBits << color;
+    restLow |= _pdep_u64(lowTable[_pext_u64(low, lowMask)], lowMask);
+    restHigh |= _pdep_u64(highTable[_pext_u64(high, highMask)], highMask);
+  }
+  return CardCollection(absl::MakeUint128(restHigh, restLow));
+}
+#endif
+
+}  // namespace
+
+// The rule itself, by decomposition; the tables above are built from it.
 CardCollection findCompletedCombinationByDecomposition(CardCollection hand, Card card) {
   const CardCollection related = relatedCards(card);
   if (!hand.intersects(related)) {
@@ -526,78 +770,51 @@ CardCollection findCompletedCombinationByDecomposition(CardCollection hand, Card
   return firstContaining(rest, card, found);
 }
 
-namespace {
-
-// Every combination lies inside one chow group: the soldiers, or the three pieces of a chow
-// in one colour (a lane and its chow partners). So the combination a card completes
-// depends only on the hand's cards in the card's group, 12 bits for a horse, cannon or
-// chariot group and for an elephant, advisor or general group, and one table per group
-// shape answers the capture check without decomposing the hand.
-constexpr std::uint64_t NibbleBits = 0x111111111111ull;  // bit 4k for k = 0..11
-
-// The 12 bits of one group, spaced every 4 bits from bit 0, made adjacent, and back.
-constexpr std::uint64_t packGroup(std::uint64_t spaced) {
-  std::uint64_t x = spaced & NibbleBits;
-  x = (x | (x >> 3)) & 0x0303030303030303ull;
-  x = (x | (x >> 6)) & 0x000F000F000F000Full;
-  x = (x | (x >> 12)) & 0x000000FF000000FFull;
-  return (x | (x >> 24)) & 0xFFFFull;
-}
-constexpr std::uint64_t unpackGroup(std::uint64_t packed) {
-  std::uint64_t x = packed & 0xFFFull;
-  x = (x | (x << 24)) & 0x000000FF000000FFull;
-  x = (x | (x << 12)) & 0x000F000F000F000Full;
-  x = (x | (x << 6)) & 0x0303030303030303ull;
-  return (x | (x << 3)) & NibbleBits;
-}
-static_assert(unpackGroup(packGroup(NibbleBits)) == NibbleBits && packGroup(1ull << 44) == 1u << 11);
-
-// Where a group of colour 0 starts: horses in the low word at bit 16, elephants in the high word at bit 0.
-struct GroupShape {
-  bool high;
-  unsigned shift;
-  std::uint32_t firstCard;
-};
-constexpr GroupShape Shapes[2] = {{false, 16, 16}, {true, 0, 64}};
-
-using CompletionTable = std::array<std::array<std::uint16_t, 12>, 4096>;
-
-CompletionTable buildCompletionTable(const GroupShape& shape) {
-  CompletionTable table{};
-  for (std::uint64_t group = 0; group < 4096; ++group) {
-    const std::uint64_t bits = unpackGroup(group) << shape.shift;
-    const CardCollection hand(shape.high ? absl::MakeUint128(bits, 0) : absl::MakeUint128(0, bits));
-    for (std::uint32_t k = 0; k < 12; ++k) {
-      const CardCollection found = findCompletedCombinationByDecomposition(hand, Card(shape.firstCard + 4 * k));
-      const std::uint64_t word =
-          shape.high ? absl::Uint128High64(found.getValue()) : absl::Uint128Low64(found.getValue());
-      table[group][k] = static_cast<std::uint16_t>(packGroup(word >> shape.shift));
-    }
+Completion findCompletion(CardCollection hand, Card card) {
+#if VESKO_BIT_INSTRUCTIONS
+  if (engine::hasBitInstructions()) {
+    return findCompletionWithBitInstructions(hand, card);
   }
-  return table;
+#endif
+  return findCompletionPortable(hand, card);
 }
-
-const CompletionTable& completionTable(unsigned shapeIndex) {
-  static const CompletionTable tables[2] = {buildCompletionTable(Shapes[0]), buildCompletionTable(Shapes[1])};
-  return tables[shapeIndex];
-}
-
-}  // namespace
 
 CardCollection findCompletedCombination(CardCollection hand, Card card) {
-  const std::uint32_t number = card.getNumber();
-  if (number < 16 || number >= 112) {
-    return findCompletedCombinationByDecomposition(hand, card);
-  }
-  const unsigned shapeIndex = number >= 64 ? 1 : 0;
-  const GroupShape& shape = Shapes[shapeIndex];
-  const unsigned color = number % 4;
-  const std::uint64_t word = shape.high ? absl::Uint128High64(hand.getValue()) : absl::Uint128Low64(hand.getValue());
-  const std::uint64_t group = packGroup(word >> (shape.shift + color));
-  const std::uint64_t found = unpackGroup(completionTable(shapeIndex)[group][(number - shape.firstCard) / 4])
-                              << (shape.shift + color);
-  return CardCollection(shape.high ? absl::MakeUint128(found, 0) : absl::MakeUint128(0, found));
+  return findCompletion(hand, card).combination;
 }
+
+namespace detail {
+
+Completion findCompletionPortable(CardCollection hand, Card card) {
+  return engine::vesko::findCompletionPortable(hand, card);
+}
+CardCollection findLeftOverCardsPortable(CardCollection hand) {
+  CardCollection rest;
+  decompose<false>(hand, rest, nullptr);
+  return rest;
+}
+CombinationKind getCombinationKindPortable(CardCollection collection) { return classifyPortable(collection); }
+#if VESKO_BIT_INSTRUCTIONS
+Completion findCompletionWithBitInstructions(CardCollection hand, Card card) {
+  return engine::vesko::findCompletionWithBitInstructions(hand, card);
+}
+CardCollection findLeftOverCardsWithBitInstructions(CardCollection hand) {
+  return engine::vesko::findLeftOverCardsWithBitInstructions(hand);
+}
+CombinationKind getCombinationKindWithBitInstructions(CardCollection collection) {
+  return classifyWithBitInstructions(collection);
+}
+#else
+Completion findCompletionWithBitInstructions(CardCollection hand, Card card) {
+  return findCompletionPortable(hand, card);
+}
+CardCollection findLeftOverCardsWithBitInstructions(CardCollection hand) { return findLeftOverCardsPortable(hand); }
+CombinationKind getCombinationKindWithBitInstructions(CardCollection collection) {
+  return getCombinationKindPortable(collection);
+}
+#endif
+
+}  // namespace detail
 
 CombinationList findAllCombinations(CardCollection hand, Card card) {
   const CardCollection all = hand | CardCollection::ofCard(card);

@@ -70,6 +70,14 @@ unsigned fragmentKongCombinations(CardCollection collection, Callback&& callback
   return points;
 }
 
+// The combination that the card completes with the hand (the empty set for none) and its
+// kind, from tables per chow group and the soldiers' copy counts: no decomposition.
+struct Completion {
+  CardCollection combination;
+  CombinationKind kind = CombinationKind::None;
+};
+Completion findCompletion(CardCollection hand, Card card);
+
 // The combination that the card completes with the hand, or the empty set: a soldier
 // prefers the left-over cards, any other card prefers extending a combination of the hand.
 CardCollection findCompletedCombination(CardCollection hand, Card card);
@@ -84,6 +92,17 @@ void findCombinations(CardCollection hand, Card card, Callback&& callback) {
     callback(combination);
   }
 }
+
+namespace detail {
+// Both forms of the hot rules, portable and with popcnt/BMI2 (where the CPU lacks them the
+// second is the first), for the tests that hold them to each other and to the decomposition.
+Completion findCompletionPortable(CardCollection hand, Card card);
+Completion findCompletionWithBitInstructions(CardCollection hand, Card card);
+CardCollection findLeftOverCardsPortable(CardCollection hand);
+CardCollection findLeftOverCardsWithBitInstructions(CardCollection hand);
+CombinationKind getCombinationKindPortable(CardCollection collection);
+CombinationKind getCombinationKindWithBitInstructions(CardCollection collection);
+}  // namespace detail
 
 // Every combination of every kind in hand + card, kinds not excluding one another.
 CombinationList findAllCombinations(CardCollection hand, Card card);

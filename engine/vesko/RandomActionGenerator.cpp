@@ -42,17 +42,4 @@ void seedRandomActionGenerator(std::uint64_t seed) {
   threadGenerator.seeded = true;
 }
 
-std::uint32_t drawUniformFromOne(std::minstd_rand& generator, std::uint32_t count) {
-  // The generator yields 1 .. 2^31 - 2; reject the top partial bucket to stay unbiased.
-  constexpr std::uint32_t range = static_cast<std::uint32_t>(std::minstd_rand::max() - std::minstd_rand::min() + 1);
-  const std::uint32_t bucket = range / count;
-  const std::uint32_t limit = bucket * count;
-  for (;;) {
-    const std::uint32_t value = static_cast<std::uint32_t>(generator() - std::minstd_rand::min());
-    if (value < limit) {
-      return value / bucket + 1;
-    }
-  }
-}
-
 }  // namespace engine::vesko

@@ -11,8 +11,20 @@ namespace engine::vesko {
 std::minstd_rand& getRandomActionGenerator();
 // Makes the calling thread's play-outs reproducible (tools, tests, benchmarks).
 void seedRandomActionGenerator(std::uint64_t seed);
-// A uniform integer from 1 to count (count >= 1), free of modulo bias.
-std::uint32_t drawUniformFromOne(std::minstd_rand& generator, std::uint32_t count);
+// A uniform integer from 1 to count (count >= 1), free of modulo bias. Inline: the
+// play-outs draw once per candidate move.
+inline std::uint32_t drawUniformFromOne(std::minstd_rand& generator, std::uint32_t count) {
+  // The generator yields 1 .. 2^31 - 2; reject the top partial bucket to stay unbiased.
+  constexpr std::uint32_t range = static_cast<std::uint32_t>(std::minstd_rand::max() - std::minstd_rand::min() + 1);
+  const std::uint32_t bucket = range / count;
+  const std::uint32_t limit = bucket * count;
+  for (;;) {
+    const std::uint32_t value = static_cast<std::uint32_t>(generator() - std::minstd_rand::min());
+    if (value < limit) {
+      return value / bucket + 1;
+    }
+  }
+}
 // Maps any seed to a valid minimal-standard seed (1 to 2^31 - 2).
 std::uint32_t toMinstdSeed(std::uint64_t seed);
 

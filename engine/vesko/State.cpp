@@ -59,17 +59,37 @@ void State::applyActionImpl(const Action& action, EventVector* events) {
   lastAction_ = action;
 }
 
+bool State::isPlayTurn() const {
+  if (lastPlayerIndex_ == NoPlayer) {
+    return getNextPlayerIndex() < 4;
+  }
+  return !isOver() && hostPlayerIndex_ != NoPlayer && lastAction_.getType() == Action::Type::Capture;
+}
+
 void State::applyRandomAction() {
-  std::minstd_rand& generator = getRandomActionGenerator();
-  Action chosen = Action::createNullAction();
-  std::uint32_t count = 0;
-  // Reservoir walk: the n-th action replaces the choice with chance 1/n.
-  findActions([&](const Action& action) {
-    ++count;
-    if (count == 1 || drawUniformFromOne(generator, count) == 1) {
-      chosen = action;
+  if (isPlayTurn()) {
+    // Reservoir walk over the playable cards (findPlayActions' order): the n-th card
+    // replaces the choice with chance 1/n. The same draws as a walk over the actions.
+    const CardCollection leftOver =
+        findLeftOverCards(playerStates_[nextPlayerIndex_].getCardCollection()) - CardCollection::generals();
+    std::minstd_rand& generator = getRandomActionGenerator();
+    std::uint32_t count = 0;
+    std::uint32_t chosen = 0;
+    const std::uint64_t words[2] = {absl::Uint128Low64(leftOver.getValue()), absl::Uint128High64(leftOver.getValue())};
+    for (unsigned half = 0; half < 2; ++half) {
+      for (std::uint64_t bits = words[half]; bits != 0; bits &= bits - 1) {
+        ++count;
+        if (count == 1 || drawUniformFromOne(generator, count) == 1) {
+          chosen = 64 * half + static_cast<std::uint32_t>(std::countr_zero(bits));
+        }
+      }
     }
-  });
+    applyActionImpl<false>(count == 0 ? Action::createNullAction() : Action::createPlayAction(Card(chosen)), nullptr);
+    return;
+  }
+  // Every other turn has one legal action at most: nothing to draw.
+  Action chosen = Action::createNullAction();
+  findActions([&chosen](const Action& action) { chosen = action; });
   applyActionImpl<false>(chosen, nullptr);
 }
 

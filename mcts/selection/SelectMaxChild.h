@@ -9,7 +9,7 @@ template <class Node>
 class SelectMaxChild : public SelectionStrategy<Node> {
  public:
   Node* select(Node& node) const override {
-    return node.selectBestChild([](const Node& child) { return child.getWinRate(); });
+    return node.findBestChild([](const Node& child) { return child.getWinRate(); });
   }
 };
 

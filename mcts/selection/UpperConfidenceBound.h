@@ -17,7 +17,7 @@ class UpperConfidenceBound : public SelectionStrategy<Node> {
     if (!node.isExpanded()) return node.expand();
     const float exploration = explorationConstant_ * logf(static_cast<float>(node.getVisitCount()));
     // Every child of an expanded node was visited when it was created, so n >= 1.
-    return node.selectBestChild([exploration](const Node& child) {
+    return node.findBestChild([exploration](const Node& child) {
       const float inverse = 1.0f / static_cast<float>(child.getVisitCount());
       return child.getReward() * inverse + sqrtf(inverse * exploration);
     });
