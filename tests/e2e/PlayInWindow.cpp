@@ -328,10 +328,18 @@ int main(int argc, char** argv) {
       {"watch a rewarded video",
        [&](Session& s) {
          balanceBefore = balanceAtHome(s.last());
-         if (s.last().enabled("onButtonFreeChipPressed"))
-           s.clickButton("onButtonFreeChipPressed");
-         else
-           s.clickButton("freeChipButton");
+         // A video that is still loading says so; a person closes the notice and asks again.
+         for (int attempt = 0;; ++attempt) {
+           s.clickButton(s.last().enabled("onButtonFreeChipPressed") ? "onButtonFreeChipPressed" : "freeChipButton");
+           const Showing& answer = s.waitFor("a video or a notice", [](const Showing& sc) {
+             return overlayShown(sc) || sc.enabled("leftButton").has_value();
+           });
+           if (overlayShown(answer)) break;
+           if (attempt == 0) s.shot("03-video-not-ready-vi");
+           if (attempt == 10) throw Failure("no video became ready");
+           s.clickButton("leftButton");
+           std::this_thread::sleep_for(std::chrono::seconds(1));
+         }
          sitThroughAd(s, "the rewarded video", true);
          s.waitFor("the reward to be paid", [&](const Showing& sc) { return balanceAtHome(sc) != balanceBefore; });
          s.shot("03-video-paid-vi");
