@@ -179,8 +179,15 @@ void sitThroughAd(Session& session, const std::string& what, bool closeByHand) {
   const auto start = Clock::now();
   while (overlayShown(session.last())) {
     if (secondsSince(start) > 20) throw Failure(what + " never closed");
-    if (closeByHand) {
-      // The close control is the overlay's last text.
+    // A video is closed once its countdown is over (no figure left on it), so that it
+    // pays; the close control is the overlay's last text.
+    const bool counting = session.last()
+                              .top([](const ShownNode& n) {
+                                return n.path.find("<AdOverlay>") != std::string::npos &&
+                                       n.text.find_first_of("0123456789") != std::string::npos;
+                              })
+                              .has_value();
+    if (closeByHand && !counting) {
       if (auto close = session.last().top(
               [](const ShownNode& n) { return n.path.find("<AdOverlay>") != std::string::npos && !n.text.empty(); }))
         session.x().click(close->centreX(), close->centreY());
