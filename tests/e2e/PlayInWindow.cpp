@@ -172,8 +172,8 @@ bool overlayShown(const Showing& s) {
   return s.top([](const ShownNode& n) { return n.path.find("<AdOverlay>") != std::string::npos; }).has_value();
 }
 
-// An advertisement from its start to its end: a video is closed once it allows it, an
-// interstitial closes by itself after its countdown.
+// An advertisement from its start to its end: it is closed by its close control once
+// its countdown allows it.
 void sitThroughAd(Session& session, const std::string& what, bool closeByHand) {
   session.waitFor(what + " to show", overlayShown, 10);
   const auto start = Clock::now();
@@ -365,7 +365,7 @@ int main(int argc, char** argv) {
       {"continue through the interstitial into a second game",
        [](Session& s) {
          s.clickButton("continueButton");
-         sitThroughAd(s, "the interstitial", false);
+         sitThroughAd(s, "the interstitial", true);
          s.waitFor(
              "the second deal", [](const Showing& sc) { return userHand(sc).size() >= 9; }, 20);
          s.shot("06-second-game-vi");
