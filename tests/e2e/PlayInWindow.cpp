@@ -360,6 +360,10 @@ int main(int argc, char** argv) {
       {"play a whole game to its result",
        [](Session& s) {
          playToTheEnd(s, 120);
+         s.waitFor("the result panel", [](const Showing& sc) {
+           return sc.top([](const ShownNode& n) { return n.path.find("ResultPanel") != std::string::npos; })
+               .has_value();
+         });
          s.shot("05-result-vi");
        }},
       {"continue through the interstitial into a second game",
@@ -435,11 +439,6 @@ int main(int argc, char** argv) {
   int number = 0;
   for (const auto& step : steps) {
     ++number;
-    if (std::getenv("E2E_SKIP") &&
-        std::string(std::getenv("E2E_SKIP")).find(std::to_string(number)) != std::string::npos) {
-      if (number == 3) closeDailyReward(session);
-      continue;
-    }
     const auto stepStart = Clock::now();
     try {
       step.run(session);
