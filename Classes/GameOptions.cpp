@@ -54,6 +54,15 @@ GameOptions parseGameOptions(int argc, const char* const* argv) {
     } else if (takeValue(argc, argv, i, "--record", value)) {
       if (value.empty()) return failed("--record needs a folder");
       options.record = value;
+    } else if (takeValue(argc, argv, i, "--readout", value)) {
+      if (value.empty()) return failed("--readout needs a file name");
+      options.readout = value;
+    } else if (takeValue(argc, argv, i, "--speed", value)) {
+      char* end = nullptr;
+      const long speed = std::strtol(value.c_str(), &end, 10);
+      if (value.empty() || *end != '\0' || speed < 1 || speed > 20)
+        return failed("--speed takes a whole number 1 to 20, not '" + value + "'");
+      options.speed = static_cast<int>(speed);
     } else if (takeValue(argc, argv, i, "--frames", value)) {
       char* end = nullptr;
       const long frames = std::strtol(value.c_str(), &end, 10);
@@ -70,12 +79,15 @@ GameOptions parseGameOptions(int argc, const char* const* argv) {
 std::string gameUsage(const std::string& program) {
   return "usage: " + program +
          " [--help] [--version] [--debug] [--lang vi|en] [--screenshot FILE [--frames N]] [--record DIR]\n"
+         "       [--readout FILE] [--speed N]\n"
          "  --help            this text\n"
          "  --version         the game's version\n"
          "  --debug           show the table's control panel for this run\n"
          "  --lang vi|en      play in Vietnamese or English for this run\n"
          "  --screenshot FILE write a picture of the home scene (or of frame N) and quit\n"
          "  --record DIR      while playing, save a picture of the window every 2 s in DIR\n"
+         "  --readout FILE    keep FILE describing what the window shows (for test drivers)\n"
+         "  --speed N         run the game's clock N times faster, 1 to 20 (for test drivers)\n"
          "Saved data lives in $VESKO_DATA_DIR when it is set.\n";
 }
 

@@ -20,6 +20,10 @@ struct GameOptions {
   // Playing in a window: a picture of the window every two seconds into this folder
   // (to look at a session played by a script, e.g. under xvfb-run with xdotool).
   std::string record;
+  // Driving the game from outside (the end-to-end test): what the window shows is
+  // written to this file as it changes, and game time runs `speed` times faster.
+  std::string readout;
+  int speed = 1;
   std::string error;  // why parsing failed
 };
 

@@ -11,6 +11,7 @@
 
 #include "Classes/GameApplication.h"
 #include "Classes/interfaces/home-scene/HomeScene.h"
+#include "game/ScreenReadout.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/director/Director.h"
 #include "platform/files/FileLayer.h"
@@ -56,6 +57,18 @@ int runForScreenshot(platform::desktop::DesktopHost& host, const vesko::GameOpti
       timings.launchScene, homeSeen ? "" : "(not reached) ", homeMs, frame + 1, options.screenshot.c_str());
   return 0;
 }
+
+// Real time, `speed` times faster: a driver plays a whole session in less wall time
+// while every timer, animation and hold-back keeps its proportions.
+class FasterClock : public platform::ClockProtocol {
+ public:
+  explicit FasterClock(int speed) : speed_(speed) {}
+  double now() override { return real_.now() * speed_; }
+
+ private:
+  platform::SteadyClock real_;
+  int speed_;
+};
 
 // The window's own loop, with a picture of it every two seconds.
 int runRecording(platform::desktop::DesktopHost& host, const std::string& folder) {
@@ -115,6 +128,8 @@ int runDesktopGame(const vesko::GameOptions& options, const std::string& resourc
   if (screenshot) {
     clock = std::make_shared<platform::VirtualClock>();
     platform::Director::getInstance()->setClock(clock);
+  } else if (options.speed > 1) {
+    platform::Director::getInstance()->setClock(std::make_shared<FasterClock>(options.speed));
   }
 
   int status = 0;
@@ -124,12 +139,15 @@ int runDesktopGame(const vesko::GameOptions& options, const std::string& resourc
     host->setBackgroundHandlers([&application] { application.applicationDidEnterBackground(); },
                                 [&application] { application.applicationWillEnterForeground(); });
     application.applicationDidFinishLaunching();
+    std::unique_ptr<ScreenReadout> readout;
+    if (!options.readout.empty()) readout = std::make_unique<ScreenReadout>(options.readout);
     if (screenshot)
       status = runForScreenshot(*host, options, clock, processStart, application.getStartUpTimings());
     else if (!options.record.empty())
       status = runRecording(*host, options.record);
     else
       status = host->run();
+    readout.reset();
     host->setBackgroundHandlers({}, {});
     platform::Director::getInstance()->reset();
   }

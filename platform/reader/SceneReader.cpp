@@ -163,6 +163,7 @@ Node* SceneReader::readNode(const scene_file::NodeDescription& description, Node
   }
 
   for (const auto& property : description.properties) applyProperty(loader, node.get(), parent, property);
+  recordRole(description, node.get());
   assignMember(description, node.get());
   assignCustomProperties(description, node.get());
   for (const auto& childDescription : description.children) {
@@ -209,6 +210,21 @@ void SceneReader::applyProperty(NodeLoader* loader, Node* node, Node* parent,
       loader->applySceneFile(node, parent, property.name, readSubFile(std::get<std::string>(property.value)), this);
       break;
     default: loader->applyProperty(node, parent, property, this); break;
+  }
+}
+
+// The role of a node is what it is bound to: its member, else the selector its button
+// calls, so logs and outside drivers can tell nodes apart.
+void SceneReader::recordRole(const scene_file::NodeDescription& description, Node* node) {
+  if (!description.memberName.empty()) {
+    node->setRole(description.memberName);
+    return;
+  }
+  for (const auto& property : description.properties) {
+    if (property.kind != scene_file::PropertyKind::Block && property.kind != scene_file::PropertyKind::BlockControl)
+      continue;
+    node->setRole(std::get<scene_file::BlockValue>(property.value).selector);
+    return;
   }
 }
 

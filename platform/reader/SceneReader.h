@@ -73,6 +73,7 @@ class SceneReader : public Ref {
   Node* readNode(const scene_file::NodeDescription& description, Node* parent);
   Ref* targetFor(scene_file::Target target) const;
   void applyProperty(NodeLoader* loader, Node* node, Node* parent, const scene_file::PropertyDescription& property);
+  void recordRole(const scene_file::NodeDescription& description, Node* node);
   void assignMember(const scene_file::NodeDescription& description, Node* node);
   void assignCustomProperties(const scene_file::NodeDescription& description, Node* node);
   Node* readSubFile(const std::string& name);

@@ -122,6 +122,10 @@ class Node : public Ref {
   int getTag() const { return tag_; }
   void setName(std::string name) { name_ = std::move(name); }
   const std::string& getName() const { return name_; }
+  // What a scene file bound this node to (its member, else its button's selector), for
+  // logs and outside drivers; never used to look nodes up, so it cannot shadow a name.
+  void setRole(std::string role) { role_ = std::move(role); }
+  const std::string& getRole() const { return role_; }
   void setUserData(void* data) { userData_ = data; }
   void* getUserData() const { return userData_; }
   // Retained while set.
@@ -309,6 +313,7 @@ class Node : public Ref {
 
   int tag_ = kInvalidTag;
   std::string name_;
+  std::string role_;
   void* userData_ = nullptr;
   Ref* userObject_ = nullptr;
 

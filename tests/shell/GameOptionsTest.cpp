@@ -50,9 +50,20 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{"LangMissingValue", {"--lang"}, Action::Error, false, -1},
                       OptionCase{"UnknownFlag", {"--fullscreen"}, Action::Error, false, -1},
                       OptionCase{"StrayWord", {"play"}, Action::Error, false, -1},
+                      OptionCase{"SpeedZero", {"--speed", "0"}, Action::Error, false, -1},
+                      OptionCase{"SpeedTooFast", {"--speed=21"}, Action::Error, false, -1},
+                      OptionCase{"ReadoutWithoutFile", {"--readout"}, Action::Error, false, -1},
                       OptionCase{
                           "FramesNotANumber", {"--screenshot", "a.png", "--frames", "7x"}, Action::Error, false, -1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GameOptions, ReadoutAndSpeedAreForDrivers) {
+  const auto o = parse({"--readout", "screen.json", "--speed=4"});
+  EXPECT_EQ(o.action, Action::Play);
+  EXPECT_EQ(o.readout, "screen.json");
+  EXPECT_EQ(o.speed, 4);
+  EXPECT_EQ(parse({}).speed, 1);
+}
 
 TEST(GameOptions, ScreenshotTakesAFileAndAFrameCount) {
   const auto o = parse({"--screenshot", "home.png", "--frames", "30"});
