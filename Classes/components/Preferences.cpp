@@ -1,6 +1,8 @@
 #include "Classes/components/Preferences.h"
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <stdexcept>
 
 #include "Classes/components/CheckHash.h"
@@ -48,7 +50,26 @@ std::string trustedBalance(const std::string& stored, bool found) {
   }
 }
 
+// The open write groups, and the preferences whose writes wait for them.
+int openGroups = 0;
+std::vector<Preferences*>& heldPreferences() {
+  static std::vector<Preferences*> held;
+  return held;
+}
+
 }  // namespace
+
+Preferences::WriteGroup::WriteGroup() { ++openGroups; }
+
+Preferences::WriteGroup::~WriteGroup() {
+  if (--openGroups > 0) return;
+  std::vector<Preferences*> held;
+  held.swap(heldPreferences());
+  for (Preferences* preferences : held) {
+    preferences->heldWrite_ = false;
+    if (preferences->data_) preferences->file_.write(*preferences->data_);
+  }
+}
 
 Preferences& Preferences::getInstance() {
   // The store's registry is made first so that it is destroyed last: the
@@ -60,7 +81,10 @@ Preferences& Preferences::getInstance() {
 
 Preferences::Preferences(std::string folder) : file_(std::move(folder)), clock_(systemNow) {}
 
-Preferences::~Preferences() = default;
+Preferences::~Preferences() {
+  auto& held = heldPreferences();
+  held.erase(std::remove(held.begin(), held.end(), this), held.end());
+}
 
 void Preferences::initialize() {
   if (initialized_) return;
@@ -168,6 +192,11 @@ void Preferences::setGameData(const nlohmann::json& data) {
 void Preferences::flush(const nlohmann::json& members) {
   if (!data_) data_ = file_.read();
   for (const auto& [name, value] : members.items()) (*data_)[name] = value;
+  if (openGroups > 0) {
+    if (!heldWrite_) heldPreferences().push_back(this);
+    heldWrite_ = true;
+    return;
+  }
   file_.write(*data_);
 }
 

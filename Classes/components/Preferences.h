@@ -51,6 +51,18 @@ class Preferences {
   bool onSaving(std::uint64_t id, const std::string& key, const std::string& text);
   bool onLoading(std::uint64_t id, const std::string& key, std::string& text);
 
+  // While a group is open, persisted writes of every Preferences update the cache only,
+  // and each file that changed is written once when the outermost group closes: values
+  // that belong together (a finished game and the chips it settles) reach the disk in
+  // one atomic write, or not at all. Groups nest; main thread only.
+  class WriteGroup {
+   public:
+    WriteGroup();
+    ~WriteGroup();
+    WriteGroup(const WriteGroup&) = delete;
+    WriteGroup& operator=(const WriteGroup&) = delete;
+  };
+
   nlohmann::json getGameData();
   void setGameData(const nlohmann::json& data);
   // Merges the members into the cached content and writes the file.
@@ -77,6 +89,7 @@ class Preferences {
   std::optional<nlohmann::json> data_;  // the file's content, once read
   SaveFile file_;
   Clock clock_;
+  bool heldWrite_ = false;  // a write waits for the open group to close
 };
 
 // The saved game's value marker: text, marker, check hash.

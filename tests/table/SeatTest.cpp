@@ -1,4 +1,4 @@
-// The seats: chips settled at the stake when points change, the pictures of the last
+// The seats: chips shown at the stake when points change, the pictures of the last
 // combination and of the result, the built-in opponents, and the computer seats' fans
 // and search budgets.
 
@@ -37,7 +37,9 @@ class Seat : public TableFixture {
   }
 };
 
-TEST_F(Seat, PointsBecomeChipsAtTheStakeTruncatedTowardZero) {
+// The seat shows the chips of a points change at the stake; the balance is paid by the
+// finished game's save (Settlement.h), so an event alone leaves it as it was.
+TEST_F(Seat, PointsShowAsChipsAtTheStakeTruncatedTowardZero) {
   struct Case {
     std::uint64_t level;
     float points;
@@ -48,18 +50,21 @@ TEST_F(Seat, PointsBecomeChipsAtTheStakeTruncatedTowardZero) {
     vesko::table::setBettingLevel(c.level);
     vesko::table::setBalance(1, 100000);
     deliver(std::make_unique<ev::PointsChangedEvent>(1u, 1u, c.points));
-    EXPECT_EQ(vesko::table::getBalance(1), 100000 + c.change) << c.points << " at level " << c.level;
+    ASSERT_NE(ai(1)->getFloatingPointsLabel(), nullptr);
+    EXPECT_EQ(ai(1)->getFloatingPointsLabel()->getString(), vesko::table::formatMoney(c.change, true))
+        << c.points << " at level " << c.level;
+    EXPECT_EQ(vesko::table::getBalance(1), 100000) << "only a finished game pays";
   }
 }
 
 TEST_F(Seat, TruncationTowardZeroOfFractionalPoints) {
-  // A stake of 3 is no level of the game; the rule is checked on the seat's own arithmetic.
-  const std::int64_t stake = 10000;
+  const std::int64_t stake = vesko::table::getStake();
   const float points[] = {2.5f, -1.5f, 0.00005f};
   for (float p : points) {
-    vesko::table::setBalance(2, 0);
     deliver(std::make_unique<ev::PointsChangedEvent>(2u, 2u, p));
-    EXPECT_EQ(vesko::table::getBalance(2), static_cast<std::int64_t>(std::trunc(p * static_cast<float>(stake))));
+    EXPECT_EQ(ai(2)->getFloatingPointsLabel()->getString(),
+              vesko::table::formatMoney(static_cast<std::int64_t>(std::trunc(p * static_cast<float>(stake))), true))
+        << p;
   }
 }
 

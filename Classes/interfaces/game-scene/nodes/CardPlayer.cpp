@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Classes/interfaces/game-scene/SceneBinding.h"
+#include "Classes/interfaces/game-scene/Settlement.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "engine/core/ControllerManager.h"
 #include "engine/vesko/Combinations.h"
@@ -130,6 +131,8 @@ void CardPlayer::handleNewRoundEvents() {
 void CardPlayer::handlePointsChangedEvents() {
   listeners_->addListener<ev::PointsChangedListener>([this](unsigned seat, unsigned, float points) {
     if (!isMine(seat) || points == 0) return;
+    // The chips were paid when the finished game was saved; whoever hears first pays.
+    table::settleCurrentGame();
     const float stake = static_cast<float>(table::getStake());
     onMoneyChanged(static_cast<std::int64_t>(std::trunc(points * stake)));
   });
@@ -199,9 +202,8 @@ void CardPlayer::onMoneyChanged(std::int64_t change) {
     label->setName(kPointsLabelName);
     addChild(label, 20);
   }
-  const std::int64_t balance = table::getBalance(getPlayerIndex()) + change;
-  table::setBalance(getPlayerIndex(), balance);
-  if (avatarSprite_) avatarSprite_->setMoney(balance);
+  // Shows the balance the settlement stored with the finished game (Settlement.h).
+  if (avatarSprite_) avatarSprite_->setMoney(table::getBalance(getPlayerIndex()));
 }
 
 PointsLabel* CardPlayer::getFloatingPointsLabel() const { return getChildByName<PointsLabel>(kPointsLabelName); }

@@ -24,13 +24,14 @@
 //  17-24 float             -      animation durations (seconds)
 //  25  State               -      the saved game
 //  26  bool                -      a saved game is in progress
+//  27  string              -      the finished game whose chips were settled (its mark)
 //  28  i64 (seconds)       -      time of the last daily-reward claim
 //  30  i64 (seconds)       -      time the current daily-reward streak started
 //  31  bool                -      the first daily reward has not been claimed
 //  32  bool                -      the automatic daily-reward prompt is pending
 //  33  bool                -      show the odd-card marker of the computer seats
 //  34  bool                -      fair opponents (the search does not see hidden cards)
-// Ids 27 and 29 are not used.
+// Id 29 is not used.
 
 #include <cstdint>
 #include <string>
@@ -79,6 +80,7 @@ using Duration23 = DataInfo<23, float>;
 using Duration24 = DataInfo<24, float>;
 using SavedGame = DataInfo<25, engine::vesko::State>;
 using GameInProgress = DataInfo<26, bool>;
+using SettledGame = DataInfo<27, std::string>;
 using LastDailyRewardTime = DataInfo<28, long long>;
 using DailyStreakStartTime = DataInfo<30, long long>;
 using FirstDailyRewardPending = DataInfo<31, bool>;
