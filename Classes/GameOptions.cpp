@@ -54,6 +54,12 @@ GameOptions parseGameOptions(int argc, const char* const* argv) {
     } else if (takeValue(argc, argv, i, "--record", value)) {
       if (value.empty()) return failed("--record needs a folder");
       options.record = value;
+    } else if (takeValue(argc, argv, i, "--autoplay", value)) {
+      char* end = nullptr;
+      const long games = std::strtol(value.c_str(), &end, 10);
+      if (value.empty() || *end != '\0' || games < 0 || games > 1000000)
+        return failed("--autoplay takes a number of games 0 to 1000000, not '" + value + "'");
+      options.autoplay = static_cast<int>(games);
     } else if (takeValue(argc, argv, i, "--frames", value)) {
       char* end = nullptr;
       const long frames = std::strtol(value.c_str(), &end, 10);
@@ -70,12 +76,14 @@ GameOptions parseGameOptions(int argc, const char* const* argv) {
 std::string gameUsage(const std::string& program) {
   return "usage: " + program +
          " [--help] [--version] [--debug] [--lang vi|en] [--screenshot FILE [--frames N]] [--record DIR]\n"
+         "       [--autoplay N]\n"
          "  --help            this text\n"
          "  --version         the game's version\n"
          "  --debug           show the table's control panel for this run\n"
          "  --lang vi|en      play in Vietnamese or English for this run\n"
          "  --screenshot FILE write a picture of the home scene (or of frame N) and quit\n"
          "  --record DIR      while playing, save a picture of the window every 2 s in DIR\n"
+         "  --autoplay N      play by itself, hidden: N games, then leave one half-way (for tools)\n"
          "Saved data lives in $VESKO_DATA_DIR when it is set.\n";
 }
 

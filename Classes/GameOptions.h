@@ -20,6 +20,9 @@ struct GameOptions {
   // Playing in a window: a picture of the window every two seconds into this folder
   // (to look at a session played by a script, e.g. under xvfb-run with xdotool).
   std::string record;
+  // Tools and tests: the program plays a session by itself (game/ScriptedSession.h):
+  // this many finished games, then part of one more that it leaves; -1: a person plays.
+  int autoplay = -1;
   std::string error;  // why parsing failed
 };
 
