@@ -218,6 +218,10 @@ bool ScriptedSession::actAtTable() {
       ++finished_;
       say("game over");
     }
+    if (finished_ < games_ && finished_ % 2 == 0 && shown(scene->getContinueButton())) {
+      backKey();  // a finished game leaves without asking
+      return true;
+    }
     if (press(scene->getContinueButton())) {
       if (finished_ >= games_) movesAtLeave_ = movesSeen_ + kMovesBeforeLeaving;
       return true;

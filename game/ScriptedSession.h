@@ -2,10 +2,12 @@
 // A person who plays the program by itself (--autoplay N), through the same taps and
 // keys as a mouse and keyboard. At home it takes a due daily reward, continues a game
 // left in progress or else plays at the selected stake; at the table it plays seat 0
-// (a legal card; a claim when it can make one, else a pass), closes each advertisement
-// once it may, and deals the next game with the continue button (or goes home with the
-// game-over button). After N finished games it plays a few moves of the next one,
-// leaves it with the back key and the quit question, and is done at home.
+// (a legal card; a claim when it can make one, else a pass) and closes each
+// advertisement once it may. After a finished game it deals the next one with the
+// continue button, or, after every second one, goes home with the back key and plays
+// again through the betting dialog (the game-over button when the chips run out).
+// After N finished games it continues, plays a few moves of the next game, leaves it
+// with the back key and the quit question, and is done at home.
 //
 // It acts at most once every few frames, so each screen has answered the last touch.
 // Every step is one line on stdout, flushed at once, so that a tool can follow the
