@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/ResourceCheck.h"
 #include "Classes/ResourcePaths.h"
 #include "Classes/RunOverrides.h"
 #include "Classes/TableScreens.h"
@@ -111,6 +112,12 @@ bool GameApplication::applicationDidFinishLaunching() {
 
   files.setSearchPaths(resourceSearchPaths());
   installResourceReaders();
+  // Without its screens, words or fonts the game would show a black window: say so.
+  startUpError_ = findResourceProblem();
+  if (!startUpError_.empty()) {
+    platform::logWrite(platform::LogPriority::Error, platform::kLogTag, startUpError_);
+    return false;
+  }
 
   timings_.services = millisecondsSince(mark);
   AudioInterface* audio = ServiceLocator::getAudio();

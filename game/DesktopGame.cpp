@@ -151,8 +151,13 @@ int runDesktopGame(const vesko::GameOptions& options, const std::string& resourc
     application.setRunOptions(options);
     host->setBackgroundHandlers([&application] { application.applicationDidEnterBackground(); },
                                 [&application] { application.applicationWillEnterForeground(); });
-    application.applicationDidFinishLaunching();
-    if (screenshot)
+    if (!application.applicationDidFinishLaunching()) {
+      // One line on stderr and, in a window a person sees, the same line in a message box.
+      const std::string& why = application.getStartUpError();
+      std::fprintf(stderr, "vesko: %s\n", why.c_str());
+      if (!hostOptions.window.hidden) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vesko", why.c_str(), nullptr);
+      status = 1;
+    } else if (screenshot)
       status = runForScreenshot(*host, options, clock, processStart, application.getStartUpTimings());
     else if (autoplay)
       status = runAutoplay(*host, options.autoplay, clock);

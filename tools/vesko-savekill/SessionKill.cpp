@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -312,6 +313,11 @@ SessionKillReport runSessionKills(const std::string& program, const std::string&
                 "balance " + std::to_string(file.balance) + " in a game begun at " + std::to_string(*log.baseline));
     }
     before = file;
+    // One line a kill, so that a long run can be followed (and cut short) as it goes.
+    std::fprintf(stderr,
+                 "kill %d (%s): whole %d, resumed %d of %d, finished %d settled %d, lost %d, twice %d, other %d\n",
+                 report.kills, phaseName(phase), report.wholeFiles, report.resumedSame, report.resumeChecked,
+                 report.finishedInFile, report.finishedSettled, report.lost, report.twice, report.otherProblems);
   }
   ::close(writes);
   return report;
