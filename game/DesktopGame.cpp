@@ -66,6 +66,8 @@ int runAutoplay(platform::desktop::DesktopHost& host, int games, const std::shar
   while (host.runFrame()) {
     clock->advance(1.0 / 30.0);
     if (session.step()) return 0;
+    // The opponents think in real time; frames spun meanwhile would only cost memory.
+    SDL_Delay(2);
   }
   return 1;
 }
