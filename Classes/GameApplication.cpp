@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/ResourceCheck.h"
 #include "Classes/ResourcePaths.h"
 #include "Classes/RunOverrides.h"
 #include "Classes/TableScreens.h"
@@ -118,6 +119,12 @@ bool GameApplication::applicationDidFinishLaunching() {
   director->setContentScaleFactor(4);
   files.setSearchPaths(resourceSearchPaths());
   installResourceReaders();
+  // Without its screens, words or fonts the game would show a black window: say so.
+  startUpError_ = findResourceProblem();
+  if (!startUpError_.empty()) {
+    platform::logWrite(platform::LogPriority::Error, platform::kLogTag, startUpError_);
+    return false;
+  }
   loadSpriteSheets();
   timings_.sheets = millisecondsSince(mark);
 

@@ -5,15 +5,16 @@
 // Start-up, in this order (each step needs the ones before it): the file layer's two
 // keys; the window view (made here only when the host has none: headless runs); the
 // 60 Hz frame interval; the design resolution (480 x 320, fixed height, content scale
-// 4); the resource search paths; the sprite sheets "pack-N" and the welcome picture
+// 4); the resource search paths and the check that the resources can carry the game
+// (else start-up stops there); the sprite sheets "pack-N" and the welcome picture
 // (their pixels decode in the background from here on); the preferences (the
 // saved-data file); the launch count (key 8); the rating prompt's version bookkeeping;
-// audio; ads; analytics; the sounds; the string tables; the fixed settings (animation
-// durations, music off); the run's own overrides (--debug, --lang); and last the
-// launch scene.
+// audio; ads; analytics; the sounds; the string tables; the run's own overrides
+// (--debug, --lang); and last the launch scene.
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Classes/GameOptions.h"
@@ -49,7 +50,10 @@ class GameApplication {
   // give each simulated start of the program a fresh one over the same folder.
   void setPreferences(Preferences* preferences) { preferences_ = preferences; }
 
+  // False when the resources cannot carry the game (ResourceCheck.h); then nothing is
+  // shown and getStartUpError() says, in one line, what is missing and how to mend it.
   bool applicationDidFinishLaunching();
+  const std::string& getStartUpError() const { return startUpError_; }
   void applicationDidEnterBackground();
   void applicationWillEnterForeground();
 
@@ -67,6 +71,7 @@ class GameApplication {
   StartUpTimings timings_;
   Preferences* preferences_ = nullptr;
   std::unique_ptr<RunOverrides> overrides_;
+  std::string startUpError_;
 };
 
 }  // namespace vesko

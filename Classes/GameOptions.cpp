@@ -63,6 +63,12 @@ GameOptions parseGameOptions(int argc, const char* const* argv) {
       if (value.empty() || *end != '\0' || speed < 1 || speed > 20)
         return failed("--speed takes a whole number 1 to 20, not '" + value + "'");
       options.speed = static_cast<int>(speed);
+    } else if (takeValue(argc, argv, i, "--autoplay", value)) {
+      char* end = nullptr;
+      const long games = std::strtol(value.c_str(), &end, 10);
+      if (value.empty() || *end != '\0' || games < 0 || games > 1000000)
+        return failed("--autoplay takes a number of games 0 to 1000000, not '" + value + "'");
+      options.autoplay = static_cast<int>(games);
     } else if (takeValue(argc, argv, i, "--frames", value)) {
       char* end = nullptr;
       const long frames = std::strtol(value.c_str(), &end, 10);
@@ -79,7 +85,7 @@ GameOptions parseGameOptions(int argc, const char* const* argv) {
 std::string gameUsage(const std::string& program) {
   return "usage: " + program +
          " [--help] [--version] [--debug] [--lang vi|en] [--screenshot FILE [--frames N]] [--record DIR]\n"
-         "       [--readout FILE] [--speed N]\n"
+         "       [--readout FILE] [--speed N] [--autoplay N]\n"
          "  --help            this text\n"
          "  --version         the game's version\n"
          "  --debug           show the table's control panel for this run\n"
@@ -88,6 +94,7 @@ std::string gameUsage(const std::string& program) {
          "  --record DIR      while playing, save a picture of the window every 2 s in DIR\n"
          "  --readout FILE    keep FILE describing what the window shows (for test drivers)\n"
          "  --speed N         run the game's clock N times faster, 1 to 20 (for test drivers)\n"
+         "  --autoplay N      play by itself, hidden: N games, then leave one half-way (for tools)\n"
          "Saved data lives in $VESKO_DATA_DIR when it is set.\n";
 }
 

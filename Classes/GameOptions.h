@@ -24,6 +24,9 @@ struct GameOptions {
   // written to this file as it changes, and game time runs `speed` times faster.
   std::string readout;
   int speed = 1;
+  // Tools and tests: the program plays a session by itself (game/ScriptedSession.h):
+  // this many finished games, then part of one more that it leaves; -1: a person plays.
+  int autoplay = -1;
   std::string error;  // why parsing failed
 };
 

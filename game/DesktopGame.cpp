@@ -12,9 +12,11 @@
 #include "Classes/GameApplication.h"
 #include "Classes/interfaces/home-scene/HomeScene.h"
 #include "game/ScreenReadout.h"
+#include "game/ScriptedSession.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/director/Director.h"
 #include "platform/files/FileLayer.h"
+#include "standins/ads/SimulatedAdsPlugin.h"
 
 namespace fs = std::filesystem;
 
@@ -69,6 +71,18 @@ class FasterClock : public platform::ClockProtocol {
   platform::SteadyClock real_;
   int speed_;
 };
+// A session played by the program itself, hidden, on a virtual clock of 30 frames a
+// second that runs as fast as the frames do.
+int runAutoplay(platform::desktop::DesktopHost& host, int games, const std::shared_ptr<platform::VirtualClock>& clock) {
+  ScriptedSession session(games);
+  while (host.runFrame()) {
+    clock->advance(1.0 / 30.0);
+    if (session.step()) return 0;
+    // The opponents think in real time; frames spun meanwhile would only cost memory.
+    SDL_Delay(2);
+  }
+  return 1;
+}
 
 // The window's own loop, with a picture of it every two seconds.
 int runRecording(platform::desktop::DesktopHost& host, const std::string& folder) {
@@ -86,6 +100,11 @@ int runRecording(platform::desktop::DesktopHost& host, const std::string& folder
     SDL_Delay(15);
   }
   return 0;
+}
+
+bool isSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value && std::string(value) != "0";
 }
 
 }  // namespace
@@ -109,11 +128,12 @@ int runDesktopGame(const vesko::GameOptions& options, const std::string& resourc
   platform::FileLayer::getInstance().setResourceRoot(resourceRoot);
 
   const bool screenshot = !options.screenshot.empty();
+  const bool autoplay = options.autoplay >= 0;
   platform::desktop::HostOptions hostOptions;
   hostOptions.window.title = "Vesko";
   hostOptions.window.width = 960;
   hostOptions.window.height = 640;
-  hostOptions.window.hidden = screenshot;
+  hostOptions.window.hidden = screenshot || autoplay;
   hostOptions.audio = true;  // without a device the host keeps the silent engine
   std::string error;
   auto host = platform::desktop::DesktopHost::create(hostOptions, &error);
@@ -125,11 +145,20 @@ int runDesktopGame(const vesko::GameOptions& options, const std::string& resourc
     return 1;
   }
   std::shared_ptr<platform::VirtualClock> clock;
-  if (screenshot) {
+  if (screenshot || autoplay) {
     clock = std::make_shared<platform::VirtualClock>();
     platform::Director::getInstance()->setClock(clock);
   } else if (options.speed > 1) {
     platform::Director::getInstance()->setClock(std::make_shared<FasterClock>(options.speed));
+  }
+
+  if (autoplay && !isSet("VESKO_AUTOPLAY_AD_OVERLAYS")) {
+    // An ad overlay stops counting down while a dialog is open (the continue button's
+    // waiting dialog), which stalls a scripted session: until that is mended its ads are
+    // answered at once, as watched, without an overlay. VESKO_AUTOPLAY_AD_OVERLAYS=1
+    // shows them as to a person.
+    platform::SimulatedAdsPlugin::setDefaultSimulation(
+        platform::AdSimulation::instant(platform::AdSimulation::Outcome::Watched));
   }
 
   int status = 0;
@@ -138,15 +167,25 @@ int runDesktopGame(const vesko::GameOptions& options, const std::string& resourc
     application.setRunOptions(options);
     host->setBackgroundHandlers([&application] { application.applicationDidEnterBackground(); },
                                 [&application] { application.applicationWillEnterForeground(); });
-    application.applicationDidFinishLaunching();
+    if (!application.applicationDidFinishLaunching()) {
+      // One line on stderr and, in a window a person sees, the same line in a message box.
+      const std::string& why = application.getStartUpError();
+      std::fprintf(stderr, "vesko: %s\n", why.c_str());
+      if (!hostOptions.window.hidden) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vesko", why.c_str(), nullptr);
+      status = 1;
+    }
     std::unique_ptr<ScreenReadout> readout;
-    if (!options.readout.empty()) readout = std::make_unique<ScreenReadout>(options.readout);
-    if (screenshot)
-      status = runForScreenshot(*host, options, clock, processStart, application.getStartUpTimings());
-    else if (!options.record.empty())
-      status = runRecording(*host, options.record);
-    else
-      status = host->run();
+    if (status == 0) {
+      if (!options.readout.empty()) readout = std::make_unique<ScreenReadout>(options.readout);
+      if (screenshot)
+        status = runForScreenshot(*host, options, clock, processStart, application.getStartUpTimings());
+      else if (autoplay)
+        status = runAutoplay(*host, options.autoplay, clock);
+      else if (!options.record.empty())
+        status = runRecording(*host, options.record);
+      else
+        status = host->run();
+    }
     readout.reset();
     host->setBackgroundHandlers({}, {});
     platform::Director::getInstance()->reset();

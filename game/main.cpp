@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
       return 2;
     case vesko::GameOptions::Action::Play: break;
   }
-  // Screenshots render offscreen: no display is needed.
-  if (!options.screenshot.empty()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  // Screenshots and scripted sessions render offscreen: no display is needed.
+  if (!options.screenshot.empty() || options.autoplay >= 0) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   if (!hasDisplay()) {
     std::fputs(
         "vesko: no display (DISPLAY is unset); run under xvfb-run -a scripts/run or set SDL_VIDEODRIVER=offscreen\n",

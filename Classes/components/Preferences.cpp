@@ -1,7 +1,9 @@
 #include "Classes/components/Preferences.h"
 
 #include <charconv>
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <stdexcept>
 
 #include "Classes/components/CheckHash.h"
@@ -81,7 +83,26 @@ const char* describe(SaveFile::Condition condition) {
   }
 }
 
+// The open write groups, and the preferences whose writes wait for them.
+int openGroups = 0;
+std::vector<Preferences*>& heldPreferences() {
+  static std::vector<Preferences*> held;
+  return held;
+}
+
 }  // namespace
+
+Preferences::WriteGroup::WriteGroup() { ++openGroups; }
+
+Preferences::WriteGroup::~WriteGroup() {
+  if (--openGroups > 0) return;
+  std::vector<Preferences*> held;
+  held.swap(heldPreferences());
+  for (Preferences* preferences : held) {
+    preferences->heldWrite_ = false;
+    if (preferences->data_) preferences->writeFile();
+  }
+}
 
 Preferences& Preferences::getInstance() {
   // The store's registry is made first so that it is destroyed last: the
@@ -93,7 +114,10 @@ Preferences& Preferences::getInstance() {
 
 Preferences::Preferences(std::string folder) : file_(std::move(folder)), clock_(systemNow) {}
 
-Preferences::~Preferences() = default;
+Preferences::~Preferences() {
+  auto& held = heldPreferences();
+  held.erase(std::remove(held.begin(), held.end(), this), held.end());
+}
 
 void Preferences::initialize() {
   if (initialized_) return;
@@ -278,7 +302,14 @@ void Preferences::flush(const nlohmann::json& members) {
   }
   // Every write syncs the file and its folder; a start writes the same launch facts
   // again and again, so a value the file already holds costs no write.
-  if (changed || !fileMatches_) writeFile();
+  if (!changed && fileMatches_) return;
+  if (changed) fileMatches_ = false;
+  if (openGroups > 0) {
+    if (!heldWrite_) heldPreferences().push_back(this);
+    heldWrite_ = true;
+    return;
+  }
+  writeFile();
 }
 
 std::optional<engine::vesko::State> Preferences::loadSavedGame() {

@@ -71,6 +71,18 @@ class Preferences {
   bool onLoading(std::uint64_t id, const std::string& key, std::string& text);
   void onRemoving(std::uint64_t id, const std::string& key);
 
+  // While a group is open, persisted writes of every Preferences update the cache only,
+  // and each file that changed is written once when the outermost group closes: values
+  // that belong together (a finished game and the chips it settles) reach the disk in
+  // one atomic write, or not at all. Groups nest; main thread only.
+  class WriteGroup {
+   public:
+    WriteGroup();
+    ~WriteGroup();
+    WriteGroup(const WriteGroup&) = delete;
+    WriteGroup& operator=(const WriteGroup&) = delete;
+  };
+
   nlohmann::json getGameData();
   void setGameData(const nlohmann::json& data);
   // Merges the members into the cached content and writes the file.
@@ -114,6 +126,7 @@ class Preferences {
   SavingListener savingListener_;
   std::string keptAside_;
   Clock clock_;
+  bool heldWrite_ = false;  // a write waits for the open group to close
 };
 
 // The saved game's value marker: text, marker, check hash.

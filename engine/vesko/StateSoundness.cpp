@@ -54,6 +54,12 @@ const char* findCardFault(const State& state) {
       return "captured cards do not match the captured combinations";
     }
   }
+  // A hand never grows past the first seat's deal; the finders list a hand in 21 slots.
+  for (unsigned int seat = 0; seat < 4; ++seat) {
+    if (state.getPlayerState(seat).getCardCollection().size() > 21) {
+      return "a hand holds more than 21 cards";
+    }
+  }
   return nullptr;
 }
 
@@ -72,6 +78,24 @@ bool anyHandRounding(const State& state) {
 bool isGameOver(const State& state) {
   return state.getNextPlayerIndex() == State::NoPlayer || anySeatFinished(state) ||
          (state.isNew() && anyHandRounding(state));
+}
+
+// A claim lives from the submission that makes it to the capture that takes it, and the
+// winning flag with it: a fresh deal, a capture and a play clear the claim but not the
+// flag, so a flag left over from either would outlive its claim in the next move.
+const char* findPhaseFault(const State& state) {
+  const bool claimOrFlag = state.getCapturedData().first != -1 || state.isWinning();
+  const Action::Type last = state.getLastAction().getType();
+  if (state.isNew()) {
+    if (last != Action::Type::Null || !state.getTableCard().isNone() || claimOrFlag) {
+      return "a fresh deal shows a move, a table card or a claim";
+    }
+    return nullptr;
+  }
+  if ((last == Action::Type::Capture || last == Action::Type::Null) && claimOrFlag) {
+    return "a claim is pending after a capture";
+  }
+  return nullptr;
 }
 
 const char* findClaimFault(const State& state) {
@@ -128,6 +152,9 @@ bool isWinningClaim(const State& state) {
 
 const char* findUnsoundness(const State& state) {
   if (const char* fault = findCardFault(state)) {
+    return fault;
+  }
+  if (const char* fault = findPhaseFault(state)) {
     return fault;
   }
   if (const char* fault = findClaimFault(state)) {

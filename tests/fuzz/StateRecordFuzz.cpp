@@ -1,6 +1,7 @@
 // State records as the saved game holds them: "key=value" lines. A record either
 // loads or is refused; a loaded state must answer its questions, save again, and
-// play on without faults for a bounded number of moves.
+// play on without faults for a bounded number of moves, each of which saves a record
+// that loads again (the table saves after every move).
 #include <cstdint>
 #include <string_view>
 
@@ -41,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (actions.empty()) break;
     const std::size_t pick = size == 0 ? 0 : data[std::size_t(move) % size];
     state.applyAction(actions[pick % actions.size()]);
+    engine::vesko::State resumed;
+    fuzz::require(resumed.load(state.save()));
   }
   return 0;
 }

@@ -2,6 +2,8 @@
 // an end with every card held at most once.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
@@ -11,6 +13,7 @@
 #include "engine/vesko/StateBuilder.h"
 #include "engine/vesko/StateSerialization.h"
 #include "engine/vesko/StateSoundness.h"
+#include "tests/support/RecordDamage.h"
 #include "tests/support/RecordFile.h"
 
 namespace {
@@ -149,6 +152,27 @@ INSTANTIATE_TEST_SUITE_P(
                       r["last_action_type"] = "0";
                     },
                     NoAction},
+        // The next play would drop the claim and keep the flag: a record no load accepts.
+        RefusalCase{"AWinningClaimOnAFreshDeal", claimPending,
+                    [](const State&, Record& r) {
+                      r["last_player_index"] = "4294967295";
+                      r["winning"] = "1";
+                    },
+                    "a fresh deal shows a move, a table card or a claim"},
+        RefusalCase{"AWinningClaimAfterACapture", afterCapture,
+                    [](const State& s, Record& r) {
+                      r["captured_data"] = std::to_string(s.getNextPlayerIndex()) + "_2";
+                      r["winning"] = "1";
+                    },
+                    "a claim is pending after a capture"},
+        RefusalCase{"AHandOfMoreThanTwentyOneCards", responding,
+                    [](const State& s, Record& r) {
+                      CardCollection grown = handOf(s, 0);
+                      for (const Card& card : s.getDeckCollection()) grown.insert(card);
+                      engine::save(r, hand(0), grown);
+                      r["deck_collection_size"] = "0";
+                    },
+                    "a hand holds more than 21 cards"},
         RefusalCase{"AnEmptyHandAfterACapture", afterCapture,
                     [](const State& s, Record& r) { engine::save(r, hand(s.getNextPlayerIndex()), CardCollection()); },
                     NoAction}),
@@ -249,6 +273,27 @@ TEST(SoundRecordTest, WhateverLoadsPlaysOnSoundlyToAnEnd) {
   }
   // Swapping equal values or harmless ones keeps some records loadable.
   EXPECT_GT(accepted, 100);
+}
+
+// A game saves after every move, so every record that loads must have successors that
+// load: otherwise the game goes on but its next save can never be resumed. The count is
+// a few thousand here; VESKO_DAMAGED_RECORDS=100000 runs the long form.
+TEST(SoundRecordTest, EveryLegalMoveFromARecordThatLoadsLeadsToOneThatLoads) {
+  const char* asked = std::getenv("VESKO_DAMAGED_RECORDS");
+  const long count = asked && *asked ? std::atol(asked) : 4000;
+  const std::vector<Record> sources = test_support::recordsOfRandomGames(16);
+  test_support::RecordDamager damager(77);
+  std::minstd_rand pick(5);
+  long accepted = 0;
+  for (long trial = 0; trial < count; ++trial) {
+    const Record record = damager.damage(sources[pick() % sources.size()]);
+    if (State().load(record)) ++accepted;
+    const std::string refused = test_support::findRefusedSuccessor(record);
+    ASSERT_EQ(refused, "") << "damaged record " << trial << "\n" << test_support::describeRecord(record);
+  }
+  // The damage must leave enough loadable records for the property to mean something.
+  EXPECT_GT(accepted, count / 20) << accepted << " of " << count << " damaged records load";
+  if (asked) std::printf("%ld damaged records, %ld load, every successor loads\n", count, accepted);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The seats: chips settled at the stake when points change, the pictures of the last
+// The seats: chips shown at the stake when points change, the pictures of the last
 // combination and of the result, the built-in opponents, and the computer seats' fans
 // and search budgets.
 
@@ -39,10 +39,9 @@ class Seat : public TableFixture {
   }
 };
 
-// Points become chips at the dealt stake, truncated toward zero; a loser pays at most
-// what it holds and the winner takes what the three others pay (each a third of the
-// winner's points), so no balance goes below zero.
-TEST_F(Seat, PointsBecomeChipsAtTheStakeAndNoBalanceGoesBelowZero) {
+// The seat shows the chips of a points change at the stake; the balance is paid by the
+// finished game's save (Settlement.h), so an event alone leaves it as it was.
+TEST_F(Seat, PointsShowAsChipsAtTheDealtStakeAndNoLoserPaysMoreThanItHolds) {
   struct Case {
     const char* name;
     std::uint64_t level;
@@ -69,8 +68,22 @@ TEST_F(Seat, PointsBecomeChipsAtTheStakeAndNoBalanceGoesBelowZero) {
     vesko::table::fixStakeForDeal();
     for (unsigned seat = 0; seat < 4; ++seat) vesko::table::setBalance(seat, c.balances[seat]);
     deliver(std::make_unique<ev::PointsChangedEvent>(c.seat, c.seat, c.points));
-    EXPECT_EQ(vesko::table::getBalance(c.seat), c.balances[c.seat] + c.change);
-    EXPECT_GE(vesko::table::getBalance(c.seat), 0);
+    const vesko::CardPlayer* player = c.seat == 0 ? static_cast<const vesko::CardPlayer*>(user()) : ai(c.seat);
+    ASSERT_NE(player->getFloatingPointsLabel(), nullptr);
+    EXPECT_EQ(player->getFloatingPointsLabel()->getString(), vesko::table::formatMoney(c.change, true))
+        << c.points << " at level " << c.level;
+    EXPECT_EQ(vesko::table::getBalance(c.seat), c.balances[c.seat]) << "only a finished game pays";
+  }
+}
+
+TEST_F(Seat, TruncationTowardZeroOfFractionalPoints) {
+  const std::int64_t stake = vesko::table::getStake();
+  const float points[] = {2.5f, -1.5f, 0.00005f};
+  for (float p : points) {
+    deliver(std::make_unique<ev::PointsChangedEvent>(2u, 2u, p));
+    EXPECT_EQ(ai(2)->getFloatingPointsLabel()->getString(),
+              vesko::table::formatMoney(static_cast<std::int64_t>(std::trunc(p * static_cast<float>(stake))), true))
+        << p;
   }
 }
 
@@ -80,7 +93,8 @@ TEST_F(Seat, AStakeChosenDuringTheGameDoesNotChangeItsSettlement) {
   vesko::table::setBettingLevel(5);  // 1M chosen half-way
   for (unsigned seat = 0; seat < 4; ++seat) vesko::table::setBalance(seat, 5000000);
   deliver(std::make_unique<ev::PointsChangedEvent>(1u, 1u, 3.0f));
-  EXPECT_EQ(vesko::table::getBalance(1), 5030000);
+  ASSERT_NE(ai(1)->getFloatingPointsLabel(), nullptr);
+  EXPECT_EQ(ai(1)->getFloatingPointsLabel()->getString(), vesko::table::formatMoney(30000, true));
   EXPECT_EQ(vesko::table::getStake(), 10000);
   EXPECT_EQ(vesko::table::getSelectedStake(), 1000000) << "the next deal takes it";
 }

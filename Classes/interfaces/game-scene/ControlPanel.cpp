@@ -3,6 +3,7 @@
 #include "Classes/common/MultilingualText.h"
 #include "Classes/common/TextKeys.h"
 #include "Classes/interfaces/game-scene/SceneBinding.h"
+#include "Classes/interfaces/game-scene/Settlement.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "engine/vesko/Controller.h"
 #include "engine/vesko/StateEvents.h"
@@ -66,19 +67,19 @@ void ControlPanel::resume() {
   setVisible(table::isDebugMode());
 }
 
-void ControlPanel::save() {
+void ControlPanel::save(bool newGame) {
   engine::vesko::Controller* controller = table::currentController();
   const engine::vesko::State* state = controller ? controller->getCurrentState() : nullptr;
   if (!state) return;
-  table::saveGame(*state);
-  table::setGameInProgress(!state->isTerminal());
+  // One write: the position, its flag and, at the end of a game, the chips it settles.
+  table::savePosition(*state, newGame);
 }
 
 void ControlPanel::handleEvents() {
   listeners_->addListener<ev::NewGameListener>([this](unsigned, unsigned, ev::HandArray, const ev::DeckVector&) {
     updateButtonState();
     if (panel_) panel_->setVisible(true);
-    save();
+    save(true);
     table::trackGameStart("StartGame", std::to_string(table::getDifficulty()));
   });
   listeners_->addListener<ev::CardPassedListener>(

@@ -1,5 +1,6 @@
 #pragma once
-// Saves the game after every move and at the start and end of a game, plays the card
+// Saves the game after every move and at the start and end of a game (the end's save
+// also settles the chips, in the same write: Settlement.h), plays the card
 // sounds, reports game starts; and, shown only in debug mode, pauses, resumes, undoes,
 // redoes and steps the live table.
 
@@ -33,7 +34,9 @@ class ControlPanel : public platform::Node,
   void undo();
   void redo();
   void step();
-  void save();
+  // The controller's position in one write (table::savePosition); `newGame` for the
+  // first save of a deal, which forgets the previous game's settlement mark.
+  void save(bool newGame = false);
   void resume() override;
 
   platform::ui::Button* getUndoButton() const { return undoButton_; }

@@ -7,6 +7,7 @@
 
 #include "Classes/common/WordedPictures.h"
 #include "Classes/interfaces/game-scene/SceneBinding.h"
+#include "Classes/interfaces/game-scene/Settlement.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "Classes/interfaces/game-scene/nodes/CardDeck.h"
 #include "Classes/interfaces/game-scene/nodes/PlayerProfiles.h"
@@ -227,6 +228,7 @@ void GameScene::onNewGame() {
 }
 
 void GameScene::onGameOver() {
+  table::settleCurrentGame();  // paid once, usually already by the save of the end
   std::int64_t balance = table::getBalance(0);
   if (balance < 0) balance = 0;
   table::setBalance(0, balance);

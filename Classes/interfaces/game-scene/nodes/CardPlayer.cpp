@@ -4,6 +4,7 @@
 
 #include "Classes/common/WordedPictures.h"
 #include "Classes/interfaces/game-scene/SceneBinding.h"
+#include "Classes/interfaces/game-scene/Settlement.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "engine/core/ControllerManager.h"
 #include "engine/vesko/Combinations.h"
@@ -141,7 +142,11 @@ void CardPlayer::handleNewRoundEvents() {
 void CardPlayer::handlePointsChangedEvents() {
   listeners_->addListener<ev::PointsChangedListener>([this](unsigned seat, unsigned, float points) {
     if (!isMine(seat) || points == 0) return;
-    onMoneyChanged(table::settledChange(getPlayerIndex(), points));
+    // What this seat wins or pays, from the balances before the game; the chips are
+    // paid when the finished game is saved, and whoever hears first pays.
+    const std::int64_t change = table::settledChange(getPlayerIndex(), points);
+    table::settleCurrentGame();
+    onMoneyChanged(change);
   });
 }
 
@@ -239,8 +244,8 @@ void CardPlayer::onMoneyChanged(std::int64_t change) {
     label->setPosition(getPointsLabelPosition());
     addChild(label, 45);
   }
-  const std::int64_t balance = table::addToBalance(getPlayerIndex(), change);
-  if (avatarSprite_) avatarSprite_->setMoney(balance);
+  // Shows the balance the settlement stored with the finished game (Settlement.h).
+  if (avatarSprite_) avatarSprite_->setMoney(table::getBalance(getPlayerIndex()));
 }
 
 PointsLabel* CardPlayer::getFloatingPointsLabel() const { return getChildByName<PointsLabel>(kPointsLabelName); }

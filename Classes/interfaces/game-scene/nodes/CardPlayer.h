@@ -1,8 +1,10 @@
 #pragma once
 // A seat of the table: registers with the controller manager, listens to what every
 // seat shows (avatar and balance, the border of the seat leading the cycle, the picture
-// of the last combination, the badge at the end, the floating chips label) and settles
-// its chips at the stake when the points change. UserPlayer and AiPlayer add the hand.
+// of the last combination, the badge at the end, the floating chips label) and, when the
+// points change, shows its chips at the stake and the balance they were settled into
+// (the finished game's save pays every seat at once: Settlement.h). UserPlayer and
+// AiPlayer add the hand.
 
 #include <memory>
 

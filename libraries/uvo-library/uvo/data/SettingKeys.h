@@ -53,6 +53,7 @@ using Duration23 = DataInfo<23, float>;
 using Duration24 = DataInfo<24, float>;
 using SavedGame = DataInfo<25, engine::vesko::State>;
 using GameInProgress = DataInfo<26, bool>;
+using SettledGame = DataInfo<27, std::string>;
 using LastDailyRewardTime = DataInfo<28, long long>;
 using DailyStreakStartTime = DataInfo<30, long long>;
 using FirstDailyRewardPending = DataInfo<31, bool>;
@@ -97,7 +98,7 @@ static_assert(
                         Difficulty, CurrentLanguage, LaunchCount, DebugMode, BettingLevel, Balance, LastVersionCode,
                         LaunchesSinceVersion, VersionFirstSeenTime, AppRateAnswer, OpponentProfile, CardDrawDuration,
                         FlyingCollectionDuration, CaptureStartDuration, GatheringDuration, Duration21, Duration22,
-                        Duration23, Duration24, SavedGame, GameInProgress, LastDailyRewardTime, DailyStreakStartTime,
+                        Duration23, Duration24, SavedGame, GameInProgress, SettledGame, LastDailyRewardTime, DailyStreakStartTime,
                         FirstDailyRewardPending, DailyRewardPromptPending, ShowOddCardMarker, FairOpponents, DealtStake>(),
     "every setting's type is the kind of its row in SettingTable.h");
 

@@ -86,6 +86,7 @@ inline constexpr SettingRow kSettingTable[] = {
   {24, SettingSeats::Any,       SettingKind::Float,    SettingDefault::Fixed, "0.300000", 0, 10,                         SettingKept::Memory, "not read"},
   {25, SettingSeats::Any,       SettingKind::Record,   SettingDefault::Fixed, "",        0, 0,                           SettingKept::FileWithHash, "the saved game"},
   {26, SettingSeats::Any,       SettingKind::Bool,     SettingDefault::Fixed, "0",       0, 1,                           SettingKept::File, "a saved game is in progress"},
+  {27, SettingSeats::Any,       SettingKind::Text,     SettingDefault::Fixed, "",        0, 64,                          SettingKept::File, "mark of the finished game whose chips were settled"},
   {28, SettingSeats::Any,       SettingKind::Signed,   SettingDefault::Now,   "0",       0, setting_range::kLastTime,    SettingKept::File, "time of the last daily-reward claim"},
   {30, SettingSeats::Any,       SettingKind::Signed,   SettingDefault::Now,   "0",       0, setting_range::kLastTime,    SettingKept::File, "time the daily-reward streak started"},
   {31, SettingSeats::Any,       SettingKind::Bool,     SettingDefault::Fixed, "1",       0, 1,                           SettingKept::File, "the first daily reward is not claimed"},
@@ -95,7 +96,7 @@ inline constexpr SettingRow kSettingTable[] = {
   {35, SettingSeats::Any,       SettingKind::Signed,   SettingDefault::Fixed, "0",       0, setting_range::kMaxI64,      SettingKept::File, "stake of the dealt game; 0: the selected level's"},
 };
 // clang-format on
-// Ids without a row (27, 29, above 35) are no setting: writes are ignored, reads unanswered.
+// Ids without a row (29, above 35) are no setting: writes are ignored, reads unanswered.
 
 // The store key of seat 0 (DataFormat<Seat>::createKey(0)).
 inline constexpr std::string_view kUserSeatKey = "___0";

@@ -1,0 +1,36 @@
+# cmake -DVESKO=<exe> -DDATA=<data folder> -P SessionTest.cmake
+# One whole session of the program as it ships, played by itself: the first start with
+# its daily reward, two games each followed by the continue button and its ad, a third
+# game left half-way through the quit question, the program ended at home; then a second
+# start that continues exactly the game that was left.
+file(REMOVE_RECURSE ${DATA})
+file(MAKE_DIRECTORY ${DATA})
+
+function(run_session games out)
+  execute_process(COMMAND ${VESKO} --autoplay ${games} RESULT_VARIABLE rc OUTPUT_VARIABLE lines
+                  ERROR_VARIABLE err TIMEOUT 1500)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "--autoplay ${games}: status ${rc}\n${lines}\n${err}")
+  endif()
+  set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
+run_session(2 first)
+foreach(step "autoplay: reward" "autoplay: betting" "autoplay: game over\n.*autoplay: game over"
+        "autoplay: leaving " "autoplay: done saved [0-9a-f]+")
+  if(NOT first MATCHES "${step}")
+    message(FATAL_ERROR "the first start did not reach '${step}':\n${first}")
+  endif()
+endforeach()
+string(REGEX MATCH "done saved ([0-9a-f]+)" _ "${first}")
+set(left ${CMAKE_MATCH_1})
+
+run_session(0 second)
+string(REGEX MATCH "resumed ([0-9a-f]+)" _ "${second}")
+if(NOT CMAKE_MATCH_1 STREQUAL left)
+  message(FATAL_ERROR "the second start continued '${CMAKE_MATCH_1}', not the game left (${left}):\n${second}")
+endif()
+if(second MATCHES "autoplay: reward")
+  message(FATAL_ERROR "the daily reward came twice:\n${second}")
+endif()
+message(STATUS "continued the game left: ${left}")
