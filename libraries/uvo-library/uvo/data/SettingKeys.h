@@ -93,14 +93,14 @@ constexpr bool namesMatchTheirRows() {
   return ((hasSettingRow(Infos::id) && settingKindOf(Infos::id) == kindOfType<typename Infos::ValueType>()) && ...);
 }
 
-static_assert(
-    namesMatchTheirRows<AvatarIndex, BackgroundIndex, CardFrontStyle, CardBackStyle, SoundEnabled, MusicEnabled,
-                        Difficulty, CurrentLanguage, LaunchCount, DebugMode, BettingLevel, Balance, LastVersionCode,
-                        LaunchesSinceVersion, VersionFirstSeenTime, AppRateAnswer, OpponentProfile, CardDrawDuration,
-                        FlyingCollectionDuration, CaptureStartDuration, GatheringDuration, Duration21, Duration22,
-                        Duration23, Duration24, SavedGame, GameInProgress, SettledGame, LastDailyRewardTime, DailyStreakStartTime,
-                        FirstDailyRewardPending, DailyRewardPromptPending, ShowOddCardMarker, FairOpponents, DealtStake>(),
-    "every setting's type is the kind of its row in SettingTable.h");
+static_assert(namesMatchTheirRows<
+                  AvatarIndex, BackgroundIndex, CardFrontStyle, CardBackStyle, SoundEnabled, MusicEnabled, Difficulty,
+                  CurrentLanguage, LaunchCount, DebugMode, BettingLevel, Balance, LastVersionCode, LaunchesSinceVersion,
+                  VersionFirstSeenTime, AppRateAnswer, OpponentProfile, CardDrawDuration, FlyingCollectionDuration,
+                  CaptureStartDuration, GatheringDuration, Duration21, Duration22, Duration23, Duration24, SavedGame,
+                  GameInProgress, SettledGame, LastDailyRewardTime, DailyStreakStartTime, FirstDailyRewardPending,
+                  DailyRewardPromptPending, ShowOddCardMarker, FairOpponents, DealtStake>(),
+              "every setting's type is the kind of its row in SettingTable.h");
 
 }  // namespace setting
 }  // namespace uvo
