@@ -162,7 +162,7 @@ FileView readFile(const std::string& folder) {
   FileView view;
   view.present = fs::exists(folder + SaveFile::kFileName);
   if (!view.present) return view;
-  view.whole = !SaveFile(folder).read().empty();
+  view.whole = SaveFile(folder).read().condition == SaveFile::Condition::Whole;
   Preferences preferences(folder);
   preferences.initialize();
   view.game = preferences.loadSavedGame();
