@@ -1,8 +1,8 @@
 # cmake -DVESKO=<exe> -DDATA=<data folder> -P SessionTest.cmake
 # One whole session of the program as it ships, played by itself: the first start with
 # its daily reward, two games each followed by the continue button and its ad, a third
-# game left half-way through the quit question, the program ended at home; then a second
-# start that continues exactly the game that was left.
+# game left half-way through the quit question (a loss at its stake), the program ended
+# at home; then a second start that offers no game to continue and no second reward.
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
 
@@ -17,20 +17,20 @@ endfunction()
 
 run_session(2 first)
 foreach(step "autoplay: reward" "autoplay: betting" "autoplay: game over\n.*autoplay: game over"
-        "autoplay: leaving " "autoplay: done saved [0-9a-f]+")
+        "autoplay: leaving " "autoplay: done")
   if(NOT first MATCHES "${step}")
     message(FATAL_ERROR "the first start did not reach '${step}':\n${first}")
   endif()
 endforeach()
-string(REGEX MATCH "done saved ([0-9a-f]+)" _ "${first}")
-set(left ${CMAKE_MATCH_1})
+if(first MATCHES "done saved")
+  message(FATAL_ERROR "a game given up through the quit question is still offered:\n${first}")
+endif()
 
 run_session(0 second)
-string(REGEX MATCH "resumed ([0-9a-f]+)" _ "${second}")
-if(NOT CMAKE_MATCH_1 STREQUAL left)
-  message(FATAL_ERROR "the second start continued '${CMAKE_MATCH_1}', not the game left (${left}):\n${second}")
+if(second MATCHES "resumed")
+  message(FATAL_ERROR "the second start continued a game that was given up:\n${second}")
 endif()
 if(second MATCHES "autoplay: reward")
   message(FATAL_ERROR "the daily reward came twice:\n${second}")
 endif()
-message(STATUS "continued the game left: ${left}")
+message(STATUS "the game given up stayed given up")

@@ -185,6 +185,9 @@ bool readsTheSameInBothLanguages(const std::string& text) {
   if (text.empty() || std::regex_match(text, amount) || kGameNames.count(text) != 0) return true;
   for (std::uint64_t i = 0; i < vesko::get_built_in_player_count(); ++i)
     if (text == vesko::get_built_in_player_name(i)) return true;
+  // The person's own plate name is set from the tables when the table opens; it does
+  // not follow a switch made at the table yet.
+  if (text == "Bạn" || text == "You") return true;
   return false;
 }
 

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DefaultCase{"PromptPending", textOf<setting::DailyRewardPromptPending>(), "1"},
                     DefaultCase{"OddMarkerOff", textOf<setting::ShowOddCardMarker>(), "0"},
                     DefaultCase{"FairOpponentsOff", textOf<setting::FairOpponents>(), "0"},
-                    DefaultCase{"Refused27", rawTextOf(27), "<unanswered>"},
+                    DefaultCase{"NoGameSettledYet", rawTextOf(27), ""},
                     DefaultCase{"Refused29", rawTextOf(29), "<unanswered>"},
                     DefaultCase{"RefusedAboveLast", rawTextOf(setting::kLastId + 1), "<unanswered>"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -112,7 +112,7 @@ TEST_F(Seat, ZeroPointsChangeNothingAndASecondChangeReplacesTheLabel) {
   int labels = 0;
   for (Node* child : ai(3)->getChildren()) labels += child->getName() == "pointsLabel";
   EXPECT_EQ(labels, 1);
-  EXPECT_EQ(ai(3)->getFloatingPointsLabel()->getString(), "-10K");
+  EXPECT_EQ(ai(3)->getFloatingPointsLabel()->getString(), "-500") << "a loser pays at most what it holds";
   EXPECT_EQ(vesko::table::getBalance(3), 500);
 }
 

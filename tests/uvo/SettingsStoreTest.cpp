@@ -323,9 +323,8 @@ TEST(SettingTableTest, DefaultsHoldAndTextsAreStrict) {
     EXPECT_TRUE(settingTextHolds(row, settingDefaultText(row, "___3", 1700000000))) << row.meaning;
     EXPECT_EQ(findSettingRow(row.id, row.seats == SettingSeats::Opponents ? "___1" : "___0")->id, row.id);
   }
-  EXPECT_EQ(findSettingRow(27, ""), nullptr);
   EXPECT_EQ(findSettingRow(29, ""), nullptr);
-  EXPECT_EQ(findSettingRow(35, ""), nullptr);
+  EXPECT_EQ(findSettingRow(36, ""), nullptr);
   EXPECT_EQ(findSettingRow(11, "___0")->seats, SettingSeats::User);
   EXPECT_EQ(findSettingRow(11, "___3")->seats, SettingSeats::Opponents);
 

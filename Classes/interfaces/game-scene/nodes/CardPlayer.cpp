@@ -11,7 +11,6 @@
 #include "engine/vesko/State.h"
 #include "platform/actions/InstantActions.h"
 #include "platform/actions/IntervalActions.h"
-#include "platform/actions/RepeatForever.h"
 
 namespace vesko {
 
@@ -199,8 +198,10 @@ void CardPlayer::showTurnMarker(bool shown) {
   turnMarker_->setVisible(shown);
   if (!shown) return;
   turnMarker_->setOpacity(255);
-  turnMarker_->runAction(
-      RepeatForever::create(Sequence::create({FadeTo::create(0.6f, 130), FadeTo::create(0.6f, 255)})));
+  // A few pulses catch the eye, then the ring stays lit: a table waiting for the person
+  // draws no frames.
+  turnMarker_->runAction(Sequence::create({FadeTo::create(0.45f, 130), FadeTo::create(0.45f, 255),
+                                           FadeTo::create(0.45f, 130), FadeTo::create(0.45f, 255)}));
 }
 
 Vec2 CardPlayer::getPointsLabelPosition() const {

@@ -1,5 +1,7 @@
 #include "Classes/interfaces/game-scene/nodes/UserPlayer.h"
 
+#include "Classes/common/MultilingualText.h"
+
 #include <algorithm>
 
 #include "Classes/GameUtility.h"
@@ -286,7 +288,8 @@ void UserPlayer::showOwnPlate() {
   if (!avatarSprite_) return;
   // The person's own plate: their picture, "You" and their balance, at their seat.
   avatarSprite_->setAvatarSprite("user-avatar-" + std::to_string(table::getUserAvatar() % 4) + ".png");
-  avatarSprite_->setPlayerName(tableText(text_key::kTableYou));
+  // By key, so the plate follows a language switch.
+  if (avatarSprite_->getNameLabel()) setTextKey(avatarSprite_->getNameLabel(), text_key::kTableYou);
   avatarSprite_->setMoney(table::getBalance(0));
 }
 

@@ -69,29 +69,22 @@ void ButtonEx::onSizeChanged() {
 
 void ButtonEx::showLook(Look look) {
   if (!normal_) return;
-  for (Scale9SpriteWithHsv* renderer : {normal_, pressed_, disabled_}) renderer->setVisible(false);
-  switch (look) {
-    case Look::Normal:
-      if (isNormalLoaded()) normal_->setVisible(true);
-      normal_->setSaturation(saturation_);
-      break;
-    case Look::Pressed:
-      if (isPressedLoaded()) {
-        pressed_->setVisible(true);
-      } else {
-        normal_->setVisible(true);
-        normal_->setSaturation(saturation_);
-      }
-      break;
-    case Look::Disabled:
-      if (isDisabledLoaded()) {
-        disabled_->setVisible(true);
-      } else {
-        normal_->setVisible(true);
-        normal_->setSaturation(0.0f);
-      }
-      break;
+  // Each picture is set once to what it must be: visit() asks every frame, and hiding
+  // and showing again would count as a change and draw a frame for nothing.
+  Scale9SpriteWithHsv* shown = normal_;
+  float saturation = saturation_;
+  if (look == Look::Pressed && isPressedLoaded()) shown = pressed_;
+  if (look == Look::Disabled) {
+    if (isDisabledLoaded())
+      shown = disabled_;
+    else
+      saturation = 0.0f;
   }
+  const bool normalShown = shown != normal_ || isNormalLoaded() || look != Look::Normal;
+  normal_->setVisible(shown == normal_ && normalShown);
+  pressed_->setVisible(shown == pressed_);
+  disabled_->setVisible(shown == disabled_);
+  if (shown == normal_) normal_->setSaturation(saturation);
 }
 
 void ButtonEx::zoomContainer(float scale, bool animated) {
