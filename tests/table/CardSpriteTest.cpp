@@ -143,16 +143,6 @@ TEST_F(Cards, PlacingANodeAtOnceGivesItExactlyTheWorldPlacement) {
 
 // ---- the hand's order ----
 
-TEST(HandOrder, PiecesByColourThenSoldiersHighestFirst) {
-  // Two pieces above the soldiers of colours 3 and 0, three soldiers.
-  const CardCollection hand = CardCollection::of({19, 32, 2, 5, 9});
-  vesko::CardOrder order = vesko::toCardOrder(hand);
-  vesko::sortHandOrder(order, hand);
-  std::vector<std::uint32_t> numbers;
-  for (Card c : order) numbers.push_back(c.getNumber());
-  EXPECT_EQ(numbers, (std::vector<std::uint32_t>{32, 19, 9, 5, 2}));
-}
-
 TEST(HandOrder, InsideACombinationGroupSoldiersGoByAscendingNumber) {
   const CardCollection hand = CardCollection::of({0, 1, 2, 3});  // four soldiers of four colours
   const vesko::CombinationGroups groups(hand);

@@ -324,7 +324,7 @@ TEST(SettingTableTest, DefaultsHoldAndTextsAreStrict) {
     EXPECT_EQ(findSettingRow(row.id, row.seats == SettingSeats::Opponents ? "___1" : "___0")->id, row.id);
   }
   EXPECT_EQ(findSettingRow(29, ""), nullptr);
-  EXPECT_EQ(findSettingRow(36, ""), nullptr);
+  EXPECT_EQ(findSettingRow(uvo::setting::kLastId + 1, ""), nullptr);
   EXPECT_EQ(findSettingRow(11, "___0")->seats, SettingSeats::User);
   EXPECT_EQ(findSettingRow(11, "___3")->seats, SettingSeats::Opponents);
 

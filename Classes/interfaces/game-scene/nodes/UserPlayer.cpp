@@ -18,6 +18,8 @@
 #include "platform/director/Director.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/events/Touch.h"
+#include "uvo/data/DataInfo.h"
+#include "uvo/data/SettingKeys.h"
 
 namespace vesko {
 
@@ -118,6 +120,10 @@ void UserPlayer::handleNewGameEvents() {
   listeners().addListener<ev::NewGameListener>([this](unsigned, unsigned, ev::HandArray hands, const ev::DeckVector&) {
     hideCombineType();
     onNewGame(hands[0]);
+    // Kept at once: a game saved before the deal has been shown continues in this order.
+    CardOrder sorted = toCardOrder(hands[0]);
+    sortHandOrder(sorted, hands[0]);
+    keepHandOrder(sorted);
   });
 }
 
@@ -247,9 +253,13 @@ void UserPlayer::handleRefreshEvents() {
     ranking_ = state.getPlayerState(0).getRanking();
     capturedOrder_ = toCardOrder(state.getPlayerState(0).getVeskoCollection());
     if (capturedCollection_) capturedCollection_->setCardOrder(capturedOrder_, 0);
-    runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create([this] {
+    const CardCollection hand = state.getPlayerState(0).getCardCollection();
+    runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create([this, hand] {
+                                  // The arrangement kept for this hand, with any card it lacks at its sorted place.
+                                  handOrder_ =
+                                      mergeIntoOrder(parseCardOrder(uvo::get<uvo::setting::HandOrder>()), hand);
+                                  keepHandOrder(handOrder_);
                                   updateCardSpriteCollection();
-                                  sortCollection();
                                 })}));
     if (state.isOver()) onGameOver();
   });
@@ -308,11 +318,8 @@ void UserPlayer::removeFromHand(const CardCollection& cards) {
   handOrder_.erase(
       std::remove_if(handOrder_.begin(), handOrder_.end(), [&cards](const Card& c) { return cards.contain(c); }),
       handOrder_.end());
-  if (!holdingCollection_) return;
-  CardCollection rest;
-  for (const Card& c : handOrder_) rest.insert(c);
-  holdingCollection_->setCardCollection(rest);
-  holdingCollection_->rearrange(1, {});
+  // The cards left keep the player's order; nothing is sorted again.
+  updateCardSpriteCollection();
 }
 
 void UserPlayer::sortCollection() {
@@ -320,8 +327,11 @@ void UserPlayer::sortCollection() {
   CardCollection hand;
   for (const Card& c : handOrder_) hand.insert(c);
   sortHandOrder(handOrder_, hand);
+  keepHandOrder(handOrder_);
   updateCardSpriteCollection();
 }
+
+void UserPlayer::keepHandOrder(const CardOrder& order) { uvo::set<uvo::setting::HandOrder>(formatCardOrder(order)); }
 
 void UserPlayer::updateMoney() {
   if (moneyText_) moneyText_->setString(table::formatMoney(table::getBalance(0), false));
@@ -572,6 +582,7 @@ void UserPlayer::onCardTouchMoved(Touch* touch, Event*) {
 
 void UserPlayer::onCardTouchEnded(Touch*, Event*) {
   if (!isVisible() || !dragCopy_) return;
+  keepHandOrder(handOrder_);
   dragCopy_->removeFromParent();
   if (dragged_) dragged_->setOpacity(255);
   dragCopy_ = nullptr;

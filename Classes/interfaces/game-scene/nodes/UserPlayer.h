@@ -99,6 +99,8 @@ class UserPlayer : public CardPlayer {
   // The draw or capture that the state allows the user after a passed cycle.
   void actOnDrawTurn();
   void removeFromHand(const engine::vesko::CardCollection& cards);
+  // Stores the order the player sees, for a continued game.
+  static void keepHandOrder(const CardOrder& order);
   void tintHand(const platform::Color3B& colour);
   void onGameOver();
   void sendCommand(const engine::vesko::command::StateCommand& command);

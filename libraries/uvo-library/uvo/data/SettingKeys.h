@@ -66,8 +66,13 @@ using FairOpponents = DataInfo<34, bool>;
 // game (key 25); 0 when none was recorded (the selected level's stake then applies).
 using DealtStake = DataInfo<35, std::int64_t>;
 
+// ---- the table ----
+// The user's hand as laid out (card numbers in order), so a continued game shows the
+// player's own arrangement again.
+using HandOrder = DataInfo<36, std::string>;
+
 // The highest id in use; the persistent handler refuses reads and ignores writes above.
-inline constexpr std::uint64_t kLastId = 35;
+inline constexpr std::uint64_t kLastId = 36;
 
 // The table's kind of value for a C++ type.
 template <class T>
@@ -99,7 +104,7 @@ static_assert(namesMatchTheirRows<
                   VersionFirstSeenTime, AppRateAnswer, OpponentProfile, CardDrawDuration, FlyingCollectionDuration,
                   CaptureStartDuration, GatheringDuration, Duration21, Duration22, Duration23, Duration24, SavedGame,
                   GameInProgress, SettledGame, LastDailyRewardTime, DailyStreakStartTime, FirstDailyRewardPending,
-                  DailyRewardPromptPending, ShowOddCardMarker, FairOpponents, DealtStake>(),
+                  DailyRewardPromptPending, ShowOddCardMarker, FairOpponents, DealtStake, HandOrder>(),
               "every setting's type is the kind of its row in SettingTable.h");
 
 }  // namespace setting
