@@ -337,7 +337,7 @@ int main(int argc, char** argv) {
          balanceBefore = balanceAtHome(s.last());
          // A video that is still loading says so; a person closes the notice and asks again.
          for (int attempt = 0;; ++attempt) {
-           s.clickButton(s.last().enabled("onButtonFreeChipPressed") ? "onButtonFreeChipPressed" : "freeChipButton");
+           s.clickButton(s.last().named("onButtonFreeChipPressed") ? "onButtonFreeChipPressed" : "freeChipButton");
            const Showing& answer = s.waitFor("a video or a notice", [](const Showing& sc) {
              return overlayShown(sc) || sc.enabled("leftButton").has_value();
            });
@@ -345,6 +345,7 @@ int main(int argc, char** argv) {
            if (attempt == 0) s.shot("03-video-not-ready-vi");
            if (attempt == 10) throw Failure("no video became ready");
            s.clickButton("leftButton");
+           s.waitFor("the notice to close", [](const Showing& sc) { return !sc.enabled("leftButton"); });
            std::this_thread::sleep_for(std::chrono::seconds(1));
          }
          sitThroughAd(s, "the rewarded video", true);
