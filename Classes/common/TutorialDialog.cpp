@@ -1,7 +1,9 @@
 #include "Classes/common/TutorialDialog.h"
 
+#include "Classes/common/CardPictures.h"
 #include "Classes/common/DialogLook.h"
 #include "Classes/common/ScreenLoaders.h"
+#include "Classes/common/WordedPictures.h"
 #include "Classes/services/ServiceLocator.h"
 #include "platform/scene/Sprite.h"
 #include "platform/scene/SpriteFrame.h"
@@ -17,8 +19,6 @@ TutorialDialog* TutorialDialog::openNode() {
 }
 
 TutorialDialog* TutorialDialog::create() { return createDialog<TutorialDialog>(); }
-
-const char* cardFacePrefix(std::uint64_t face) { return face % 2 == 0 ? "classic-card-" : "normal-card-"; }
 
 bool TutorialDialog::init() {
   if (!Dialog::init()) return false;
@@ -50,18 +50,18 @@ void TutorialDialog::onNodeLoaded(platform::Node*, platform::NodeLoader*) {
 }
 
 void TutorialDialog::showCardsInChosenFace() {
-  // The file draws the pages' cards in the classic face; a card is found by its picture.
-  static const char* const kPieces[] = {"C", "M", "P", "X", "T", "Si", "S"};
-  const std::string chosen = cardFacePrefix(uvo::get<uvo::setting::CardFrontStyle>());
+  // The file draws the pages' cards in the classic face in Vietnamese; a card is found by
+  // its picture and then shown in the chosen face and the current language.
+  const std::uint64_t chosen = uvo::get<uvo::setting::CardFrontStyle>();
   platform::SpriteFrameCache& frames = platform::SpriteFrameCache::getInstance();
   for (platform::Node* child : layerDescription_->getChildren()) {
     auto* card = dynamic_cast<platform::Sprite*>(child);
     if (card == nullptr) continue;
-    for (const char* piece : kPieces) {
-      for (int colour = 0; colour < 4; ++colour) {
-        const std::string name = std::string(piece) + "-" + std::to_string(colour) + ".png";
-        if (card->isFrameDisplayed(frames.getSpriteFrameByName(cardFacePrefix(0) + name)))
-          card->setSpriteFrame(chosen + name);
+    for (unsigned piece = 0; piece < 7; ++piece) {
+      for (unsigned colour = 0; colour < 4; ++colour) {
+        const std::string inFile = wordedFrameName(cardFrontPicture(piece, colour, 0), Language::Vietnamese);
+        if (card->isFrameDisplayed(frames.getSpriteFrameByName(inFile)))
+          showWordedFrame(card, cardFrontPicture(piece, colour, chosen));
       }
     }
   }

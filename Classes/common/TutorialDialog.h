@@ -3,6 +3,7 @@
 // close button and the back key hide it. The pages' cards are drawn in the card face
 // the player chose (setting key 2), read when the dialog is built: the settings dialog
 // cannot be opened above the tutorial, so the face cannot change while it is shown.
+// They follow the language, as every card picture does.
 
 #include "Classes/common/SceneBinding.h"
 #include "uvo/dialog/BackButtonListener.h"
@@ -36,14 +37,11 @@ class TutorialDialog : public uvo::dialog::Dialog,
   platform::Node* getPages() const { return layerDescription_; }
 
  private:
-  // Shows every card picture of the pages in the chosen face.
+  // Shows every card picture of the pages in the chosen face and the current language.
   void showCardsInChosenFace();
 
   platform::ui::ScrollView* itemContainerWidget_ = nullptr;
   platform::Node* layerDescription_ = nullptr;
 };
-
-// "classic-card-" for face 0, "normal-card-" for face 1 (the face setting modulo 2).
-const char* cardFacePrefix(std::uint64_t face);
 
 }  // namespace vesko

@@ -6,6 +6,7 @@ namespace vesko {
 namespace {
 
 constexpr const char* kFollowerName = "worded-picture";
+constexpr const char* kLanguageFollowerName = "language-follower";
 
 // The hidden child that re-sets its sprite's picture when the language changes.
 class WordedFrameFollower : public platform::Node, public MultilingualDelegate {
@@ -23,6 +24,19 @@ class WordedFrameFollower : public platform::Node, public MultilingualDelegate {
 
  private:
   std::string picture_;
+};
+
+// The hidden child that tells its owner of a language change.
+class LanguageFollower : public platform::Node, public MultilingualDelegate {
+ public:
+  static LanguageFollower* create() { return platform::createInitialised<LanguageFollower>(); }
+  void follow(std::function<void(Language)> show) { show_ = std::move(show); }
+  void setText(const std::string&) override {
+    if (show_) show_(getLanguage());
+  }
+
+ private:
+  std::function<void(Language)> show_;
 };
 
 }  // namespace
@@ -54,6 +68,18 @@ bool showWordedFrame(platform::Sprite* sprite, const std::string& picture) {
   }
   follower->follow(picture);
   return true;
+}
+
+void followLanguage(platform::Node* owner, std::function<void(Language)> show) {
+  if (owner == nullptr) return;
+  auto* follower = dynamic_cast<LanguageFollower*>(owner->getChildByName(kLanguageFollowerName));
+  if (follower == nullptr) {
+    follower = LanguageFollower::create();
+    follower->setName(kLanguageFollowerName);
+    follower->setVisible(false);
+    owner->addChild(follower);
+  }
+  follower->follow(std::move(show));
 }
 
 }  // namespace vesko

@@ -6,14 +6,16 @@
 // (a hidden child of the sprite listens to the switcher), so a badge on screen changes
 // with the settings dialog's language button like the texts around it.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Classes/common/LanguageSwitcher.h"
 
 namespace platform {
+class Node;
 class Sprite;
-}
+}  // namespace platform
 
 namespace vesko {
 
@@ -24,5 +26,8 @@ const std::vector<std::string>& wordedPictures();
 // Shows `picture` in the current language on the sprite and follows the language.
 // False when the sheet lacks that frame (the sprite is left as it was).
 bool showWordedFrame(platform::Sprite* sprite, const std::string& picture);
+// For worded pictures that are not a sprite's own (a button's): calls `show` with every
+// later language, for `owner`'s life. A second call replaces the first one's `show`.
+void followLanguage(platform::Node* owner, std::function<void(Language)> show);
 
 }  // namespace vesko

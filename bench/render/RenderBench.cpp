@@ -58,7 +58,7 @@ Scene* cardTable() {
   seedRandomEngine(7);
   for (int i = 0; i < 300; ++i) {
     const std::string frame =
-        std::string(i % 2 ? "classic-card-" : "normal-card-") + kCodes[i % 7] + "-" + std::to_string(i % 4) + ".png";
+        std::string(i % 2 ? "classic-card-" : "normal-card-") + kCodes[i % 7] + "-" + std::to_string(i % 4) + "-en.png";
     Sprite* card = Sprite::createWithSpriteFrameName(frame);
     card->setScale(0.5f);
     card->setRotation(randomFloat(-30, 30));

@@ -11,6 +11,9 @@
 // one is; the frames from the scene's first step while the result panel is built, laid
 // out and fades in (1 s): the longest of the animating frames (goal at most 8 ms), and
 // apart from them the first frame, which reads the saved game and builds the panel.
+// BM_DealtTableBatches/en:0 and /en:1: the dealt table at rest in Vietnamese and in
+// English, headless: draw calls of one frame and how many textures its cards come from
+// (goal: one, so the cards of a table batch together).
 
 #include <benchmark/benchmark.h>
 
@@ -20,11 +23,13 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "Classes/common/LanguageSwitcher.h"
 #include "Classes/interfaces/game-scene/GameScene.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
+#include "Classes/interfaces/game-scene/nodes/CardSprite.h"
 #include "engine/core/ControllerManager.h"
 #include "engine/vesko/RandomActionGenerator.h"
 #include "engine/vesko/StateBuilder.h"
@@ -214,8 +219,48 @@ void BM_ResultPanelLongestFrame(benchmark::State& state) {
   state.counters["first_frame_cpu_ms"] = firstFrame;
 }
 
+// The textures the shown cards (and their highlights) draw from.
+void collectCardTextures(const Node* node, std::set<const Texture2D*>& textures, std::size_t& cards) {
+  if (!node->isVisible()) return;
+  if (dynamic_cast<const vesko::CardSprite*>(node) != nullptr) {
+    ++cards;
+    textures.insert(static_cast<const Sprite*>(node)->getTexture());
+    for (const Node* child : node->getChildren())
+      if (child->isVisible())
+        if (const auto* glow = dynamic_cast<const Sprite*>(child)) textures.insert(glow->getTexture());
+  }
+  for (const Node* child : node->getChildren()) collectCardTextures(child, textures, cards);
+}
+
+void BM_DealtTableBatches(benchmark::State& state) {
+  table_test::MemorySettings settings;
+  useHeadless();
+  table_test::useTableResources();
+  uvo::set<uvo::setting::CurrentLanguage>(state.range(0) == 1 ? uvo::Language::English : uvo::Language::Vietnamese);
+  std::size_t drawCalls = 0, quads = 0, cardTextures = 0, cards = 0;
+  for (auto _ : state) {
+    openTable();
+    for (int i = 0; i < 300; ++i) Director::getInstance()->mainLoopStep(1.0f / 60);
+    drawCalls = Director::getInstance()->getRenderer().getLastFrameStats().drawCalls;
+    quads = Director::getInstance()->getRenderer().getLastFrameStats().quads;
+    std::set<const Texture2D*> textures;
+    cards = 0;
+    collectCardTextures(Director::getInstance()->getRunningScene(), textures, cards);
+    cardTextures = textures.size();
+    state.PauseTiming();
+    closeTable();
+    useHeadless();
+    state.ResumeTiming();
+  }
+  state.counters["draw_calls"] = static_cast<double>(drawCalls);
+  state.counters["quads"] = static_cast<double>(quads);
+  state.counters["card_textures"] = static_cast<double>(cardTextures);
+  state.counters["cards"] = static_cast<double>(cards);
+}
+
 }  // namespace
 
+BENCHMARK(BM_DealtTableBatches)->Arg(0)->Arg(1)->ArgName("en")->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ResultPanelLongestFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_DealFrame)->Arg(0)->ArgName("gl")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_DealFrame)->Arg(1)->ArgName("gl")->Unit(benchmark::kMillisecond)->Iterations(5);

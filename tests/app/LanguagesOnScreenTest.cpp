@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Classes/common/CardPictures.h"
 #include "Classes/common/DialogLook.h"
 #include "Classes/common/MultilingualText.h"
 #include "Classes/common/TutorialDialog.h"
@@ -22,6 +23,7 @@
 #include "Classes/interfaces/ScreenRegistry.h"
 #include "Classes/interfaces/game-scene/nodes/PlayerProfiles.h"
 #include "Classes/interfaces/settings-scene/SettingsDialog.h"
+#include "platform/scene/Scale9Sprite.h"
 #include "platform/scene/Sprite.h"
 #include "platform/scene/SpriteFrame.h"
 #include "platform/ui/ScrollView.h"
@@ -234,10 +236,24 @@ class LanguagesOnScreen : public vesko::test::ScreenFixture,
     collectSprites(root, sprites);
     platform::SpriteFrameCache& frames = platform::SpriteFrameCache::getInstance();
     for (platform::Sprite* sprite : sprites) {
-      for (const std::string& picture : vesko::wordedPictures()) {
-        EXPECT_FALSE(
-            sprite->isFrameDisplayed(frames.getSpriteFrameByName(vesko::wordedFrameName(picture, other(shownIn)))))
-            << picture << " is shown in the other language";
+      for (const auto* pictures : {&vesko::wordedPictures(), &vesko::cardPictures()}) {
+        for (const std::string& picture : *pictures) {
+          EXPECT_FALSE(
+              sprite->isFrameDisplayed(frames.getSpriteFrameByName(vesko::wordedFrameName(picture, other(shownIn)))))
+              << picture << " is shown in the other language";
+        }
+      }
+    }
+    // A button's pictures (the settings dialog's card previews show card pictures).
+    for (const Shown& item : shown) {
+      auto* button = dynamic_cast<platform::ui::Button*>(item.node);
+      if (button == nullptr) continue;
+      for (const platform::Scale9Sprite* look : {button->getRendererNormal(), button->getRendererClicked()}) {
+        if (look == nullptr || look->getSpriteFrame() == nullptr) continue;
+        for (const std::string& picture : vesko::cardPictures())
+          EXPECT_NE(look->getSpriteFrame(),
+                    frames.getSpriteFrameByName(vesko::wordedFrameName(picture, other(shownIn))))
+              << "a button shows " << picture << " in the other language";
       }
     }
   }
@@ -345,33 +361,82 @@ TEST_F(ScreenWords, APictureWithWordsFollowsTheLanguageWhileShown) {
   }
 }
 
-TEST_F(ScreenWords, TheTutorialsCardsWearTheChosenFace) {
+// Counts the sprites under `root` showing a card front of the face in the language.
+std::size_t cardFrontsShown(platform::Node* root, std::uint64_t face, Language language) {
+  std::vector<platform::Sprite*> sprites;
+  collectSprites(root, sprites);
+  platform::SpriteFrameCache& frames = platform::SpriteFrameCache::getInstance();
+  std::size_t shown = 0;
+  for (platform::Sprite* sprite : sprites) {
+    for (unsigned piece = 0; piece < 7; ++piece)
+      for (unsigned colour = 0; colour < 4; ++colour)
+        shown += sprite->isFrameDisplayed(frames.getSpriteFrameByName(
+            vesko::wordedFrameName(vesko::cardFrontPicture(piece, colour, face), language)));
+  }
+  return shown;
+}
+
+TEST_F(ScreenWords, TheTutorialsCardsWearTheChosenFaceInTheLanguageOnScreen) {
   struct Case {
+    const char* name;
     std::uint64_t face;
-    const char* shown;
-    const char* hidden;
+    Language language;
   };
-  for (const Case& row : {Case{0, "classic-card-", "normal-card-"}, Case{1, "normal-card-", "classic-card-"}}) {
-    SCOPED_TRACE(row.shown);
+  const Case cases[] = {{"classic_vi", 0, Language::Vietnamese},
+                        {"classic_en", 0, Language::English},
+                        {"normal_vi", 1, Language::Vietnamese},
+                        {"normal_en", 1, Language::English}};
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
     uvo::set<uvo::setting::CardFrontStyle>(row.face);
+    LanguageSwitcher::getInstance()->changeLanguage(row.language);
     platform::RefPtr<platform::Node> node = open("common/TutorialDialog");
     auto* tutorial = dynamic_cast<vesko::TutorialDialog*>(node.get());
     ASSERT_NE(tutorial, nullptr);
-    std::vector<platform::Sprite*> sprites;
-    collectSprites(tutorial->getPages(), sprites);
-    platform::SpriteFrameCache& frames = platform::SpriteFrameCache::getInstance();
-    std::size_t inFace = 0, inOther = 0;
-    for (platform::Sprite* sprite : sprites) {
-      for (const char* piece : {"C", "M", "P", "X", "T", "Si", "S"}) {
-        for (int colour = 0; colour < 4; ++colour) {
-          const std::string name = std::string(piece) + "-" + std::to_string(colour) + ".png";
-          inFace += sprite->isFrameDisplayed(frames.getSpriteFrameByName(row.shown + name));
-          inOther += sprite->isFrameDisplayed(frames.getSpriteFrameByName(row.hidden + name));
-        }
-      }
-    }
-    EXPECT_GE(inFace, 20u);
-    EXPECT_EQ(inOther, 0u);
+    platform::Node* pages = tutorial->getPages();
+    EXPECT_GE(cardFrontsShown(pages, row.face, row.language), 20u);
+    EXPECT_EQ(cardFrontsShown(pages, 1 - row.face, row.language), 0u) << "the other face";
+    EXPECT_EQ(cardFrontsShown(pages, row.face, other(row.language)), 0u) << "the other language";
+    EXPECT_EQ(cardFrontsShown(pages, 1 - row.face, other(row.language)), 0u);
+    // The same cards change with the language.
+    const std::size_t before = cardFrontsShown(pages, row.face, row.language);
+    LanguageSwitcher::getInstance()->changeLanguage(other(row.language));
+    EXPECT_EQ(cardFrontsShown(pages, row.face, other(row.language)), before);
+    EXPECT_EQ(cardFrontsShown(pages, row.face, row.language), 0u);
+  }
+}
+
+// The settings dialog previews the chosen face and back in the language on screen and
+// changes them with its own language button.
+TEST_F(ScreenWords, TheSettingsCardPreviewsFollowTheStylesAndTheLanguage) {
+  platform::SpriteFrameCache& frames = platform::SpriteFrameCache::getInstance();
+  auto shows = [&frames](platform::ui::Button* button, const std::string& picture, Language language) {
+    const platform::SpriteFrame* frame = frames.getSpriteFrameByName(vesko::wordedFrameName(picture, language));
+    return frame != nullptr && button->getRendererNormal()->getSpriteFrame() == frame &&
+           button->getRendererClicked()->getSpriteFrame() == frame;
+  };
+  for (std::uint64_t style : {0u, 1u}) {
+    SCOPED_TRACE(style);
+    uvo::set<uvo::setting::CardFrontStyle>(style);
+    uvo::set<uvo::setting::CardBackStyle>(style);
+    LanguageSwitcher::getInstance()->changeLanguage(Language::Vietnamese);
+    platform::RefPtr<platform::Node> node = open("settings-dialog/SettingsDialog");
+    auto* settings = dynamic_cast<vesko::SettingsDialog*>(node.get());
+    ASSERT_NE(settings, nullptr);
+    platform::ui::Button* front = settings->getCardFrontButton();
+    platform::ui::Button* back = settings->getCardBackButton();
+    ASSERT_NE(front, nullptr);
+    ASSERT_NE(back, nullptr);
+    const std::string face = vesko::cardFrontPicture(0, 0, style);
+    EXPECT_TRUE(shows(front, face, Language::Vietnamese));
+    EXPECT_TRUE(shows(back, vesko::cardBackPicture(style), Language::Vietnamese));
+    settings->onToggleLanguageButtonPressed();
+    EXPECT_TRUE(shows(front, face, Language::English)) << "pressed or not";
+    EXPECT_TRUE(shows(back, vesko::cardBackPicture(style), Language::English));
+    settings->onChangeCardFrontStyleButtonPressed();
+    EXPECT_TRUE(shows(front, vesko::cardFrontPicture(0, 0, 1 - style), Language::English));
+    settings->onToggleLanguageButtonPressed();
+    EXPECT_TRUE(shows(front, vesko::cardFrontPicture(0, 0, 1 - style), Language::Vietnamese));
   }
 }
 

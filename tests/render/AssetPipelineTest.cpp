@@ -1,3 +1,4 @@
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include "platform/files/PropertyList.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/SpriteFrame.h"
+#include "tools/assets/CardArt.h"
+#include "tools/assets/TextPainter.h"
 #include "tools/assets/TextureFileWriter.h"
 #include "tools/assets/TexturePacker.h"
 
@@ -141,43 +144,101 @@ TEST(TexturePacker, SpillsIntoMoreSheetsAndRejectsOversizedPictures) {
   EXPECT_THROW(assets::packPictures(huge, options), std::runtime_error);
 }
 
-TEST(GeneratedSheets, HoldEveryCardFrameInsideTheTexture) {
-  std::set<std::string> wanted = {"card-back-0.png", "card-back-1.png", "card-hilight.png"};
-  for (const char* code : {"C", "M", "P", "X", "T", "Si", "S"})
-    for (int colour = 0; colour < 4; ++colour)
-      for (const char* style : {"classic-card-", "normal-card-"})
-        wanted.insert(std::string(style) + code + "-" + std::to_string(colour) + ".png");
-  ASSERT_EQ(wanted.size(), 59u);
-
+// Each language's card sheet holds exactly its cards: both faces of every piece and
+// colour, both backs and the highlight, so a table in either language draws all its
+// cards from one texture, and the other language's pictures are never mixed in.
+TEST(GeneratedSheets, HoldEachLanguagesCardFramesInASheetOfTheirOwn) {
+  const std::vector<std::string>& languages = assets::cardLanguages();
+  ASSERT_EQ(languages, (std::vector<std::string>{"vi", "en"}));
   SpriteFrameCache& cache = SpriteFrameCache::getInstance();
-  cache.removeAll();
-  std::vector<std::pair<int, int>> sheetSizes;
-  for (int n = 0; std::filesystem::exists(kSheetFolder + "pack-" + std::to_string(n) + ".plist"); ++n) {
-    ASSERT_TRUE(loadSheet(fileText(kSheetFolder + "pack-" + std::to_string(n) + ".plist")));
-    const auto image = platform::desktop::loadImageFile(kSheetFolder + "pack-" + std::to_string(n) + ".vtex");
+  for (std::size_t sheet = 0; sheet < languages.size(); ++sheet) {
+    const std::string& language = languages[sheet];
+    SCOPED_TRACE(language);
+    const std::string ending = "-" + language + ".png";
+    std::set<std::string> wanted = {"card-back-0" + ending, "card-back-1" + ending, "card-hilight" + ending};
+    for (const char* code : {"C", "M", "P", "X", "T", "Si", "S"})
+      for (int colour = 0; colour < 4; ++colour)
+        for (const char* style : {"classic-card-", "normal-card-"})
+          wanted.insert(std::string(style) + code + "-" + std::to_string(colour) + ending);
+    ASSERT_EQ(wanted.size(), 59u);
+
+    const std::string base = kSheetFolder + "pack-" + std::to_string(sheet);
+    const auto image = platform::desktop::loadImageFile(base + ".vtex");
     ASSERT_FALSE(image.empty());
-    sheetSizes.emplace_back(image.width, image.height);
-  }
-  ASSERT_FALSE(sheetSizes.empty());
-  // Every card frame is in pack-0 (one texture for the whole table) and inside its picture.
-  cache.removeAll();
-  ASSERT_TRUE(loadSheet(fileText(kSheetFolder + "pack-0.plist")));
-  for (auto it = wanted.begin(); it != wanted.end();) {
-    const SpriteFrame* f = cache.getSpriteFrameByName(*it);
-    if (!f) {
-      ++it;
-      continue;
+    cache.removeAll();
+    ASSERT_TRUE(loadSheet(fileText(base + ".plist")));
+    std::size_t inSheet = 0;
+    for (const std::string& name : wanted) {
+      const SpriteFrame* f = cache.getSpriteFrameByName(name);
+      if (f == nullptr) {
+        ADD_FAILURE() << name << " is not in pack-" << sheet;
+        continue;
+      }
+      ++inSheet;
+      const platform::Rect& r = f->getRect();
+      const float w = f->isRotated() ? r.size.height : r.size.width;
+      const float h = f->isRotated() ? r.size.width : r.size.height;
+      EXPECT_LE(r.origin.x + w, image.width) << name;
+      EXPECT_LE(r.origin.y + h, image.height) << name;
+      EXPECT_EQ(f->getOriginalSize(), platform::Size(160, 400)) << name;  // 40 x 100 points at content scale 4
     }
-    const platform::Rect& r = f->getRect();
-    const float w = f->isRotated() ? r.size.height : r.size.width;
-    const float h = f->isRotated() ? r.size.width : r.size.height;
-    EXPECT_LE(r.origin.x + w, sheetSizes[0].first) << *it;
-    EXPECT_LE(r.origin.y + h, sheetSizes[0].second) << *it;
-    EXPECT_EQ(f->getOriginalSize(), platform::Size(160, 400)) << *it;  // 40 x 100 points at content scale 4
-    it = wanted.erase(it);
+    const std::string plist = fileText(base + ".plist");
+    std::size_t frames = 0;
+    for (std::size_t at = plist.find(".png</key>"); at != std::string::npos; at = plist.find(".png</key>", at + 1))
+      ++frames;
+    EXPECT_EQ(inSheet, wanted.size());
+    EXPECT_EQ(frames, wanted.size()) << "the card sheet holds nothing but the language's cards";
   }
   cache.removeAll();
-  EXPECT_TRUE(wanted.empty()) << "missing, e.g. " << (wanted.empty() ? "" : *wanted.begin());
+}
+
+// The names are drawn with SDL_ttf, as the asset tool draws them.
+class CardNames : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { TTF_Init(); }
+  static void TearDownTestSuite() { TTF_Quit(); }
+};
+
+// The names the fronts print are the game's own words for the pieces ("You drew: Horse").
+TEST_F(CardNames, AreTheStringTablesPieceNamesInEachLanguage) {
+  for (const std::string& language : assets::cardLanguages()) {
+    const std::string table =
+        fileText(std::string(VESKO_RESOURCES_DIR) + "/Resources-gen/configs/" + language + ".lproj/strings.plist");
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(table.data());
+    const auto texts = platform::parsePropertyList({bytes, table.size()});
+    ASSERT_TRUE(texts.has_value()) << language;
+    const platform::ValueMap& map = texts->asValueMap();
+    for (int piece = 0; piece < 7; ++piece) {
+      const std::string key = "table_piece_" + std::to_string(piece);
+      ASSERT_TRUE(map.count(key)) << key;
+      EXPECT_EQ(assets::pieceName(piece, language), map.at(key).asString()) << language << " " << key;
+    }
+  }
+  EXPECT_THROW(assets::pieceName(0, "fr"), std::invalid_argument);
+}
+
+// Every name fits inside the card's frame and stays legible: a long English name is
+// narrowed and made smaller, never cut; a name that fits is drawn as it is.
+TEST_F(CardNames, FitInsideTheFrameAndKeepMostOfTheirHeight) {
+  const assets::Rgba ink{250, 250, 250, 255};
+  const assets::TextPainter painter(VESKO_FONT_LATIN_BOLD);
+  for (const std::string& language : assets::cardLanguages()) {
+    for (int piece = 0; piece < 7; ++piece) {
+      for (int size : {34, 36}) {  // the classic face's and the normal face's
+        const std::string name = assets::pieceName(piece, language);
+        SCOPED_TRACE(name + " at " + std::to_string(size));
+        const Canvas plain = painter.render(name, size, ink, 3, {28, 24, 22, 255});
+        const Canvas fitted = assets::drawCardName(VESKO_FONT_LATIN_BOLD, name, size, ink);
+        ASSERT_GT(fitted.width(), 0);
+        EXPECT_LE(fitted.width(), assets::kCardNameRoom);
+        EXPECT_GE(fitted.opaqueBounds().h, plain.opaqueBounds().h * 7 / 10) << "too small to read on a card";
+        if (plain.width() <= assets::kCardNameRoom) {
+          EXPECT_EQ(fitted.width(), plain.width());
+          EXPECT_EQ(fitted.height(), plain.height());
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ using render_test::Rgba;
 constexpr Rgba kBackground{20, 40, 60, 255};
 constexpr Rgba kPanelFace{240, 232, 214, 255};
 constexpr Rgba kPanelRim{92, 64, 38, 255};
-constexpr Rgba kBackMedallion{120, 20, 24, 255};  // middle of card-back-0
+constexpr Rgba kBackMedallion{120, 20, 24, 255};  // middle of card-back-0-en
 constexpr Rgba kButtonFace{46, 150, 96, 255};  // middle of btn-default
 
 class Screenshot : public ::testing::Test {
@@ -78,16 +78,16 @@ class Screenshot : public ::testing::Test {
 
 TEST_F(Screenshot, SheetSpritesNineSliceLabelTintFadeAndRenderTexture) {
   // Card sprites from the generated sheet: a back and two fronts, all in one batch.
-  Sprite* back = Sprite::createWithSpriteFrameName("card-back-0.png");
+  Sprite* back = Sprite::createWithSpriteFrameName("card-back-0-en.png");
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->getContentSize(), Size(40, 100));  // 160 x 400 pixels at content scale 4
   back->setPosition(40, 240);
   scene_->addChild(back);
-  Sprite* front = Sprite::createWithSpriteFrameName("normal-card-Si-2.png");
+  Sprite* front = Sprite::createWithSpriteFrameName("normal-card-Si-2-en.png");
   ASSERT_NE(front, nullptr);
   front->setPosition(90, 240);
   scene_->addChild(front);
-  Sprite* rotated = Sprite::createWithSpriteFrameName("classic-card-S-1.png");
+  Sprite* rotated = Sprite::createWithSpriteFrameName("classic-card-S-1-en.png");
   rotated->setPosition(150, 240);
   rotated->setRotation(90);
   scene_->addChild(rotated);

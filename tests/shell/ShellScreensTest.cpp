@@ -16,6 +16,9 @@
 #include "Classes/common/PromotionButton.h"
 #include "Classes/common/SimpleDialogs.h"
 #include "Classes/common/TextKeys.h"
+#include "Classes/common/WordedPictures.h"
+#include "Classes/interfaces/game-scene/GameScene.h"
+#include "Classes/interfaces/game-scene/nodes/CardSprite.h"
 #include "Classes/interfaces/home-scene/HomeScene.h"
 #include "Classes/interfaces/home-scene/layer/BettingDialog.h"
 #include "Classes/interfaces/home-scene/layer/DailyRewardDialog.h"
@@ -29,6 +32,8 @@
 #include "platform/scene/LayerColor.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
+#include "platform/scene/SpriteFrame.h"
+#include "platform/scene/TransitionScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "standins/ads/AdOverlay.h"
@@ -39,6 +44,7 @@
 #include "uvo/dialog/DialogManager.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace shell_test {
@@ -446,6 +452,62 @@ TEST_F(ShellScreens, TheAutomaticPromptComesOncePerStartAndTheGiftBoxAnyTime) {
   EXPECT_EQ(topDialog(), nullptr);
   ASSERT_TRUE(pressAndSettle(home()->getGiftBoxButton()));
   EXPECT_NE(top<vesko::DailyRewardDialog>(), nullptr);
+}
+
+// ---- the cards' language ------------------------------------------------------------------
+
+vesko::GameScene* gameScene() {
+  platform::Scene* scene = platform::Director::getInstance()->getRunningScene();
+  if (scene == nullptr || dynamic_cast<platform::TransitionScene*>(scene)) return nullptr;
+  for (platform::Node* child : scene->getChildren())
+    if (auto* game = dynamic_cast<vesko::GameScene*>(child)) return game;
+  return nullptr;
+}
+
+// The card sprites under `node`.
+void collectCards(platform::Node* node, std::vector<vesko::CardSprite*>& cards) {
+  if (auto* card = dynamic_cast<vesko::CardSprite*>(node)) cards.push_back(card);
+  for (platform::Node* child : node->getChildren()) collectCards(child, cards);
+}
+
+// The card pictures print the piece's name: a switch made in the settings dialog opened
+// at the table changes every card already dealt, and all of them still draw from one
+// texture (the language's card sheet).
+TEST_F(ShellScreens, ALanguageSwitchAtTheTableChangesTheCardsAlreadyDealt) {
+  ASSERT_TRUE(pressAndSettle(home()->getPlayButton()));
+  ASSERT_NE(top<vesko::BettingDialog>(), nullptr);
+  ASSERT_TRUE(pressAndSettle(top<vesko::BettingDialog>()->getPlayButton()));
+  ASSERT_TRUE(runUntil([] { return gameScene() != nullptr; }, 300));
+  runFor(5.0f);  // the deal
+  std::vector<vesko::CardSprite*> cards;
+  collectCards(gameScene(), cards);
+  platform::SpriteFrameCache& frames = platform::SpriteFrameCache::getInstance();
+  auto expectAllIn = [&](vesko::Language language, vesko::Language other) {
+    std::set<const platform::Texture2D*> textures;
+    std::size_t faceUp = 0;
+    for (vesko::CardSprite* card : cards) {
+      EXPECT_TRUE(
+          card->isFrameDisplayed(frames.getSpriteFrameByName(vesko::wordedFrameName(card->getFrameName(), language))))
+          << card->getFrameName();
+      EXPECT_FALSE(
+          card->isFrameDisplayed(frames.getSpriteFrameByName(vesko::wordedFrameName(card->getFrameName(), other))));
+      textures.insert(card->getTexture());
+      faceUp += card->getFrameName().find("-card-") != std::string::npos;
+    }
+    EXPECT_GE(faceUp, 9u) << "the person's hand at least";
+    EXPECT_EQ(textures.size(), 1u) << "every card from the language's sheet";
+  };
+  ASSERT_GE(cards.size(), 80u);
+  expectAllIn(vesko::Language::Vietnamese, vesko::Language::English);
+
+  gameScene()->onSettingButtonPressed();
+  runFor(0.3f);
+  auto* settings = top<vesko::SettingsDialog>();
+  ASSERT_NE(settings, nullptr);
+  ASSERT_TRUE(pressAndSettle(settings->getLanguageButton()));
+  expectAllIn(vesko::Language::English, vesko::Language::Vietnamese);
+  ASSERT_TRUE(pressAndSettle(settings->getLanguageButton()));
+  expectAllIn(vesko::Language::Vietnamese, vesko::Language::English);
 }
 
 // ---- play: saved games and double taps -------------------------------------------------------

@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "Classes/GameUtility.h"
+#include "Classes/common/LanguageSwitcher.h"
+#include "Classes/common/WordedPictures.h"
+#include "platform/scene/SpriteFrame.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "Classes/interfaces/game-scene/nodes/CardSpriteCollection.h"
 #include "Classes/interfaces/game-scene/nodes/HandSorting.h"
@@ -57,6 +60,48 @@ TEST_F(Cards, ChangingTheStylesRedrawsEveryCardOnTheTableAtOnce) {
   EXPECT_EQ(down->getFrameName(), "card-back-1.png");
   vesko::table::setCardStyles(0, 0);
   EXPECT_EQ(up->getFrameName(), "classic-card-M-0.png");
+}
+
+// The card pictures carry the piece's name: every card, face up or down, and its
+// highlight show the current language's picture and change at once with the language.
+TEST_F(Cards, EveryCardShowsTheLanguagesPictureAndFollowsASwitch) {
+  SpriteFrameCache& frames = SpriteFrameCache::getInstance();
+  std::vector<CardSprite*> cards;
+  for (std::uint64_t front : {0u, 1u}) {
+    vesko::table::setCardStyles(front, front);
+    for (const auto& [card, faceUp] :
+         {std::pair{Card(0), true}, {Card(86), true}, {Card(111), true}, {Card(40), false}}) {
+      CardSprite* sprite = CardSprite::create(card, faceUp);
+      Director::getInstance()->getRunningScene()->addChild(sprite);
+      cards.push_back(sprite);
+    }
+  }
+  step(0);
+  for (CardSprite* card : cards) card->highlight(false);
+  auto expectAllIn = [&](vesko::Language language, vesko::Language other) {
+    for (CardSprite* card : cards) {
+      SCOPED_TRACE(card->getFrameName());
+      EXPECT_EQ(card->getLanguage(), language);
+      EXPECT_TRUE(
+          card->isFrameDisplayed(frames.getSpriteFrameByName(vesko::wordedFrameName(card->getFrameName(), language))));
+      EXPECT_FALSE(
+          card->isFrameDisplayed(frames.getSpriteFrameByName(vesko::wordedFrameName(card->getFrameName(), other))));
+      for (Node* child : card->getChildren()) {
+        auto* glow = dynamic_cast<Sprite*>(child);
+        if (glow == nullptr || !glow->isVisible()) continue;
+        EXPECT_TRUE(
+            glow->isFrameDisplayed(frames.getSpriteFrameByName(vesko::wordedFrameName("card-hilight.png", language))));
+        EXPECT_EQ(glow->getTexture(), card->getTexture()) << "a card and its highlight draw from one texture";
+      }
+    }
+  };
+  expectAllIn(vesko::Language::Vietnamese, vesko::Language::English);
+  vesko::LanguageSwitcher::getInstance()->changeLanguage(vesko::Language::English);
+  expectAllIn(vesko::Language::English, vesko::Language::Vietnamese);
+  vesko::table::setCardStyles(1, 0);  // a style change keeps the language
+  expectAllIn(vesko::Language::English, vesko::Language::Vietnamese);
+  vesko::LanguageSwitcher::getInstance()->changeLanguage(vesko::Language::Vietnamese);
+  expectAllIn(vesko::Language::Vietnamese, vesko::Language::English);
 }
 
 TEST_F(Cards, HighlightingAFaceDownCardDoesNothing) {

@@ -123,6 +123,34 @@ Canvas Canvas::rotatedClockwise() const {
   return out;
 }
 
+Canvas Canvas::narrowedTo(int width) const {
+  if (width >= width_ || width <= 0) return *this;
+  Canvas out(width, height_);
+  const float step = static_cast<float>(width_) / width;
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width; ++x) {
+      // Each new pixel averages the source pixels it covers, weighted by how much of each
+      // it covers; colour is weighted by alpha so clear pixels do not darken the edges.
+      const float from = x * step, to = from + step;
+      float r = 0, g = 0, b = 0, a = 0;
+      for (int sx = static_cast<int>(from); sx < width_ && sx < to; ++sx) {
+        const float cover = std::min(to, sx + 1.0f) - std::max(from, static_cast<float>(sx));
+        const Rgba p = at(sx, y);
+        const float weight = cover * p.a;
+        r += p.r * weight;
+        g += p.g * weight;
+        b += p.b * weight;
+        a += weight;
+      }
+      if (a <= 0) continue;
+      out.at(x, y) = {static_cast<std::uint8_t>(r / a + 0.5f), static_cast<std::uint8_t>(g / a + 0.5f),
+                      static_cast<std::uint8_t>(b / a + 0.5f),
+                      static_cast<std::uint8_t>(std::min(255.0f, a / step + 0.5f))};
+    }
+  }
+  return out;
+}
+
 bool Canvas::savePng(const std::string& path) const {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels_.data()), width_, height_, 32,
                                                             width_ * 4, SDL_PIXELFORMAT_RGBA32);

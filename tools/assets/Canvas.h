@@ -43,6 +43,8 @@ class Canvas {
   };
   Box opaqueBounds() const;
   Canvas crop(Box box) const;
+  // Squeezed horizontally to `width` (area-averaged); a picture no wider is returned as it is.
+  Canvas narrowedTo(int width) const;
   // Turned by 90 degrees clockwise (how packed sheets store rotated frames).
   Canvas rotatedClockwise() const;
 

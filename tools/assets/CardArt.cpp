@@ -1,6 +1,7 @@
 #include "tools/assets/CardArt.h"
 
 #include <array>
+#include <stdexcept>
 
 #include "tools/assets/TextPainter.h"
 
@@ -10,17 +11,19 @@ namespace {
 struct Piece {
   const char* code;  // the rank name without its copy digit
   const char* character;  // Chinese-chess character
-  const char* name;  // Vietnamese name
+  const char* vi;  // the names the game's texts use ("You drew: Horse")
+  const char* en;
 };
 
+// In piece-number order.
 constexpr std::array<Piece, 7> kPieces{{
-    {"C", "卒", "Chốt"},
-    {"M", "馬", "Mã"},
-    {"P", "炮", "Pháo"},
-    {"X", "車", "Xe"},
-    {"T", "象", "Tượng"},
-    {"Si", "士", "Sĩ"},
-    {"S", "將", "Tướng"},
+    {"C", "卒", "Chốt", "Soldier"},
+    {"M", "馬", "Mã", "Horse"},
+    {"P", "炮", "Pháo", "Cannon"},
+    {"X", "車", "Xe", "Chariot"},
+    {"T", "象", "Tượng", "Elephant"},
+    {"Si", "士", "Sĩ", "Advisor"},
+    {"S", "將", "Tướng", "General"},
 }};
 
 constexpr Rgba kInk{28, 24, 22, 255};
@@ -37,9 +40,9 @@ void drawCentred(Canvas& card, const Canvas& text, float cx, float cy, bool upsi
 
 // Dark card, the piece in a ring like a chess piece, the name under it, a small mirrored
 // piece at the foot so the card reads from both ends.
-Canvas drawClassicFront(const Piece& piece, int colour, const CardFonts& fonts) {
+Canvas drawClassicFront(const Piece& piece, const std::string& name, int colour, const CardFonts& fonts) {
   const Rgba ink = cardColour(colour);
-  const TextPainter cjk(fonts.cjk), latin(fonts.latinBold);
+  const TextPainter cjk(fonts.cjk);
   Canvas card(kCardWidth, kCardHeight);
   const float w = kCardWidth, h = kCardHeight;
   card.fillRoundedRect(0, 0, w, h, kCorner, kInk);
@@ -49,7 +52,7 @@ Canvas drawClassicFront(const Piece& piece, int colour, const CardFonts& fonts) 
   card.fillCircle(w / 2, 96, 64, Rgba{48, 66, 104, 255});
   card.strokeCircle(w / 2, 96, 64, 7, ink);
   drawCentred(card, cjk.render(piece.character, 92, ink, 4, kInk), w / 2, 96);
-  drawCentred(card, latin.render(piece.name, 34, ink, 3, kInk), w / 2, 210);
+  drawCentred(card, drawCardName(fonts.latinBold, name, 34, ink), w / 2, 210);
 
   card.fillCircle(w / 2, 312, 42, Rgba{48, 66, 104, 255});
   card.strokeCircle(w / 2, 312, 42, 5, ink);
@@ -58,9 +61,9 @@ Canvas drawClassicFront(const Piece& piece, int colour, const CardFonts& fonts) 
 }
 
 // Paper card with bands in the piece colour and a large outlined character.
-Canvas drawNormalFront(const Piece& piece, int colour, const CardFonts& fonts) {
+Canvas drawNormalFront(const Piece& piece, const std::string& name, int colour, const CardFonts& fonts) {
   const Rgba ink = cardColour(colour);
-  const TextPainter cjk(fonts.cjk), latin(fonts.latinBold);
+  const TextPainter cjk(fonts.cjk);
   Canvas card(kCardWidth, kCardHeight);
   const float w = kCardWidth, h = kCardHeight;
   card.fillRoundedRect(0, 0, w, h, kCorner, Rgba{120, 104, 80, 255});
@@ -71,7 +74,7 @@ Canvas drawNormalFront(const Piece& piece, int colour, const CardFonts& fonts) {
   card.strokeRoundedRect(10, h - 32, w - 20, 22, 6, 2, kInk);
 
   drawCentred(card, cjk.render(piece.character, 112, ink, 5, kInk), w / 2, 128);
-  drawCentred(card, latin.render(piece.name, 36, ink, 3, kInk), w / 2, 238);
+  drawCentred(card, drawCardName(fonts.latinBold, name, 36, ink), w / 2, 238);
   drawCentred(card, cjk.render(piece.character, 54, ink, 3, kInk), w / 2, 318, true);
   return card;
 }
@@ -109,6 +112,23 @@ Canvas drawHighlight() {
 
 }  // namespace
 
+Canvas drawCardName(const std::string& font, const std::string& name, int size, Rgba ink) {
+  // A slightly long name is narrowed (the letters keep their height, so it reads as
+  // well); a longer one is drawn smaller too. Narrower than this and the letters stop
+  // looking like the font's.
+  constexpr float kNarrowest = 0.8f;
+  const TextPainter painter(font);
+  Canvas line = painter.render(name, size, ink, 3, kInk);
+  if (line.width() * kNarrowest > kCardNameRoom) {
+    // Glyph widths do not scale exactly with the size: guess, then step down until it fits.
+    int smaller = static_cast<int>(size * kCardNameRoom / (line.width() * kNarrowest)) + 1;
+    do {
+      line = painter.render(name, smaller--, ink, 3, kInk);
+    } while (line.width() * kNarrowest > kCardNameRoom && smaller > 8);
+  }
+  return line.narrowedTo(kCardNameRoom);
+}
+
 Rgba cardColour(int colour) {
   static constexpr std::array<Rgba, 4> kColours{{
       {34, 170, 76, 255},  // green
@@ -119,18 +139,37 @@ Rgba cardColour(int colour) {
   return kColours.at(static_cast<std::size_t>(colour));
 }
 
-std::vector<NamedPicture> drawCardFrames(const CardFonts& fonts) {
+const std::vector<std::string>& cardLanguages() {
+  static const std::vector<std::string> codes{"vi", "en"};
+  return codes;
+}
+
+std::string pieceName(int piece, const std::string& language) {
+  const Piece& p = kPieces.at(static_cast<std::size_t>(piece));
+  if (language == "vi") return p.vi;
+  if (language == "en") return p.en;
+  throw std::invalid_argument("no card names in language \"" + language + "\"");
+}
+
+std::vector<NamedPicture> drawCardFrames(const CardFonts& fonts, const std::string& language) {
+  const std::string ending = "-" + language + ".png";
   std::vector<NamedPicture> frames;
-  for (const Piece& piece : kPieces) {
+  for (int p = 0; p < static_cast<int>(kPieces.size()); ++p) {
+    const Piece& piece = kPieces[static_cast<std::size_t>(p)];
+    const std::string name = pieceName(p, language);
     for (int colour = 0; colour < 4; ++colour) {
-      const std::string suffix = std::string(piece.code) + "-" + std::to_string(colour) + ".png";
-      frames.push_back({"classic-card-" + suffix, drawClassicFront(piece, colour, fonts)});
-      frames.push_back({"normal-card-" + suffix, drawNormalFront(piece, colour, fonts)});
+      const std::string suffix = std::string(piece.code) + "-" + std::to_string(colour) + ending;
+      frames.push_back({"classic-card-" + suffix, drawClassicFront(piece, name, colour, fonts)});
+      frames.push_back({"normal-card-" + suffix, drawNormalFront(piece, name, colour, fonts)});
     }
   }
-  frames.push_back({"card-back-0.png", drawBack({150, 30, 34, 255}, {232, 190, 96, 255}, {120, 20, 24, 255}, true)});
-  frames.push_back({"card-back-1.png", drawBack({22, 92, 120, 255}, {200, 230, 236, 255}, {14, 64, 88, 255}, false)});
-  frames.push_back({"card-hilight.png", drawHighlight()});
+  // The backs and the highlight carry no words; each language's sheet has its own copy
+  // so that every card of a table, face up or down, draws from one texture.
+  frames.push_back(
+      {"card-back-0" + ending, drawBack({150, 30, 34, 255}, {232, 190, 96, 255}, {120, 20, 24, 255}, true)});
+  frames.push_back(
+      {"card-back-1" + ending, drawBack({22, 92, 120, 255}, {200, 230, 236, 255}, {14, 64, 88, 255}, false)});
+  frames.push_back({"card-hilight" + ending, drawHighlight()});
   return frames;
 }
 

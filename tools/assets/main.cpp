@@ -65,10 +65,15 @@ int main(int argc, char** argv) {
     copyFont(args["--font-latin-bold"], fonts);
     copyFont(args["--font-cjk"], fonts);
 
-    // The cards get pack-0 to themselves: a table of cards draws from one texture.
-    const int cardSheets = assets::writeSheets(
-        assets::packPictures(assets::drawCardFrames({args["--font-latin-bold"], args["--font-cjk"]}), {}),
-        sheets.string());
+    // Each language's cards get a sheet to themselves (pack-0 Vietnamese, pack-1 English):
+    // a table draws all its cards, faces, backs and highlights, from one texture.
+    int cardSheets = 0;
+    for (const std::string& language : assets::cardLanguages()) {
+      const auto packed =
+          assets::packPictures(assets::drawCardFrames({args["--font-latin-bold"], args["--font-cjk"]}, language), {});
+      if (packed.size() != 1) return fail("the " + language + " cards need more than one sheet");
+      cardSheets += assets::writeSheets(packed, sheets.string(), cardSheets);
+    }
     std::vector<assets::NamedPicture> pictures = assets::drawUiFrames();
     for (auto& table : assets::drawTableFrames(args["--font-latin-bold"])) pictures.push_back(std::move(table));
     const assets::ShellFonts shellFonts{args["--font-latin"], args["--font-latin-bold"]};

@@ -30,6 +30,9 @@ constexpr float kFlight = 0.35f;
 const char* const kFont = "DejaVuSans.ttf";
 const char* const kBoldFont = "DejaVuSans-Bold.ttf";
 const char* const kPieceCodes[7] = {"C", "M", "P", "X", "T", "Si", "S"};
+// The card pictures are drawn once per language; the demo's own words are Vietnamese,
+// so its cards are the Vietnamese set (faces, backs and all from one sheet).
+const char* const kBackFrame = "card-back-0-vi.png";
 
 void playCardSound(const char* file, float lowPitch, float highPitch) {
   EffectParams params;
@@ -60,7 +63,7 @@ std::string DemoTable::frontFrame(int card) {
   // Card numbers as the rules count them: piece * 16 + copy * 4 + colour.
   const int piece = card / 16, colour = card % 4;
   return std::string(card % 3 == 0 ? "normal-card-" : "classic-card-") + kPieceCodes[piece] + "-" +
-         std::to_string(colour) + ".png";
+         std::to_string(colour) + "-vi.png";
 }
 
 bool DemoTable::init() {
@@ -116,7 +119,7 @@ void DemoTable::buildTable() {
     addChild(rim, -9);
   }
   for (int i = 0; i < 8; ++i) {  // the deck: a few backs, each a little higher
-    Sprite* back = Sprite::createWithSpriteFrameName("card-back-0.png");
+    Sprite* back = Sprite::createWithSpriteFrameName(kBackFrame);
     if (!back) continue;
     back->setScale(0.6f);
     back->setPosition(deckPosition_ + Vec2(i * 0.6f, i * 0.8f));
@@ -171,7 +174,7 @@ void DemoTable::deal() {
   for (int i = 0; i < kCardsPerHand * 4; ++i) {
     const int seatIndex = i % 4, slot = i / 4;
     const Seat& seat = seats_[seatIndex];
-    Sprite* card = Sprite::createWithSpriteFrameName("card-back-0.png");
+    Sprite* card = Sprite::createWithSpriteFrameName(kBackFrame);
     card->setScale(0.6f);
     card->setPosition(deckPosition_ + Vec2(5, 6));
     cardLayer_->addChild(card, i);

@@ -27,6 +27,7 @@ namespace s = uvo::setting;
 std::uint64_t getUserAvatar() { return uvo::get<s::AvatarIndex>(); }
 std::uint64_t getCardFrontStyle() { return uvo::get<s::CardFrontStyle>(); }
 std::uint64_t getCardBackStyle() { return uvo::get<s::CardBackStyle>(); }
+uvo::Language getLanguage() { return uvo::get<s::CurrentLanguage>(); }
 std::uint64_t getDifficulty() { return uvo::get<s::Difficulty>(); }
 void setDifficulty(std::uint64_t difficulty) { uvo::set<s::Difficulty>(difficulty); }
 bool isDebugMode() { return uvo::get<s::DebugMode>(); }

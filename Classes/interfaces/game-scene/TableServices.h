@@ -37,12 +37,15 @@ constexpr std::uint64_t GameInProgress = s::GameInProgress::id;
 constexpr std::uint64_t OddCardMarker = s::ShowOddCardMarker::id;
 constexpr std::uint64_t FairOpponents = s::FairOpponents::id;
 constexpr std::uint64_t DealtStake = s::DealtStake::id;
+constexpr std::uint64_t Language = s::CurrentLanguage::id;
 }  // namespace key
 
 std::uint64_t getCardFrontStyle();
 // The picture the person chose for their own plate (0 to 3).
 std::uint64_t getUserAvatar();
 std::uint64_t getCardBackStyle();
+// The language on screen (the card pictures carry words, so they follow it).
+uvo::Language getLanguage();
 std::uint64_t getDifficulty();
 void setDifficulty(std::uint64_t difficulty);
 bool isDebugMode();

@@ -1,10 +1,12 @@
 #include "Classes/interfaces/settings-scene/SettingsDialog.h"
 
+#include "Classes/common/CardPictures.h"
 #include "Classes/common/DialogLook.h"
 #include "Classes/common/LanguageSwitcher.h"
 #include "Classes/common/MultilingualText.h"
 #include "Classes/common/ScreenLoaders.h"
 #include "Classes/common/TextKeys.h"
+#include "Classes/common/WordedPictures.h"
 #include "Classes/services/ServiceLocator.h"
 #include "platform/scene/Scale9Sprite.h"
 #include "platform/ui/Button.h"
@@ -38,6 +40,11 @@ SettingsDialog::~SettingsDialog() = default;
 bool SettingsDialog::init() {
   if (!Dialog::init()) return false;
   addCommonLook(this);
+  // The card previews carry the piece's name: they change with the language.
+  followLanguage(this, [this](Language) {
+    updateChangeCardFrontStyleButton();
+    updateChangeCardBackStyleButton();
+  });
   return true;
 }
 
@@ -91,16 +98,17 @@ void SettingsDialog::updateChangeBackgroundButton(std::uint64_t index) {
 
 void SettingsDialog::updateChangeCardFrontStyleButton() {
   if (changeCardFrontStyleButton_ == nullptr) return;
-  const bool classic = uvo::get<setting::CardFrontStyle>() % 2 == 0;
-  changeCardFrontStyleButton_->loadTextureNormal(classic ? "classic-card-C-0.png" : "normal-card-C-0.png",
-                                                 platform::ui::Widget::TextureResType::Plist);
+  // The pictures carry the piece's name: the current language's, pressed or not.
+  loadNormalAndPressed(changeCardFrontStyleButton_,
+                       wordedFrameName(cardFrontPicture(0, 0, uvo::get<setting::CardFrontStyle>()),
+                                       LanguageSwitcher::getInstance()->getCurrentLanguage()));
 }
 
 void SettingsDialog::updateChangeCardBackStyleButton() {
   if (changeCardBackStyleButton_ == nullptr) return;
-  changeCardBackStyleButton_->loadTextureNormal(
-      "card-back-" + std::to_string(uvo::get<setting::CardBackStyle>()) + ".png",
-      platform::ui::Widget::TextureResType::Plist);
+  loadNormalAndPressed(changeCardBackStyleButton_,
+                       wordedFrameName(cardBackPicture(uvo::get<setting::CardBackStyle>()),
+                                       LanguageSwitcher::getInstance()->getCurrentLanguage()));
 }
 
 void SettingsDialog::updateToggleSoundButton() { updateToggleSoundButton(audio() && audio()->isSoundEffectEnabled()); }

@@ -1,6 +1,8 @@
 #include "Classes/interfaces/game-scene/nodes/CardSprite.h"
 
 #include "Classes/GameUtility.h"
+#include "Classes/common/CardPictures.h"
+#include "Classes/common/WordedPictures.h"
 #include "platform/actions/InstantActions.h"
 #include "platform/actions/IntervalActions.h"
 #include "platform/base/Ref.h"
@@ -10,7 +12,6 @@ namespace vesko {
 using namespace platform;
 
 namespace {
-const char* const kPieceCodes[7] = {"C", "M", "P", "X", "T", "Si", "S"};
 constexpr int kHighlightBobTag = 0x6b1;
 }  // namespace
 
@@ -30,9 +31,11 @@ bool CardSprite::init() {
   setCascadeOpacityEnabled(true);
   frontStyle_ = table::getCardFrontStyle();
   backStyle_ = table::getCardBackStyle();
+  language_ = table::getLanguage();
   settingsWatch_ = table::watchSettings([this](std::uint64_t id) {
     if (id == table::key::CardFrontStyle) updateCardFrontStyle();
     if (id == table::key::CardBackStyle) updateCardBackStyle();
+    if (id == table::key::Language) updateCardLanguage();
   });
   updateDisplay();
   return true;
@@ -49,10 +52,9 @@ std::string CardSprite::frameNameFor(const std::optional<engine::vesko::Card>& c
                                      std::uint64_t frontStyle, std::uint64_t backStyle) {
   if (card && state == FaceUp && card->getNumber() < 112) {
     const std::uint32_t n = card->getNumber();
-    return std::string(frontStyle == 0 ? "classic-card-" : "normal-card-") + kPieceCodes[n / 16] + "-" +
-           std::to_string(n % 4) + ".png";
+    return cardFrontPicture(n / 16, n % 4, frontStyle == 0 ? 0 : 1);
   }
-  return "card-back-" + std::to_string(backStyle) + ".png";
+  return cardBackPicture(backStyle);
 }
 
 void CardSprite::updateDisplay() { updateSpriteFrame(frameNameFor(getCard(), getState(), frontStyle_, backStyle_)); }
@@ -70,19 +72,31 @@ void CardSprite::updateCardBackStyle(std::uint64_t style) {
   updateDisplay();
 }
 
+void CardSprite::updateCardLanguage() {
+  const uvo::Language language = table::getLanguage();
+  if (language == language_) return;
+  language_ = language;
+  const std::string shown = frameName_;
+  frameName_.clear();
+  updateSpriteFrame(shown);
+  if (highlight_) highlight_->setSpriteFrame(wordedFrameName(kCardHighlightPicture, language_));
+}
+
 void CardSprite::updateSpriteFrame(const std::string& frameName) {
   if (frameName == frameName_) return;
   frameName_ = frameName;
   // Without sheets (headless tests) the sprite keeps a card's size, so layout still works.
-  if (!setSpriteFrame(frameName) && getContentSize().width == 0) setContentSize(Size(40, 100));
+  if (!setSpriteFrame(wordedFrameName(frameName, language_)) && getContentSize().width == 0)
+    setContentSize(Size(40, 100));
 }
 
 void CardSprite::onEnter() {
   Sprite::onEnter();
   updateCardFrontStyle();
   updateCardBackStyle();
+  updateCardLanguage();
   if (!highlight_) {
-    Sprite* glow = Sprite::createWithSpriteFrameName("card-hilight.png");
+    Sprite* glow = Sprite::createWithSpriteFrameName(wordedFrameName(kCardHighlightPicture, language_));
     if (!glow) glow = Sprite::create();
     highlight_ = glow;
     const Size size = getContentSize();
