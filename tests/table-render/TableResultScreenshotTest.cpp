@@ -57,7 +57,9 @@ class TableShots : public ::testing::Test {
     for (int n = 0;; ++n) {
       const std::string sheet = "pack-" + std::to_string(n) + ".plist";
       if (FileLayer::getInstance().fullPathForFilename(sheet).empty()) break;
-      SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet, "pack-" + std::to_string(n) + ".png");
+      // The texture file the sheet's metadata names, as the game loads it (an earlier
+      // test of this binary removed every frame and texture).
+      SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
     }
     settings_ = std::make_unique<MemorySettings>();
     vesko::LanguageSwitcher::getInstance()->clear();
