@@ -31,8 +31,10 @@ class LanguageFollower : public platform::Node, public MultilingualDelegate {
  public:
   static LanguageFollower* create() { return platform::createInitialised<LanguageFollower>(); }
   void follow(std::function<void(Language)> show) { show_ = std::move(show); }
+  // Only while it hangs from its owner: a follower the autorelease pool still holds
+  // may outlive it.
   void setText(const std::string&) override {
-    if (show_) show_(getLanguage());
+    if (show_ && getParent() != nullptr) show_(getLanguage());
   }
 
  private:

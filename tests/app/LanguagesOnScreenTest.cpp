@@ -361,6 +361,31 @@ TEST_F(ScreenWords, APictureWithWordsFollowsTheLanguageWhileShown) {
   }
 }
 
+// followLanguage: the owner hears of each later switch, through one follower however
+// often it is asked, and nothing once the owner is gone.
+TEST_F(ScreenWords, ALanguageFollowerTellsItsOwnerUntilTheOwnerIsGone) {
+  LanguageSwitcher* switcher = LanguageSwitcher::getInstance();
+  const std::size_t before = switcher->delegateCount();
+  std::vector<Language> heard;
+  platform::RefPtr<platform::Node> follower;
+  {
+    platform::RefPtr<platform::Node> owner(platform::Node::create());
+    vesko::followLanguage(owner.get(), [&heard](Language) { heard.push_back(Language::Vietnamese); });
+    vesko::followLanguage(owner.get(), [&heard](Language language) { heard.push_back(language); });
+    EXPECT_EQ(switcher->delegateCount(), before + 1) << "one follower per owner";
+    switcher->changeLanguage(Language::English);
+    switcher->changeLanguage(Language::Vietnamese);
+    EXPECT_EQ(heard, (std::vector<Language>{Language::English, Language::Vietnamese})) << "the second call's";
+    ASSERT_EQ(owner->getChildren().size(), 1u);
+    follower = owner->getChildren().front();  // held past its owner, as the autorelease pool may
+  }
+  platform::AutoreleasePool::getInstance().clear();
+  switcher->changeLanguage(Language::English);
+  EXPECT_EQ(heard.size(), 2u) << "an owner that is gone hears nothing";
+  follower = nullptr;
+  EXPECT_EQ(switcher->delegateCount(), before);
+}
+
 // Counts the sprites under `root` showing a card front of the face in the language.
 std::size_t cardFrontsShown(platform::Node* root, std::uint64_t face, Language language) {
   std::vector<platform::Sprite*> sprites;
