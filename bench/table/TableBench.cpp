@@ -11,9 +11,9 @@
 // one is; the frames from the scene's first step while the result panel is built, laid
 // out and fades in (1 s): the longest of the animating frames (goal at most 8 ms), and
 // apart from them the first frame, which reads the saved game and builds the panel.
-// BM_DealtTableBatches/en:0 and /en:1: the dealt table at rest in Vietnamese and in
-// English, headless: draw calls of one frame and how many textures its cards come from
-// (goal: one, so the cards of a table batch together).
+// BM_DealtTableBatches/gl:0|1/en:0|1: the dealt table at rest in Vietnamese and in
+// English, headless and on the GL backend: draw calls of one frame and how many
+// textures its cards come from (goal: one, so the cards of a table batch together).
 
 #include <benchmark/benchmark.h>
 
@@ -233,10 +233,15 @@ void collectCardTextures(const Node* node, std::set<const Texture2D*>& textures,
 }
 
 void BM_DealtTableBatches(benchmark::State& state) {
+  const bool gl = state.range(0) == 1;
   table_test::MemorySettings settings;
-  useHeadless();
+  if (gl && !useGl()) {
+    state.SkipWithError("no GL context");
+    return;
+  }
+  if (!gl) useHeadless();
   table_test::useTableResources();
-  uvo::set<uvo::setting::CurrentLanguage>(state.range(0) == 1 ? uvo::Language::English : uvo::Language::Vietnamese);
+  uvo::set<uvo::setting::CurrentLanguage>(state.range(1) == 1 ? uvo::Language::English : uvo::Language::Vietnamese);
   std::size_t drawCalls = 0, quads = 0, cardTextures = 0, cards = 0;
   for (auto _ : state) {
     openTable();
@@ -249,7 +254,11 @@ void BM_DealtTableBatches(benchmark::State& state) {
     cardTextures = textures.size();
     state.PauseTiming();
     closeTable();
-    useHeadless();
+    if (gl) {
+      useGl();
+    } else {
+      useHeadless();
+    }
     state.ResumeTiming();
   }
   state.counters["draw_calls"] = static_cast<double>(drawCalls);
@@ -260,7 +269,15 @@ void BM_DealtTableBatches(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DealtTableBatches)->Arg(0)->Arg(1)->ArgName("en")->Unit(benchmark::kMillisecond)->Iterations(2);
+// The headless rows first: a GL run leaves textures of its own behind.
+BENCHMARK(BM_DealtTableBatches)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->ArgNames({"gl", "en"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 BENCHMARK(BM_ResultPanelLongestFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_DealFrame)->Arg(0)->ArgName("gl")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_DealFrame)->Arg(1)->ArgName("gl")->Unit(benchmark::kMillisecond)->Iterations(5);
