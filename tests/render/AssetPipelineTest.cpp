@@ -224,15 +224,16 @@ TEST_F(CardNames, FitInsideTheFrameAndKeepMostOfTheirHeight) {
   const assets::TextPainter painter(VESKO_FONT_LATIN_BOLD);
   for (const std::string& language : assets::cardLanguages()) {
     for (int piece = 0; piece < 7; ++piece) {
-      for (int size : {34, 36}) {  // the classic face's and the normal face's
+      // The classic face's size and room, and the normal face's.
+      for (const auto& [size, room] : {std::pair{34, assets::kClassicNameRoom}, {36, assets::kNormalNameRoom}}) {
         const std::string name = assets::pieceName(piece, language);
         SCOPED_TRACE(name + " at " + std::to_string(size));
         const Canvas plain = painter.render(name, size, ink, 3, {28, 24, 22, 255});
-        const Canvas fitted = assets::drawCardName(VESKO_FONT_LATIN_BOLD, name, size, ink);
+        const Canvas fitted = assets::drawCardName(VESKO_FONT_LATIN_BOLD, name, size, room, ink);
         ASSERT_GT(fitted.width(), 0);
-        EXPECT_LE(fitted.width(), assets::kCardNameRoom);
+        EXPECT_LE(fitted.width(), room);
         EXPECT_GE(fitted.opaqueBounds().h, plain.opaqueBounds().h * 7 / 10) << "too small to read on a card";
-        if (plain.width() <= assets::kCardNameRoom) {
+        if (plain.width() <= room) {
           EXPECT_EQ(fitted.width(), plain.width());
           EXPECT_EQ(fitted.height(), plain.height());
         }

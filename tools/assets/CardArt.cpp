@@ -52,7 +52,7 @@ Canvas drawClassicFront(const Piece& piece, const std::string& name, int colour,
   card.fillCircle(w / 2, 96, 64, Rgba{48, 66, 104, 255});
   card.strokeCircle(w / 2, 96, 64, 7, ink);
   drawCentred(card, cjk.render(piece.character, 92, ink, 4, kInk), w / 2, 96);
-  drawCentred(card, drawCardName(fonts.latinBold, name, 34, ink), w / 2, 210);
+  drawCentred(card, drawCardName(fonts.latinBold, name, 34, kClassicNameRoom, ink), w / 2, 210);
 
   card.fillCircle(w / 2, 312, 42, Rgba{48, 66, 104, 255});
   card.strokeCircle(w / 2, 312, 42, 5, ink);
@@ -74,7 +74,7 @@ Canvas drawNormalFront(const Piece& piece, const std::string& name, int colour, 
   card.strokeRoundedRect(10, h - 32, w - 20, 22, 6, 2, kInk);
 
   drawCentred(card, cjk.render(piece.character, 112, ink, 5, kInk), w / 2, 128);
-  drawCentred(card, drawCardName(fonts.latinBold, name, 36, ink), w / 2, 238);
+  drawCentred(card, drawCardName(fonts.latinBold, name, 36, kNormalNameRoom, ink), w / 2, 238);
   drawCentred(card, cjk.render(piece.character, 54, ink, 3, kInk), w / 2, 318, true);
   return card;
 }
@@ -112,21 +112,21 @@ Canvas drawHighlight() {
 
 }  // namespace
 
-Canvas drawCardName(const std::string& font, const std::string& name, int size, Rgba ink) {
+Canvas drawCardName(const std::string& font, const std::string& name, int size, int room, Rgba ink) {
   // A slightly long name is narrowed (the letters keep their height, so it reads as
   // well); a longer one is drawn smaller too. Narrower than this and the letters stop
   // looking like the font's.
   constexpr float kNarrowest = 0.8f;
   const TextPainter painter(font);
   Canvas line = painter.render(name, size, ink, 3, kInk);
-  if (line.width() * kNarrowest > kCardNameRoom) {
+  if (line.width() * kNarrowest > room) {
     // Glyph widths do not scale exactly with the size: guess, then step down until it fits.
-    int smaller = static_cast<int>(size * kCardNameRoom / (line.width() * kNarrowest)) + 1;
+    int smaller = static_cast<int>(size * room / (line.width() * kNarrowest)) + 1;
     do {
       line = painter.render(name, smaller--, ink, 3, kInk);
-    } while (line.width() * kNarrowest > kCardNameRoom && smaller > 8);
+    } while (line.width() * kNarrowest > room && smaller > 8);
   }
-  return line.narrowedTo(kCardNameRoom);
+  return line.narrowedTo(room);
 }
 
 Rgba cardColour(int colour) {

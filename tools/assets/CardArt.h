@@ -27,12 +27,14 @@ struct CardFonts {
   std::string cjk;  // the piece characters
 };
 
-// The width a piece's name may take: inside the gold frame (9 px border, 4 px line)
-// with a few pixels to spare each side.
-constexpr int kCardNameRoom = kCardWidth - 2 * 18;
+// The widths a piece's name may take: on the classic face inside the gold frame (9 px
+// border, 4 px line), on the normal face inside the paper's rim, with a few pixels to
+// spare each side.
+constexpr int kClassicNameRoom = kCardWidth - 2 * 18;
+constexpr int kNormalNameRoom = kCardWidth - 2 * 12;
 // A name as a front prints it: at `size` pixels with a dark outline, or narrowed and
-// then smaller as far as needed to fit kCardNameRoom (English names are the longer).
-Canvas drawCardName(const std::string& font, const std::string& name, int size, Rgba ink);
+// then smaller as far as needed to fit `room` (English names are the longer).
+Canvas drawCardName(const std::string& font, const std::string& name, int size, int room, Rgba ink);
 
 // Colours of the four card colours, in colour-number order: green, red, white, yellow.
 Rgba cardColour(int colour);
