@@ -4,7 +4,7 @@
 #include "Classes/common/AppRateManager.h"
 #include "Classes/common/InfoDialog.h"
 #include "Classes/common/MoneyAdsDialog.h"
-#include "Classes/common/SimpleDialogs.h"
+#include "Classes/common/WaitingDialog.h"
 #include "Classes/common/TextKeys.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "Classes/interfaces/home-scene/HomeScene.h"

@@ -4,8 +4,11 @@
 #include "Classes/common/ExpandedMenu.h"
 #include "Classes/common/InfoDialog.h"
 #include "Classes/common/MoneyAdsDialog.h"
-#include "Classes/common/PromotionButton.h"
-#include "Classes/common/SimpleDialogs.h"
+#include "Classes/interfaces/home-scene/layer/PromotionButton.h"
+#include "Classes/WaitingSprite.h"
+#include "Classes/common/AppRateDialog.h"
+#include "Classes/interfaces/home-scene/layer/ExitDialog.h"
+#include "Classes/interfaces/home-scene/layer/NotifyDialog.h"
 #include "Classes/common/TutorialDialog.h"
 #include "Classes/interfaces/game-scene/GameScene.h"
 #include "Classes/interfaces/home-scene/HomeScene.h"
@@ -14,7 +17,7 @@
 #include "Classes/interfaces/home-scene/layer/MoneyDialog.h"
 #include "Classes/interfaces/settings-scene/SettingsDialog.h"
 #include "Classes/interfaces/template-screen/TemplateDialog.h"
-#include "platform/reader/SceneReader.h"
+#include "Classes/SceneUtils.h"
 #include "platform/scene/Scene.h"
 #include "uvo/data/SettingKeys.h"
 
@@ -28,10 +31,7 @@ std::function<platform::Node*()> opener(Open open) {
 }
 
 // A part of the table read on its own with the game scene's loaders.
-platform::Node* tablePart(const char* file) {
-  platform::RefPtr<platform::SceneReader> reader = platform::SceneReader::create(GameScene::createLoaderLibrary(false));
-  return reader->readNodeGraphFromFile(file);
-}
+platform::Node* tablePart(const char* file) { return screenReader().readNode(file); }
 
 }  // namespace
 

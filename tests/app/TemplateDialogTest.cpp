@@ -53,7 +53,8 @@ TEST_F(TemplateDialogTest, TheCloseButtonClicksReportsAndCloses) {
   EXPECT_FALSE(dialog->isRunning());
 }
 
-TEST_F(TemplateDialogTest, TheBackKeyClicksAndClosesWithoutAReport) {
+// Like every shell dialog: the back key is a press of its own, reported as "Back button".
+TEST_F(TemplateDialogTest, TheBackKeyClicksReportsAndCloses) {
   platform::RefPtr<TemplateDialog> dialog(TemplateDialog::openNode());
   ASSERT_NE(dialog.get(), nullptr);
   dialog->show();
@@ -61,7 +62,8 @@ TEST_F(TemplateDialogTest, TheBackKeyClicksAndClosesWithoutAReport) {
   journal_->clear();
   keyBack();
   settle();
-  EXPECT_EQ(journal_->lines(), std::vector<std::string>{vesko::playedEffectLine(vesko::SoundEffect::ButtonClick)});
+  EXPECT_EQ(journal_->lines(), (std::vector<std::string>{vesko::playedEffectLine(vesko::SoundEffect::ButtonClick),
+                                                         "analytics.trackEvent|Template dialog|Back button||-1"}));
   EXPECT_FALSE(dialog->isRunning());
 }
 

@@ -3,58 +3,28 @@
 #include "Classes/SceneUtils.h"
 #include "Classes/common/MultilingualText.h"
 #include "Classes/services/ServiceLocator.h"
-#include "uvo/loaders/SceneBinding.h"
 
 namespace vesko {
 
-TemplateDialog* TemplateDialog::create() {
-  auto* dialog = platform::createInitialised<TemplateDialog>();
-  if (dialog != nullptr) dialog->registerBackButtonListener();
-  return dialog;
-}
-
 TemplateDialog* TemplateDialog::openNode() {
-  platform::NodeLoaderLibrary* library = SceneUtils::sharedLoaders();
-  library->registerNodeLoader("TemplateDialog", SceneLoader<TemplateDialog>::loader());
-  return uvo::openNode<TemplateDialog>(kSceneFile, library);
+  return screenReader().add<TemplateDialog>("TemplateDialog").read<TemplateDialog>(kSceneFile);
 }
 
-TemplateDialog::~TemplateDialog() { unregisterListener(); }
+TemplateDialog* TemplateDialog::create() { return uvo::dialog::createDialog<TemplateDialog>(); }
 
-void TemplateDialog::onEnter() {
-  Dialog::onEnter();
-  ServiceLocator::getAnalytics()->trackScreen(kScreenName);
+const uvo::SceneBinding& TemplateDialog::sceneBinding() const {
+  using B = uvo::BindingOf<TemplateDialog>;
+  static const uvo::SceneBinding binding{
+      "TemplateDialog",
+      PLATFORM_HERE,
+      {B::member("titleLabel", &TemplateDialog::titleLabel_), B::member("closeButton", &TemplateDialog::closeButton_)},
+      {B::handler("onCloseButtonPressed", &TemplateDialog::onCloseButtonPressed)}};
+  return binding;
 }
 
-void TemplateDialog::onBackButtonPressed() {
-  if (AudioInterface* audio = ServiceLocator::getAudio()) audio->playSoundEffect(SoundEffect::ButtonClick);
-  hide();
-}
-
-void TemplateDialog::onCloseButtonPressed(platform::Ref*) {
+void TemplateDialog::onCloseButtonPressed() {
   reportButtonPress(kScreenName, "Close button");
   hide();
-}
-
-bool TemplateDialog::onAssignMember(platform::Ref* target, const std::string& memberName, platform::Node* node) {
-  if (target != this) return false;
-  if (uvo::bindMember(memberName, node, "titleLabel", titleLabel_, UVO_HERE)) return true;
-  if (uvo::bindMember(memberName, node, "closeButton", closeButton_, UVO_HERE)) return true;
-  return false;
-}
-
-platform::MenuItemCallback TemplateDialog::onResolveMenuItemSelector(platform::Ref* target,
-                                                                     const std::string& selectorName) {
-  if (target != this) return {};
-  if (auto callback = uvo::bindSelector(selectorName, "onCloseButtonPressed",
-                                        [this](platform::Ref* sender) { onCloseButtonPressed(sender); })) {
-    return callback;
-  }
-  return {};
-}
-
-void TemplateDialog::onNodeLoaded(platform::Node*, platform::NodeLoader*) {
-  uvo::requireMembers({{"titleLabel", titleLabel_ != nullptr}, {"closeButton", closeButton_ != nullptr}}, UVO_HERE);
 }
 
 }  // namespace vesko
