@@ -19,7 +19,7 @@
 namespace vesko {
 
 MoneyAdsDialog* MoneyAdsDialog::openNode() {
-  return screenReader().add<MoneyAdsDialog>("MoneyAdsDialog").read<MoneyAdsDialog>("common/MoneyAdsDialog");
+  return screenReader().add<MoneyAdsDialog>("MoneyAdsDialog").read<MoneyAdsDialog>(kSceneFile);
 }
 
 MoneyAdsDialog* MoneyAdsDialog::create() { return uvo::dialog::createDialog<MoneyAdsDialog>(); }

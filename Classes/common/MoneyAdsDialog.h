@@ -28,6 +28,7 @@ class MultilingualLabel;
 
 class MoneyAdsDialog : public CommonDialog, public uvo::dialog::BackButtonListener<MoneyAdsDialog> {
  public:
+  static constexpr const char* kSceneFile = "common/MoneyAdsDialog";
   static constexpr const char* kScreenName = "Money dialog";
   using VideoAdCallback = std::function<void(bool mayGoOn)>;
 

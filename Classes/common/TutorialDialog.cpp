@@ -11,7 +11,7 @@
 namespace vesko {
 
 TutorialDialog* TutorialDialog::openNode() {
-  return screenReader().add<TutorialDialog>("TutorialDialog").read<TutorialDialog>("common/TutorialDialog");
+  return screenReader().add<TutorialDialog>("TutorialDialog").read<TutorialDialog>(kSceneFile);
 }
 
 TutorialDialog* TutorialDialog::create() { return uvo::dialog::createDialog<TutorialDialog>(); }

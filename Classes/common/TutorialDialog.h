@@ -16,6 +16,7 @@ namespace vesko {
 
 class TutorialDialog : public CommonDialog, public uvo::dialog::BackButtonListener<TutorialDialog> {
  public:
+  static constexpr const char* kSceneFile = "common/TutorialDialog";
   static constexpr const char* kScreenName = "Tutorial dialog";
   static TutorialDialog* openNode();
   static TutorialDialog* create();

@@ -75,8 +75,9 @@ TEST_F(TemplateDialogTest, AMissingMemberIsReportedAndLoadingGoesOn) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->getTitleLabel(), nullptr);  // a plain text is not a multilingual label
   EXPECT_EQ(dialog->getCloseButton(), nullptr);
-  // The wrong kind at its binding, then both members still empty when loading ends.
-  EXPECT_EQ(log.count(platform::LogPriority::Error), 3u) << testing::PrintToString(log.messages());
+  // The wrong kind at its binding, then the three members still empty when loading ends.
+  EXPECT_EQ(log.count(platform::LogPriority::Error), 4u) << testing::PrintToString(log.messages());
+  EXPECT_TRUE(log.contains("scene file member \"textLabel\" is empty"));
   EXPECT_TRUE(log.contains("TemplateDialog.cpp function:onAssignMember"));
 }
 

@@ -11,6 +11,7 @@
 #include "Classes/common/InfoDialog.h"
 #include "Classes/common/MultilingualText.h"
 #include "Classes/common/TextKeys.h"
+#include "Classes/interfaces/ScreenRegistry.h"
 #include "Classes/SceneUtils.h"
 #include "Classes/common/WaitingDialog.h"
 #include "Classes/interfaces/home-scene/layer/ExitDialog.h"
@@ -183,9 +184,9 @@ bool HomeScene::openDialog(uvo::dialog::Dialog* dialog) {
 
 void HomeScene::openBettingOrMoney() {
   if (uvo::get<setting::Balance>(std::uint64_t{0}) >= kMinimumStake)
-    openDialog(BettingDialog::openNode(false));
+    openDialog(createScreenAs<uvo::dialog::Dialog>(BettingDialog::kSceneFile));
   else
-    openDialog(MoneyDialog::openNode());
+    openDialog(createScreenAs<uvo::dialog::Dialog>(MoneyDialog::kSceneFile));
 }
 
 void HomeScene::askToContinue() {
@@ -248,17 +249,17 @@ void HomeScene::onMoreGamesButtonPressed() {
 
 void HomeScene::onGiftBoxButtonPressed() {
   reportButtonPress(kScreenName, "Gift box button");
-  openDialog(DailyRewardDialog::openNode());
+  openDialog(createScreenAs<uvo::dialog::Dialog>(DailyRewardDialog::kSceneFile));
 }
 
 void HomeScene::onButtonTutorialPressed() {
   reportButtonPress(kScreenName, "Tutorial button");
-  openDialog(TutorialDialog::openNode());
+  openDialog(createScreenAs<uvo::dialog::Dialog>(TutorialDialog::kSceneFile));
 }
 
 void HomeScene::onSettingButtonPressed() {
   reportButtonPress(kScreenName, "Setting button");
-  openDialog(SettingsDialog::openNode());
+  openDialog(createScreenAs<uvo::dialog::Dialog>(SettingsDialog::kSceneFile));
 }
 
 void HomeScene::onMenuButtonPressed() {
@@ -276,7 +277,7 @@ void HomeScene::onBackButtonPressed() {
     expandedMenu_->hideMenu();
     return;
   }
-  openDialog(ExitDialog::openNode());
+  openDialog(createScreenAs<uvo::dialog::Dialog>(ExitDialog::kSceneFile));
 }
 
 const uvo::SceneBinding& HomeScene::sceneBinding() const {

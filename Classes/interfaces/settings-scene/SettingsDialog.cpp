@@ -26,7 +26,7 @@ AudioInterface* audio() { return ServiceLocator::getAudio(); }
 }  // namespace
 
 SettingsDialog* SettingsDialog::openNode() {
-  return screenReader().add<SettingsDialog>("SettingsDialog").read<SettingsDialog>("settings-dialog/SettingsDialog");
+  return screenReader().add<SettingsDialog>("SettingsDialog").read<SettingsDialog>(kSceneFile);
 }
 
 SettingsDialog* SettingsDialog::create() { return uvo::dialog::createDialog<SettingsDialog>(); }

@@ -25,6 +25,7 @@ class MultilingualLabel;
 
 class SettingsDialog : public CommonDialog, public uvo::dialog::BackButtonListener<SettingsDialog> {
  public:
+  static constexpr const char* kSceneFile = "settings-dialog/SettingsDialog";
   static constexpr const char* kScreenName = "Settings dialog";
   static constexpr std::size_t kAvatarCount = 4;
 

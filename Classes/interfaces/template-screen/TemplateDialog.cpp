@@ -17,7 +17,8 @@ const uvo::SceneBinding& TemplateDialog::sceneBinding() const {
   static const uvo::SceneBinding binding{
       "TemplateDialog",
       PLATFORM_HERE,
-      {B::member("titleLabel", &TemplateDialog::titleLabel_), B::member("closeButton", &TemplateDialog::closeButton_)},
+      {B::member("titleLabel", &TemplateDialog::titleLabel_), B::member("textLabel", &TemplateDialog::textLabel_),
+       B::member("closeButton", &TemplateDialog::closeButton_)},
       {B::handler("onCloseButtonPressed", &TemplateDialog::onCloseButtonPressed)}};
   return binding;
 }

@@ -4,9 +4,9 @@
 // title ribbon, close X), built from "template-screen/TemplateDialog".
 // - openNode() reads the file with screenReader() plus this class; a missing file or
 //   a root of another class gives null.
-// - Members (target "root"): "titleLabel" (MultilingualLabel), "closeButton"
-//   (MultilingualButton); each one missing or of the wrong kind is reported naming it, and loading
-//   goes on.
+// - Members (target "root"): "titleLabel" and "textLabel" (MultilingualLabel; a
+//   screen gives the text its arguments with setKey), "closeButton" (MultilingualButton); each one missing or of the
+//   wrong kind is reported naming it, and loading goes on.
 // - Selector "onCloseButtonPressed": the click sound, the analytics event
 //   ("Template dialog", "Close button"), then hide().
 // - Back key: the click sound, the event ("Template dialog", "Back button"), then
@@ -32,6 +32,7 @@ class TemplateDialog : public CommonDialog, public uvo::dialog::BackButtonListen
   void onBackButtonPressed() override { closeByBackKey(); }
 
   MultilingualLabel* getTitleLabel() const { return titleLabel_; }
+  MultilingualLabel* getTextLabel() const { return textLabel_; }
   MultilingualButton* getCloseButton() const { return closeButton_; }
 
  protected:
@@ -40,6 +41,7 @@ class TemplateDialog : public CommonDialog, public uvo::dialog::BackButtonListen
 
  private:
   MultilingualLabel* titleLabel_ = nullptr;  // children, kept by the tree
+  MultilingualLabel* textLabel_ = nullptr;
   MultilingualButton* closeButton_ = nullptr;
 };
 

@@ -15,7 +15,7 @@
 
 namespace vesko {
 BettingDialog* BettingDialog::openNode(bool fromTable) {
-  return screenReader().add<BettingDialog>("BettingDialog", fromTable).read<BettingDialog>("common/BettingDialog");
+  return screenReader().add<BettingDialog>("BettingDialog", fromTable).read<BettingDialog>(kSceneFile);
 }
 
 BettingDialog* BettingDialog::create(bool fromTable) {

@@ -25,6 +25,7 @@ namespace vesko {
 
 class BettingDialog : public CommonDialog, public uvo::dialog::BackButtonListener<BettingDialog> {
  public:
+  static constexpr const char* kSceneFile = "common/BettingDialog";
   static constexpr const char* kScreenName = "Betting dialog";
   // `fromTable`: opened by the table's betting button (kept; it behaves the same).
   static BettingDialog* openNode(bool fromTable);

@@ -42,7 +42,7 @@ bool DailyRewardManager::tryShow() {
 }
 
 DailyRewardDialog* DailyRewardDialog::openNode() {
-  return screenReader().add<DailyRewardDialog>("DailyRewardDialog").read<DailyRewardDialog>("common/DailyRewardDialog");
+  return screenReader().add<DailyRewardDialog>("DailyRewardDialog").read<DailyRewardDialog>(kSceneFile);
 }
 
 DailyRewardDialog* DailyRewardDialog::create() {

@@ -40,6 +40,7 @@ class DailyRewardManager {
 
 class DailyRewardDialog : public CommonDialog, public uvo::dialog::BackButtonListener<DailyRewardDialog> {
  public:
+  static constexpr const char* kSceneFile = "common/DailyRewardDialog";
   static constexpr const char* kScreenName = "Daily reward dialog";
   static constexpr const char* kTickerKey = "daily_reward_countdown";
 

@@ -15,7 +15,7 @@
 namespace vesko {
 
 MoneyDialog* MoneyDialog::openNode() {
-  return screenReader().add<MoneyDialog>("MoneyDialog").read<MoneyDialog>("common/MoneyDialog");
+  return screenReader().add<MoneyDialog>("MoneyDialog").read<MoneyDialog>(kSceneFile);
 }
 
 MoneyDialog* MoneyDialog::create() { return uvo::dialog::createDialog<MoneyDialog>(); }

@@ -16,6 +16,7 @@ namespace vesko {
 
 class MoneyDialog : public CommonDialog, public uvo::dialog::BackButtonListener<MoneyDialog> {
  public:
+  static constexpr const char* kSceneFile = "common/MoneyDialog";
   static constexpr const char* kScreenName = "Money dialog";
   static constexpr std::int64_t kFreeChips = 1000000;
   static constexpr std::int64_t kVideoChips = 2000000;  // more than free: worth watching
