@@ -262,6 +262,14 @@ void HomeScene::onSettingButtonPressed() {
   openDialog(createScreenAs<uvo::dialog::Dialog>(SettingsDialog::kSceneFile));
 }
 
+void HomeScene::onOpenScreenPressed(platform::Ref* sender) {
+  auto* button = dynamic_cast<platform::Node*>(sender);
+  const std::string id = button ? button->getName() : std::string();
+  reportButtonPress(kScreenName, id + " button");
+  if (expandedMenu_ && expandedMenu_->isShowed()) expandedMenu_->hideMenu();
+  openDialog(createScreenAs<uvo::dialog::Dialog>(id));
+}
+
 void HomeScene::onMenuButtonPressed() {
   reportButtonPress(kScreenName, "Menu button");
   if (expandedMenu_ == nullptr) return;
@@ -298,6 +306,7 @@ const uvo::SceneBinding& HomeScene::sceneBinding() const {
        B::handler("onButtonTutorialPressed", &HomeScene::onButtonTutorialPressed),
        B::handler("onSettingButtonPressed", &HomeScene::onSettingButtonPressed),
        B::handler("onMenuButtonPressed", &HomeScene::onMenuButtonPressed),
+       B::handler("onOpenScreenPressed", &HomeScene::onOpenScreenPressed),
        B::handler("onButtonSettingsPressed",
                   [](HomeScene& home) {
                     if (home.expandedMenu_) home.expandedMenu_->onButtonSettingsPressed();

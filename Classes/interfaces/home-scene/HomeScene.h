@@ -78,6 +78,10 @@ class HomeScene : public platform::ui::Widget,
   void onButtonTutorialPressed();
   void onSettingButtonPressed();
   void onMenuButtonPressed();
+  // A button whose selector is "onOpenScreenPressed" opens the screen its name is the id
+  // of (the registry's scene file, e.g. "common/StatisticsDialog"): a new screen is
+  // reached from home by a button in the scene file alone.
+  void onOpenScreenPressed(platform::Ref* sender);
   void onBackButtonPressed() override;
 
   platform::ui::Text* getMoneyLabel() const { return moneyLabel_; }

@@ -1,8 +1,6 @@
 #include "Classes/interfaces/template-screen/TemplateDialog.h"
 
 #include "Classes/SceneUtils.h"
-#include "Classes/common/MultilingualText.h"
-#include "Classes/services/ServiceLocator.h"
 
 namespace vesko {
 
@@ -10,22 +8,16 @@ TemplateDialog* TemplateDialog::openNode() {
   return screenReader().add<TemplateDialog>("TemplateDialog").read<TemplateDialog>(kSceneFile);
 }
 
-TemplateDialog* TemplateDialog::create() { return uvo::dialog::createDialog<TemplateDialog>(); }
-
-const uvo::SceneBinding& TemplateDialog::sceneBinding() const {
-  using B = uvo::BindingOf<TemplateDialog>;
-  static const uvo::SceneBinding binding{
-      "TemplateDialog",
-      PLATFORM_HERE,
-      {B::member("titleLabel", &TemplateDialog::titleLabel_), B::member("textLabel", &TemplateDialog::textLabel_),
-       B::member("closeButton", &TemplateDialog::closeButton_)},
-      {B::handler("onCloseButtonPressed", &TemplateDialog::onCloseButtonPressed)}};
-  return binding;
+TemplateDialog* TemplateDialog::create() {
+  return uvo::dialog::createDialogWith<TemplateDialog>(
+      [](TemplateDialog& dialog) { return dialog.initWithScreenName(kScreenName); });
 }
 
-void TemplateDialog::onCloseButtonPressed() {
-  reportButtonPress(kScreenName, "Close button");
-  hide();
+// The panel's rows; a screen of its own adds members and handlers here, e.g.
+// uvo::joined(panelMembers(), {B::member("amountLabel", &MyDialog::amountLabel_)}).
+const uvo::SceneBinding& TemplateDialog::sceneBinding() const {
+  static const uvo::SceneBinding binding{"TemplateDialog", PLATFORM_HERE, panelMembers(), panelHandlers()};
+  return binding;
 }
 
 }  // namespace vesko

@@ -76,8 +76,9 @@ struct SceneBinding {
 };
 
 // The rows of a base class followed by a derived class's own.
-inline std::vector<MemberRow> joined(std::vector<MemberRow> first, std::vector<MemberRow> more) {
-  for (MemberRow& row : more) first.push_back(std::move(row));
+template <class Row>
+std::vector<Row> joined(std::vector<Row> first, std::vector<Row> more) {
+  for (Row& row : more) first.push_back(std::move(row));
   return first;
 }
 
