@@ -3,7 +3,10 @@
 #include "Classes/common/AppRateManager.h"
 #include "Classes/common/ExpandedMenu.h"
 #include "Classes/common/InfoDialog.h"
+#include "Classes/Money.h"
 #include "Classes/common/MoneyAdsDialog.h"
+#include "Classes/common/PanelDialog.h"
+#include "uvo/data/SettingKeys.h"
 #include "Classes/interfaces/home-scene/layer/PromotionButton.h"
 #include "Classes/WaitingSprite.h"
 #include "Classes/common/AppRateDialog.h"
@@ -60,6 +63,13 @@ const std::vector<ScreenEntry>& screenRegistry() {
        opener([] { return NotifyDialog::openNode(); })},
       {PromotionButton::kSceneFile, "", Kind::Node, BackKey::Ignored,
        opener([] { return PromotionButton::createNode("Vesko", "", AppEvent{}); })},
+      // What the player did: games played to their end, won, and the chips won.
+      {"common/StatisticsDialog", "Statistics dialog", Kind::Dialog, BackKey::Closes, opener([] {
+         return PanelDialog::openNode(
+             "common/StatisticsDialog", "Statistics dialog",
+             {std::to_string(uvo::get<uvo::setting::GamesPlayed>()), std::to_string(uvo::get<uvo::setting::GamesWon>()),
+              formatMoney(static_cast<std::int64_t>(uvo::get<uvo::setting::ChipsWon>()), false)});
+       })},
       {TutorialDialog::kSceneFile, TutorialDialog::kScreenName, Kind::Dialog, BackKey::Closes,
        opener([] { return TutorialDialog::openNode(); })},
       {WaitingSprite::kSceneFile, "", Kind::Node, BackKey::Ignored, opener([] { return WaitingSprite::createNode(); })},
