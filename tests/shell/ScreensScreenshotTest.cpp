@@ -192,6 +192,8 @@ TEST_P(ScreensOnScreen, EveryScreenIsDrawnWithItsTitle) {
   dialogScreen(
       "template", [] { vesko::openScreen(vesko::TemplateDialog::kSceneFile); }, "template_screen_title");
   dialogScreen(
+      "statistics", [] { vesko::openScreen("common/StatisticsDialog"); }, "statistics_dialog_title");
+  dialogScreen(
       "settings", [&] { press(home->getSettingButton()); }, "settings_dialog_title");
   dialogScreen(
       "information", [] { vesko::showNotice("received_money_with_amount", {"100K"}); }, "info_dialog_title");
