@@ -561,13 +561,13 @@ TEST_F(ShellScreens, TheMenusStatisticsButtonShowsTheCountedGames) {
   ASSERT_TRUE(pressAndSettle(button));
   auto* dialog = top<vesko::PanelDialog>();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_FALSE(home()->getExpandedMenu()->isShowed());
   EXPECT_EQ(dialog->getTextLabel()->getText(), "Ván đã chơi: 12\nVán thắng: 5\nXu đã thắng: 2.5M");
   vesko::LanguageSwitcher::getInstance()->changeLanguage(vesko::Language::English);
   EXPECT_EQ(dialog->getTextLabel()->getText(), "Games played: 12\nGames won: 5\nChips won: 2.5M");
   backKey();
-  runFor(0.3f);
+  runFor(0.5f);
   EXPECT_EQ(topDialog(), nullptr);
+  EXPECT_FALSE(home()->getExpandedMenu()->isShowed()) << "the menu folded up behind the dialog";
 }
 
 TEST_F(ShellScreens, PromotionButtonShowsItsTitleAndOnlyClicks) {

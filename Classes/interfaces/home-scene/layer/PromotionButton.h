@@ -31,7 +31,6 @@ class PromotionButton : public platform::ui::Widget, public uvo::SceneBound {
   const AppEvent& getPromotion() const { return promotion_; }
   platform::ui::Text* getTitleText() const { return textTitle_; }
 
-
  protected:
   const uvo::SceneBinding& sceneBinding() const override;
   void onSceneLoaded() override;
