@@ -18,7 +18,7 @@ engine::core::Transformation worldTransformation(const Node* node) {
 void transformNode(Node* node, const engine::core::Transformation& t, float duration) {
   Node* parent = node->getParent();
   if (!parent) {
-    platform::reportAssertion("Classes/GameUtility", "transformNode", 83);
+    platform::reportAssertion(PLATFORM_HERE);
     return;
   }
   const platform::Vec2 position = parent->convertToNodeSpace({t.getWorldPositionX(), t.getWorldPositionY()});

@@ -1,30 +1,25 @@
 #pragma once
+// Reading the game's scene files. screenReader() is the one map of class names the
+// files use to the game's classes (the shell's widgets and the table's parts); a
+// screen adds its own root class with the arguments it is made with and reads:
+//
+//   SettingsDialog* dialog = screenReader().add<SettingsDialog>("SettingsDialog")
+//                                .read<SettingsDialog>(kSceneFile);
 
 #include <string>
 
-#include "platform/base/RefPtr.h"
-#include "platform/reader/NodeLoaderLibrary.h"
 #include "platform/scene/Scene.h"
-#include "uvo/loaders/GenericLoader.h"
-#include "uvo/loaders/SceneOpening.h"
+#include "uvo/loaders/ScreenReader.h"
 
 namespace vesko {
 
-// The loader of one of the game's classes, its base chosen by the class's kind
-// (button, text, widget, sprite or plain node).
-template <class T>
-using SceneLoader = uvo::SceneLoaderFor<T>;
+// A fresh reading with the toolkit's loaders and every shared class of the game.
+uvo::ScreenReader screenReader();
 
-// Opens scene files with the loaders every screen may use: the toolkit's, the
-// multilingual label and button, "AdsBackground", "SoundButton" and "MusicButton".
-// A screen with classes of its own builds a library with sharedLoaders() first.
+// The file's root over screenReader(), for files whose root is a shared class.
 class SceneUtils {
  public:
   static SceneUtils* getInstance();
-
-  // A fresh library with the shared loaders, for a screen to add its own to.
-  static platform::NodeLoaderLibrary* sharedLoaders();
-
   // The file's root in a new scene (root tag uvo::kSceneRootTag); null when it fails.
   platform::Scene* openScene(const std::string& file);
   // The file's root; null when it fails.
@@ -32,8 +27,6 @@ class SceneUtils {
 
  private:
   SceneUtils() = default;
-  platform::RefPtr<platform::NodeLoaderLibrary> library_;
-  platform::NodeLoaderLibrary* library();
 };
 
 }  // namespace vesko

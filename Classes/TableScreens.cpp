@@ -4,9 +4,10 @@
 #include "Classes/common/AppRateManager.h"
 #include "Classes/common/InfoDialog.h"
 #include "Classes/common/MoneyAdsDialog.h"
-#include "Classes/common/SimpleDialogs.h"
+#include "Classes/common/WaitingDialog.h"
 #include "Classes/common/TextKeys.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
+#include "Classes/interfaces/ScreenRegistry.h"
 #include "Classes/interfaces/home-scene/HomeScene.h"
 #include "Classes/interfaces/home-scene/layer/BettingDialog.h"
 #include "Classes/interfaces/settings-scene/SettingsDialog.h"
@@ -16,9 +17,7 @@ namespace vesko {
 
 void installTableScreens() {
   table::Screens& screens = table::screens();
-  screens.openSettings = [] {
-    if (SettingsDialog* dialog = SettingsDialog::openNode()) dialog->show(uvo::dialog::Dialog::TopLevel);
-  };
+  screens.openSettings = [] { openScreen(SettingsDialog::kSceneFile); };
   screens.openBetting = [] {
     if (BettingDialog* dialog = BettingDialog::openNode(true)) dialog->show(uvo::dialog::Dialog::TopLevel);
   };

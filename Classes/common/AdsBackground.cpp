@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/scene/Sprite.h"
-#include "uvo/loaders/SceneBinding.h"
 
 namespace vesko {
 
@@ -29,13 +28,16 @@ void AdsBackground::setContentSize(const platform::Size& size) {
   }
 }
 
-bool AdsBackground::onAssignMember(platform::Ref* target, const std::string& memberName, platform::Node* node) {
-  if (target != this) return false;
-  if (uvo::bindMember(memberName, node, "backgroundSprite", backgroundSprite_, UVO_HERE)) return true;
-  if (uvo::bindMember(memberName, node, "textSprite", textSprite_, UVO_HERE)) return true;
-  return false;
+const uvo::SceneBinding& AdsBackground::sceneBinding() const {
+  using B = uvo::BindingOf<AdsBackground>;
+  static const uvo::SceneBinding binding{"AdsBackground",
+                                         PLATFORM_HERE,
+                                         {B::member("backgroundSprite", &AdsBackground::backgroundSprite_),
+                                          B::member("textSprite", &AdsBackground::textSprite_)},
+                                         {}};
+  return binding;
 }
 
-void AdsBackground::onNodeLoaded(platform::Node*, platform::NodeLoader*) { setContentSize(getContentSize()); }
+void AdsBackground::onSceneLoaded() { setContentSize(getContentSize()); }
 
 }  // namespace vesko

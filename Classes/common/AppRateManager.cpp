@@ -3,7 +3,7 @@
 #include "Classes/StoreAddresses.h"
 #include "Classes/WallClock.h"
 #include "Classes/common/AppRateRules.h"
-#include "Classes/common/SimpleDialogs.h"
+#include "Classes/common/AppRateDialog.h"
 #include "Classes/services/PlatformAgent.h"
 #include "platform/base/Log.h"
 
@@ -16,7 +16,7 @@ AppRateManager& AppRateManager::getInstance() {
 
 void AppRateManager::initialize() {
   if (initialized_) {
-    platform::reportAssertion("Classes/common/AppRateManager", "initialize", __LINE__);
+    platform::reportAssertion(PLATFORM_HERE);
     return;
   }
   initialized_ = true;
@@ -32,7 +32,7 @@ void AppRateManager::initialize() {
 }
 
 bool AppRateManager::canShow() const {
-  if (!initialized_) platform::reportAssertion("Classes/common/AppRateManager", "canShow", __LINE__);
+  if (!initialized_) platform::reportAssertion(PLATFORM_HERE);
   return isRatePromptDue(uvo::get<uvo::setting::AppRateAnswer>(), uvo::get<uvo::setting::LaunchesSinceVersion>(),
                          nowInSeconds(), uvo::get<uvo::setting::VersionFirstSeenTime>());
 }

@@ -2,7 +2,7 @@
 
 #include "Classes/StoreAddresses.h"
 #include "Classes/ads/AdsManager.h"
-#include "Classes/common/ScreenLoaders.h"
+#include "Classes/SceneUtils.h"
 #include "Classes/interfaces/settings-scene/SettingsDialog.h"
 #include "Classes/services/ServiceLocator.h"
 #include "platform/actions/InstantActions.h"
@@ -16,11 +16,7 @@ namespace vesko {
 
 ExpandedMenu* ExpandedMenu::create() { return platform::createInitialised<ExpandedMenu>(); }
 
-ExpandedMenu* ExpandedMenu::createNode() {
-  ScreenLoaders loaders;
-  loaders.add("ExpandedMenu", [] { return create(); });
-  return loaders.read<ExpandedMenu>("common/ExpandedMenu");
-}
+ExpandedMenu* ExpandedMenu::createNode() { return screenReader().read<ExpandedMenu>("common/ExpandedMenu"); }
 
 ExpandedMenu::~ExpandedMenu() = default;
 
@@ -104,10 +100,16 @@ void ExpandedMenu::onButtonMoreGamesPressed() {
   hideMenu();
 }
 
-platform::MenuItemCallback ExpandedMenu::onResolveMenuItemSelector(platform::Ref* target, const std::string& name) {
-  return resolveSelector(name, {{"onButtonSettingsPressed", [this] { onButtonSettingsPressed(); }},
-                                {"onButtonRatingPressed", [this] { onButtonRatingPressed(); }},
-                                {"onButtonMoreGamesPressed", [this] { onButtonMoreGamesPressed(); }}});
+const uvo::SceneBinding& ExpandedMenu::sceneBinding() const {
+  using B = uvo::BindingOf<ExpandedMenu>;
+  static const uvo::SceneBinding binding{
+      "ExpandedMenu",
+      PLATFORM_HERE,
+      {},
+      {B::handler("onButtonSettingsPressed", &ExpandedMenu::onButtonSettingsPressed),
+       B::handler("onButtonRatingPressed", &ExpandedMenu::onButtonRatingPressed),
+       B::handler("onButtonMoreGamesPressed", &ExpandedMenu::onButtonMoreGamesPressed)}};
+  return binding;
 }
 
 }  // namespace vesko

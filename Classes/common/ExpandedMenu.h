@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Classes/common/SceneBinding.h"
+#include "uvo/loaders/ScreenBinding.h"
 #include "platform/ui/Widget.h"
 
 namespace platform {
@@ -15,7 +15,7 @@ class EventListenerTouchOneByOne;
 
 namespace vesko {
 
-class ExpandedMenu : public platform::ui::Widget, public platform::SelectorResolverProtocol {
+class ExpandedMenu : public platform::ui::Widget, public uvo::SceneBound {
  public:
   static constexpr const char* kScreenName = "Expanded menu";
   static constexpr float kFoldSeconds = 0.1f;
@@ -38,7 +38,8 @@ class ExpandedMenu : public platform::ui::Widget, public platform::SelectorResol
   void onButtonRatingPressed();
   void onButtonMoreGamesPressed();
 
-  platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref* target, const std::string& name) override;
+ protected:
+  const uvo::SceneBinding& sceneBinding() const override;
 
  private:
   bool shown_ = false;

@@ -4,27 +4,31 @@
 
 #include "Classes/common/DialogLook.h"
 #include "Classes/common/MultilingualText.h"
-#include "Classes/common/ScreenLoaders.h"
+#include "Classes/SceneUtils.h"
 #include "Classes/services/ServiceLocator.h"
 #include "platform/scene/Scale9Sprite.h"
 #include "platform/ui/Button.h"
 
 namespace vesko {
 
-InfoDialog* InfoDialog::openNodeFrom(const std::string& file, InfoDialog* (*make)()) {
-  ScreenLoaders loaders;
-  loaders.add("InfoDialog", [make] { return make(); });
-  loaders.add("InfoMiniDialog", [make] { return make(); });
-  return loaders.read<InfoDialog>(file);
-}
-
 InfoDialog* InfoDialog::openNode() {
-  return openNodeFrom("common/InfoDialog", [] { return create(); });
+  return screenReader().add<InfoDialog>("InfoDialog").read<InfoDialog>("common/InfoDialog");
 }
 
-InfoDialog* InfoDialog::create() { return createDialog<InfoDialog>(); }
+InfoDialog* InfoDialog::create() { return uvo::dialog::createDialog<InfoDialog>(); }
 
-InfoDialog::~InfoDialog() = default;
+const uvo::SceneBinding& InfoDialog::sceneBinding() const {
+  using B = uvo::BindingOf<InfoDialog>;
+  static const uvo::SceneBinding binding{
+      "InfoDialog",
+      PLATFORM_HERE,
+      {B::member("leftButton", &InfoDialog::leftButton_), B::member("rightButton", &InfoDialog::rightButton_),
+       B::member("leftLabel", &InfoDialog::leftLabel_), B::member("rightLabel", &InfoDialog::rightLabel_),
+       B::member("descriptionLabel", &InfoDialog::descriptionLabel_)},
+      {B::handler("onLeftButtonPressed", &InfoDialog::onLeftButtonPressed),
+       B::handler("onRightButtonPressed", &InfoDialog::onRightButtonPressed)}};
+  return binding;
+}
 
 bool InfoDialog::init() {
   if (!Dialog::init()) return false;
@@ -51,7 +55,7 @@ void InfoDialog::addButton(const std::string& key, Callback callback) {
 
 void InfoDialog::addButton(const std::string& key, Callback callback, ButtonRole role) {
   if (buttonCount_ >= callbacks_.size()) {
-    platform::reportAssertion("Classes/common/InfoDialog", "addButton", __LINE__);
+    platform::reportAssertion(PLATFORM_HERE);
     throw std::out_of_range("array::at");
   }
   if (!callback) callback = [this] { hide(); };
@@ -87,33 +91,11 @@ void InfoDialog::onButtonPressed(std::size_t index) {
   }
 }
 
-void InfoDialog::onBackButtonPressed() {
-  reportButtonPress(kScreenName, "Back button");
-  hide();
-}
-
-bool InfoDialog::onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) {
-  if (target != this) return false;
-  constexpr const char* kFile = "Classes/common/InfoDialog";
-  if (name == "leftButton") return takeMember(node, leftButton_, kFile, __LINE__);
-  if (name == "rightButton") return takeMember(node, rightButton_, kFile, __LINE__);
-  if (name == "leftLabel") return takeMember(node, leftLabel_, kFile, __LINE__);
-  if (name == "rightLabel") return takeMember(node, rightLabel_, kFile, __LINE__);
-  if (name == "descriptionLabel") return takeMember(node, descriptionLabel_, kFile, __LINE__);
-  return false;
-}
-
-platform::MenuItemCallback InfoDialog::onResolveMenuItemSelector(platform::Ref* target, const std::string& name) {
-  if (target != this) return {};
-  return resolveSelector(name, {{"onLeftButtonPressed", [this] { onLeftButtonPressed(); }},
-                                {"onRightButtonPressed", [this] { onRightButtonPressed(); }}});
-}
-
 InfoMiniDialog* InfoMiniDialog::openNode() {
-  return static_cast<InfoMiniDialog*>(openNodeFrom("common/InfoMiniDialog", [] -> InfoDialog* { return create(); }));
+  return screenReader().add<InfoMiniDialog>("InfoMiniDialog").read<InfoMiniDialog>("common/InfoMiniDialog");
 }
 
-InfoMiniDialog* InfoMiniDialog::create() { return createDialog<InfoMiniDialog>(); }
+InfoMiniDialog* InfoMiniDialog::create() { return uvo::dialog::createDialog<InfoMiniDialog>(); }
 
 InfoDialog* showNotice(const std::string& key, const std::vector<std::string>& arguments, unsigned level, bool mini) {
   InfoDialog* dialog = mini ? InfoMiniDialog::openNode() : InfoDialog::openNode();

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Classes/common/DialogLook.h"
-#include "Classes/common/SceneBinding.h"
+#include "Classes/common/CommonDialog.h"
 #include "uvo/dialog/BackButtonListener.h"
 #include "platform/ui/Button.h"
 #include "uvo/dialog/Dialog.h"
@@ -19,17 +19,13 @@ namespace vesko {
 
 class MultilingualLabel;
 
-class InfoDialog : public uvo::dialog::Dialog,
-                   public uvo::dialog::BackButtonListener<InfoDialog>,
-                   public platform::MemberAssignerProtocol,
-                   public platform::SelectorResolverProtocol {
+class InfoDialog : public CommonDialog, public uvo::dialog::BackButtonListener<InfoDialog> {
  public:
   using Callback = std::function<void()>;
   static constexpr const char* kScreenName = "Info dialog";
 
   static InfoDialog* openNode();
   static InfoDialog* create();
-  ~InfoDialog() override;
   bool init() override;
 
   void setContent(const std::string& key);
@@ -44,17 +40,16 @@ class InfoDialog : public uvo::dialog::Dialog,
 
   void onLeftButtonPressed() { onButtonPressed(0); }
   void onRightButtonPressed() { onButtonPressed(1); }
-  void onBackButtonPressed() override;
-
-  bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
-  platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref* target, const std::string& name) override;
+  void onBackButtonPressed() override { closeByBackKey(); }
 
   platform::ui::Button* getLeftButton() const { return leftButton_; }
   platform::ui::Button* getRightButton() const { return rightButton_; }
   MultilingualLabel* getDescriptionLabel() const { return descriptionLabel_; }
 
  protected:
-  static InfoDialog* openNodeFrom(const std::string& file, InfoDialog* (*make)());
+  const uvo::SceneBinding& sceneBinding() const override;
+  const char* screenName() const override { return kScreenName; }
+  bool reportsEntering() const override { return false; }
   virtual float buttonRowY() const { return 30; }
   void layoutButtons();
 

@@ -8,7 +8,7 @@
 #include "Classes/common/InfoDialog.h"
 #include "Classes/common/LanguageSwitcher.h"
 #include "Classes/common/MultilingualText.h"
-#include "Classes/common/ScreenLoaders.h"
+#include "Classes/SceneUtils.h"
 #include "Classes/common/TextKeys.h"
 #include "Classes/services/ServiceLocator.h"
 #include "platform/base/RefPtr.h"
@@ -18,24 +18,11 @@
 
 namespace vesko {
 
-namespace {
-constexpr const char* kFile = "Classes/common/MoneyAdsDialog";
-}  // namespace
-
 MoneyAdsDialog* MoneyAdsDialog::openNode() {
-  ScreenLoaders loaders;
-  loaders.add("MoneyAdsDialog", [] { return create(); });
-  return loaders.read<MoneyAdsDialog>("common/MoneyAdsDialog");
+  return screenReader().add<MoneyAdsDialog>("MoneyAdsDialog").read<MoneyAdsDialog>(kSceneFile);
 }
 
-MoneyAdsDialog* MoneyAdsDialog::create() { return createDialog<MoneyAdsDialog>(); }
-MoneyAdsDialog::~MoneyAdsDialog() = default;
-
-bool MoneyAdsDialog::init() {
-  if (!Dialog::init()) return false;
-  addCommonLook(this);
-  return true;
-}
+MoneyAdsDialog* MoneyAdsDialog::create() { return uvo::dialog::createDialog<MoneyAdsDialog>(); }
 
 std::int64_t MoneyAdsDialog::getRewardMoney() {
   return getBettingMoney(static_cast<std::size_t>(uvo::get<uvo::setting::BettingLevel>()));
@@ -46,7 +33,7 @@ int MoneyAdsDialog::getLowerLevel() {
   return highest < static_cast<int>(uvo::get<uvo::setting::BettingLevel>()) ? highest : -1;
 }
 
-void MoneyAdsDialog::onNodeLoaded(platform::Node*, platform::NodeLoader*) {
+void MoneyAdsDialog::onSceneLoaded() {
   setTextKey(rewardedChipText_, text_key::kChipAmount, {"+" + formatMoney(getRewardMoney(), false)});
   const int lower = getLowerLevel();
   if (lowerButton_) lowerButton_->setVisible(lower >= 0);
@@ -110,22 +97,19 @@ void MoneyAdsDialog::onBackButtonPressed() {
   hide();
 }
 
-bool MoneyAdsDialog::onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) {
-  if (target != this) return false;
-  if (name == "rewardedChipText") return takeMember(node, rewardedChipText_, kFile, __LINE__);
-  if (name == "titleLabel") return takeMember(node, titleLabel_, kFile, __LINE__);
-  if (name == "textLabel") return takeMember(node, textLabel_, kFile, __LINE__);
-  if (name == "lowerButton") return takeMember(node, lowerButton_, kFile, __LINE__);
-  if (name == "watchButton") return takeMember(node, watchButton_, kFile, __LINE__);
-  if (name == "closeButton") return takeMember(node, closeButton_, kFile, __LINE__);
-  return false;
-}
-
-platform::MenuItemCallback MoneyAdsDialog::onResolveMenuItemSelector(platform::Ref* target, const std::string& name) {
-  if (target != this) return {};
-  return resolveSelector(name, {{"onWatchAdsButtonPressed", [this] { onWatchAdsButtonPressed(); }},
-                                {"onLowerStakeButtonPressed", [this] { onLowerStakeButtonPressed(); }},
-                                {"onBackButtonPressed", [this] { onBackButtonPressed(); }}});
+const uvo::SceneBinding& MoneyAdsDialog::sceneBinding() const {
+  using B = uvo::BindingOf<MoneyAdsDialog>;
+  static const uvo::SceneBinding binding{
+      "MoneyAdsDialog",
+      PLATFORM_HERE,
+      {B::member("rewardedChipText", &MoneyAdsDialog::rewardedChipText_),
+       B::member("titleLabel", &MoneyAdsDialog::titleLabel_), B::member("textLabel", &MoneyAdsDialog::textLabel_),
+       B::member("lowerButton", &MoneyAdsDialog::lowerButton_), B::member("watchButton", &MoneyAdsDialog::watchButton_),
+       B::member("closeButton", &MoneyAdsDialog::closeButton_)},
+      {B::handler("onWatchAdsButtonPressed", &MoneyAdsDialog::onWatchAdsButtonPressed),
+       B::handler("onLowerStakeButtonPressed", &MoneyAdsDialog::onLowerStakeButtonPressed),
+       B::handler("onBackButtonPressed", &MoneyAdsDialog::onBackButtonPressed)}};
+  return binding;
 }
 
 }  // namespace vesko

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "Classes/common/SceneBinding.h"
+#include "Classes/common/CommonDialog.h"
 #include "uvo/dialog/BackButtonListener.h"
 #include "uvo/dialog/Dialog.h"
 
@@ -26,19 +26,14 @@ namespace vesko {
 class MultilingualButton;
 class MultilingualLabel;
 
-class MoneyAdsDialog : public uvo::dialog::Dialog,
-                       public uvo::dialog::BackButtonListener<MoneyAdsDialog>,
-                       public platform::MemberAssignerProtocol,
-                       public platform::SelectorResolverProtocol,
-                       public platform::NodeLoadedListenerProtocol {
+class MoneyAdsDialog : public CommonDialog, public uvo::dialog::BackButtonListener<MoneyAdsDialog> {
  public:
+  static constexpr const char* kSceneFile = "common/MoneyAdsDialog";
   static constexpr const char* kScreenName = "Money dialog";
   using VideoAdCallback = std::function<void(bool mayGoOn)>;
 
   static MoneyAdsDialog* openNode();
   static MoneyAdsDialog* create();
-  ~MoneyAdsDialog() override;
-  bool init() override;
   void onEnter() override;
 
   // The stake of the selected level.
@@ -50,14 +45,15 @@ class MoneyAdsDialog : public uvo::dialog::Dialog,
   void onLowerStakeButtonPressed();
   void onBackButtonPressed() override;
 
-  bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
-  platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref* target, const std::string& name) override;
-  void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
-
   MultilingualLabel* getTitleLabel() const { return titleLabel_; }
   MultilingualButton* getLowerButton() const { return lowerButton_; }
   MultilingualButton* getWatchButton() const { return watchButton_; }
   platform::ui::Button* getCloseButton() const { return closeButton_; }
+
+ protected:
+  const uvo::SceneBinding& sceneBinding() const override;
+  void onSceneLoaded() override;
+  const char* screenName() const override { return kScreenName; }
 
  private:
   // Tells the caller once.

@@ -12,7 +12,7 @@ namespace vesko {
 bool MultilingualText::onAssignCustomProperty(platform::Ref*, const std::string& name, const platform::Value& value) {
   if (name != kKeyProperty) return false;
   if (value.getType() != platform::Value::Type::String) {
-    platform::reportAssertion("Classes/common/MultilingualText", "onAssignCustomProperty", 32);
+    platform::reportAssertion(PLATFORM_HERE);
     return true;
   }
   // Up to ten placeholders of a scene-file text stay empty until the code fills them.
@@ -22,8 +22,7 @@ bool MultilingualText::onAssignCustomProperty(platform::Ref*, const std::string&
 }
 
 void MultilingualText::onNodeLoaded(platform::Node*, platform::NodeLoader*) {
-  if (getKey() == LanguageSwitcher::NullKey)
-    platform::reportAssertion("Classes/common/MultilingualText", "onNodeLoaded", 17);
+  if (getKey() == LanguageSwitcher::NullKey) platform::reportAssertion(PLATFORM_HERE);
 }
 
 MultilingualLabel* MultilingualLabel::create() { return platform::createInitialised<MultilingualLabel>(); }

@@ -2,8 +2,8 @@
 
 #include "Classes/common/CardPictures.h"
 #include "Classes/common/DialogLook.h"
-#include "Classes/common/ScreenLoaders.h"
 #include "Classes/common/WordedPictures.h"
+#include "Classes/SceneUtils.h"
 #include "Classes/services/ServiceLocator.h"
 #include "platform/scene/Sprite.h"
 #include "platform/scene/SpriteFrame.h"
@@ -13,30 +13,12 @@
 namespace vesko {
 
 TutorialDialog* TutorialDialog::openNode() {
-  ScreenLoaders loaders;
-  loaders.add("TutorialDialog", [] { return create(); });
-  return loaders.read<TutorialDialog>("common/TutorialDialog");
+  return screenReader().add<TutorialDialog>("TutorialDialog").read<TutorialDialog>(kSceneFile);
 }
 
-TutorialDialog* TutorialDialog::create() { return createDialog<TutorialDialog>(); }
+TutorialDialog* TutorialDialog::create() { return uvo::dialog::createDialog<TutorialDialog>(); }
 
-bool TutorialDialog::init() {
-  if (!Dialog::init()) return false;
-  addCommonLook(this);
-  return true;
-}
-
-void TutorialDialog::onEnter() {
-  Dialog::onEnter();
-  ServiceLocator::getAnalytics()->trackScreen(kScreenName);
-}
-
-void TutorialDialog::onBackButtonPressed() {
-  reportButtonPress(kScreenName, "Back button");
-  hide();
-}
-
-void TutorialDialog::onNodeLoaded(platform::Node*, platform::NodeLoader*) {
+void TutorialDialog::onSceneLoaded() {
   if (itemContainerWidget_ == nullptr || layerDescription_ == nullptr) return;
   // The pages hang from the top of the scrolled area, which is exactly as tall as they are.
   layerDescription_->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
@@ -67,17 +49,14 @@ void TutorialDialog::showCardsInChosenFace() {
   }
 }
 
-bool TutorialDialog::onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) {
-  if (target != this) return false;
-  constexpr const char* kFile = "Classes/common/TutorialDialog";
-  if (name == "itemContainerWidget") return takeMember(node, itemContainerWidget_, kFile, __LINE__);
-  if (name == "layerDescription") return takeMember(node, layerDescription_, kFile, __LINE__);
-  return false;
-}
-
-platform::MenuItemCallback TutorialDialog::onResolveMenuItemSelector(platform::Ref* target, const std::string& name) {
-  if (target != this) return {};
-  return resolveSelector(name, {{"onBackButtonPressed", [this] { onBackButtonPressed(); }}});
+const uvo::SceneBinding& TutorialDialog::sceneBinding() const {
+  using B = uvo::BindingOf<TutorialDialog>;
+  static const uvo::SceneBinding binding{"TutorialDialog",
+                                         PLATFORM_HERE,
+                                         {B::member("itemContainerWidget", &TutorialDialog::itemContainerWidget_),
+                                          B::member("layerDescription", &TutorialDialog::layerDescription_)},
+                                         {B::handler("onBackButtonPressed", &TutorialDialog::onBackButtonPressed)}};
+  return binding;
 }
 
 }  // namespace vesko

@@ -5,7 +5,7 @@
 // cannot be opened above the tutorial, so the face cannot change while it is shown.
 // They follow the language, as every card picture does.
 
-#include "Classes/common/SceneBinding.h"
+#include "Classes/common/CommonDialog.h"
 #include "uvo/dialog/BackButtonListener.h"
 #include "uvo/dialog/Dialog.h"
 
@@ -15,26 +15,22 @@ class ScrollView;
 
 namespace vesko {
 
-class TutorialDialog : public uvo::dialog::Dialog,
-                       public uvo::dialog::BackButtonListener<TutorialDialog>,
-                       public platform::MemberAssignerProtocol,
-                       public platform::SelectorResolverProtocol,
-                       public platform::NodeLoadedListenerProtocol {
+class TutorialDialog : public CommonDialog, public uvo::dialog::BackButtonListener<TutorialDialog> {
  public:
+  static constexpr const char* kSceneFile = "common/TutorialDialog";
   static constexpr const char* kScreenName = "Tutorial dialog";
   static TutorialDialog* openNode();
   static TutorialDialog* create();
-  bool init() override;
-  void onEnter() override;
 
-  void onBackButtonPressed() override;
-
-  bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
-  platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref* target, const std::string& name) override;
-  void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
+  void onBackButtonPressed() override { closeByBackKey(); }
 
   platform::ui::ScrollView* getScrollView() const { return itemContainerWidget_; }
   platform::Node* getPages() const { return layerDescription_; }
+
+ protected:
+  const uvo::SceneBinding& sceneBinding() const override;
+  void onSceneLoaded() override;
+  const char* screenName() const override { return kScreenName; }
 
  private:
   // Shows every card picture of the pages in the chosen face and the current language.

@@ -3,9 +3,15 @@
 #include "Classes/common/AppRateManager.h"
 #include "Classes/common/ExpandedMenu.h"
 #include "Classes/common/InfoDialog.h"
+#include "Classes/Money.h"
 #include "Classes/common/MoneyAdsDialog.h"
-#include "Classes/common/PromotionButton.h"
-#include "Classes/common/SimpleDialogs.h"
+#include "Classes/common/PanelDialog.h"
+#include "uvo/data/SettingKeys.h"
+#include "Classes/interfaces/home-scene/layer/PromotionButton.h"
+#include "Classes/WaitingSprite.h"
+#include "Classes/common/AppRateDialog.h"
+#include "Classes/interfaces/home-scene/layer/ExitDialog.h"
+#include "Classes/interfaces/home-scene/layer/NotifyDialog.h"
 #include "Classes/common/TutorialDialog.h"
 #include "Classes/interfaces/game-scene/GameScene.h"
 #include "Classes/interfaces/home-scene/HomeScene.h"
@@ -14,9 +20,9 @@
 #include "Classes/interfaces/home-scene/layer/MoneyDialog.h"
 #include "Classes/interfaces/settings-scene/SettingsDialog.h"
 #include "Classes/interfaces/template-screen/TemplateDialog.h"
-#include "platform/reader/SceneReader.h"
+#include "Classes/SceneUtils.h"
+#include "platform/director/Director.h"
 #include "platform/scene/Scene.h"
-#include "uvo/data/SettingKeys.h"
 
 namespace vesko {
 namespace {
@@ -28,10 +34,7 @@ std::function<platform::Node*()> opener(Open open) {
 }
 
 // A part of the table read on its own with the game scene's loaders.
-platform::Node* tablePart(const char* file) {
-  platform::RefPtr<platform::SceneReader> reader = platform::SceneReader::create(GameScene::createLoaderLibrary(false));
-  return reader->readNodeGraphFromFile(file);
-}
+platform::Node* tablePart(const char* file) { return screenReader().readNode(file); }
 
 }  // namespace
 
@@ -39,36 +42,42 @@ const std::vector<ScreenEntry>& screenRegistry() {
   using Kind = ScreenEntry::Kind;
   using BackKey = ScreenEntry::BackKey;
   static const std::vector<ScreenEntry> rows{
-      {"common/AppRateDialog", AppRateDialog::kScreenName, Kind::Dialog, BackKey::Closes,
+      {AppRateDialog::kSceneFile, AppRateDialog::kScreenName, Kind::Dialog, BackKey::Closes,
        opener([] { return AppRateDialog::openNode(); })},
-      {"common/BettingDialog", BettingDialog::kScreenName, Kind::Dialog, BackKey::Closes,
+      {BettingDialog::kSceneFile, BettingDialog::kScreenName, Kind::Dialog, BackKey::Closes,
        opener([] { return BettingDialog::openNode(false); })},
       // A due reward must be taken: the back key does nothing.
-      {"common/DailyRewardDialog", DailyRewardDialog::kScreenName, Kind::Dialog, BackKey::Closes,
+      {DailyRewardDialog::kSceneFile, DailyRewardDialog::kScreenName, Kind::Dialog, BackKey::Closes,
        opener([] { return DailyRewardDialog::openNode(); })},
-      {"common/ExitDialog", ExitDialog::kScreenName, Kind::Dialog, BackKey::Closes,
+      {ExitDialog::kSceneFile, ExitDialog::kScreenName, Kind::Dialog, BackKey::Closes,
        opener([] { return ExitDialog::openNode(); })},
       {"common/ExpandedMenu", "", Kind::Node, BackKey::Ignored, opener([] { return ExpandedMenu::createNode(); })},
       {"common/InfoDialog", "", Kind::Dialog, BackKey::Closes, opener([] { return InfoDialog::openNode(); })},
       {"common/InfoMiniDialog", "", Kind::Dialog, BackKey::Closes, opener([] { return InfoMiniDialog::openNode(); })},
-      {"common/MoneyAdsDialog", "", Kind::Dialog, BackKey::Closes, opener([] { return MoneyAdsDialog::openNode(); })},
-      {"common/MoneyDialog", MoneyDialog::kScreenName, Kind::Dialog, BackKey::Closes,
+      {MoneyAdsDialog::kSceneFile, "", Kind::Dialog, BackKey::Closes,
+       opener([] { return MoneyAdsDialog::openNode(); })},
+      {MoneyDialog::kSceneFile, MoneyDialog::kScreenName, Kind::Dialog, BackKey::Closes,
        opener([] { return MoneyDialog::openNode(); })},
       // The update notice has no back-key listener of its own.
-      {"common/NotifyDialog", NotifyDialog::kScreenName, Kind::Dialog, BackKey::Ignored,
+      {NotifyDialog::kSceneFile, NotifyDialog::kScreenName, Kind::Dialog, BackKey::Ignored,
        opener([] { return NotifyDialog::openNode(); })},
-      {"common/PromotionButton", "", Kind::Node, BackKey::Ignored,
+      {PromotionButton::kSceneFile, "", Kind::Node, BackKey::Ignored,
        opener([] { return PromotionButton::createNode("Vesko", "", AppEvent{}); })},
-      {"common/TutorialDialog", TutorialDialog::kScreenName, Kind::Dialog, BackKey::Closes,
+      // What the player did: games played to their end, won, and the chips won.
+      {"common/StatisticsDialog", "Statistics dialog", Kind::Dialog, BackKey::Closes, opener([] {
+         return PanelDialog::openNode(
+             "common/StatisticsDialog", "Statistics dialog",
+             {std::to_string(uvo::get<uvo::setting::GamesPlayed>()), std::to_string(uvo::get<uvo::setting::GamesWon>()),
+              formatMoney(static_cast<std::int64_t>(uvo::get<uvo::setting::ChipsWon>()), false)});
+       })},
+      {TutorialDialog::kSceneFile, TutorialDialog::kScreenName, Kind::Dialog, BackKey::Closes,
        opener([] { return TutorialDialog::openNode(); })},
-      {"common/WaitingSprite", "", Kind::Node, BackKey::Ignored, opener([] { return WaitingSprite::createNode(); })},
+      {WaitingSprite::kSceneFile, "", Kind::Node, BackKey::Ignored, opener([] { return WaitingSprite::createNode(); })},
       // The back key asks whether to leave (the exit dialog opens). The daily reward's
       // own prompt (which ignores the back key) is left out: its dialog has a row.
-      {HomeScene::kSceneFile, HomeScene::kScreenName, Kind::Scene, BackKey::Handled, opener([] {
-         uvo::set<uvo::setting::DailyRewardPromptPending>(false);
-         return HomeScene::createScene();
-       })},
-      {"settings-dialog/SettingsDialog", SettingsDialog::kScreenName, Kind::Dialog, BackKey::Closes,
+      {HomeScene::kSceneFile, HomeScene::kScreenName, Kind::Scene, BackKey::Handled,
+       opener([] { return HomeScene::createScene(); })},
+      {SettingsDialog::kSceneFile, SettingsDialog::kScreenName, Kind::Dialog, BackKey::Closes,
        opener([] { return SettingsDialog::openNode(); })},
 
       {"game-scene/AvatarSprite", "", Kind::Node, BackKey::Ignored,
@@ -91,6 +100,40 @@ const std::vector<ScreenEntry>& screenRegistry() {
        [] { return TemplateDialog::openNode(); }},
   };
   return rows;
+}
+
+const ScreenEntry* findScreen(const std::string& sceneFile) {
+  for (const ScreenEntry& entry : screenRegistry())
+    if (entry.sceneFile == sceneFile) return &entry;
+  return nullptr;
+}
+
+platform::Node* createScreen(const std::string& sceneFile) {
+  const ScreenEntry* entry = findScreen(sceneFile);
+  if (entry == nullptr) {
+    platform::reportAssertion(PLATFORM_HERE);
+    return nullptr;
+  }
+  return entry->open();
+}
+
+platform::Node* openScreen(const std::string& sceneFile) {
+  platform::Node* node = createScreen(sceneFile);
+  if (node == nullptr) return nullptr;
+  platform::Director* director = platform::Director::getInstance();
+  switch (findScreen(sceneFile)->kind) {
+    case ScreenEntry::Kind::Dialog: static_cast<uvo::dialog::Dialog*>(node)->show(uvo::dialog::Dialog::TopLevel); break;
+    case ScreenEntry::Kind::Scene:
+      if (director->getRunningScene() == nullptr)
+        director->runWithScene(static_cast<platform::Scene*>(node));
+      else
+        director->replaceScene(static_cast<platform::Scene*>(node));
+      break;
+    case ScreenEntry::Kind::Node:
+      if (platform::Scene* running = director->getRunningScene()) running->addChild(node);
+      break;
+  }
+  return node;
 }
 
 }  // namespace vesko

@@ -10,6 +10,9 @@ class Node;
 
 namespace vesko {
 
+// The application's screens by id (the scene file's name): the buttons open them
+// through createScreen / openScreen, and the conformance suite walks the same rows.
+//
 // One row per scene file under resources/ (resources/<folder>/<Name>.json, read
 // as "<folder>/<Name>"; configs/ holds no scene files): how the screen opens and what
 // the conformance suite (tests/app/ScreenConformanceTest.cpp) may expect of it.
@@ -30,5 +33,18 @@ struct ScreenEntry {
 };
 
 const std::vector<ScreenEntry>& screenRegistry();
+
+// The row of `sceneFile`; null when there is none.
+const ScreenEntry* findScreen(const std::string& sceneFile);
+// The screen of `sceneFile`, made and not yet shown; null for an unknown id or when it
+// cannot be made.
+platform::Node* createScreen(const std::string& sceneFile);
+template <class T>
+T* createScreenAs(const std::string& sceneFile) {
+  return dynamic_cast<T*>(createScreen(sceneFile));
+}
+// Made and shown as its kind wants: a dialog at the top level, a scene in place of the
+// running one (run when none runs), a node on the running scene. Null as createScreen.
+platform::Node* openScreen(const std::string& sceneFile);
 
 }  // namespace vesko

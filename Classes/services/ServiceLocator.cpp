@@ -70,8 +70,12 @@ void ServiceLocator::registerMessage(std::unique_ptr<MessageInterface> message) 
 }
 void ServiceLocator::deregisterMessage() { slots().message.reset(); }
 
-void reportButtonPress(const std::string& screenName, const std::string& buttonName) {
+void clickEffect() {
   if (AudioInterface* audio = ServiceLocator::getAudio()) audio->playSoundEffect(SoundEffect::ButtonClick);
+}
+
+void reportButtonPress(const std::string& screenName, const std::string& buttonName) {
+  clickEffect();
   ServiceLocator::getAnalytics()->trackEvent(screenName, buttonName, "", -1.0f);
 }
 

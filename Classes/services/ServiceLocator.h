@@ -57,5 +57,7 @@ class ServiceLocator {
 // What every button press does before its own work: the click sound, then one
 // analytics event (category = the screen, action = the button, "" and -1).
 void reportButtonPress(const std::string& screenName, const std::string& buttonName);
+// The click sound alone, for presses whose report carries more than the button's name.
+void clickEffect();
 
 }  // namespace vesko

@@ -48,6 +48,15 @@ std::string sourcePathForLog(std::string_view file);
 // under kAssertTag, and returns: a failed assertion never stops the program.
 void reportAssertion(const char* file, const char* function, int line);
 
+// Where a report comes from; PLATFORM_HERE takes it from the call site, so no source
+// names are typed by hand.
+struct SourcePlace {
+  const char* file;
+  const char* function;
+  int line;
+};
+inline void reportAssertion(const SourcePlace& where) { reportAssertion(where.file, where.function, where.line); }
+
 // Holds log lines in memory while it lives (and optionally passes them on to the
 // previous sink). Captures nest: the innermost one receives the lines.
 class LogCapture {
@@ -72,6 +81,8 @@ class LogCapture {
 };
 
 }  // namespace platform
+
+#define PLATFORM_HERE (::platform::SourcePlace{__FILE__, __func__, __LINE__})
 
 // Reports a failed condition with the file, function and line of the call, then goes on.
 #define PLATFORM_ASSERT(condition)                                               \

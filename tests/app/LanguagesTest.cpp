@@ -203,14 +203,12 @@ TEST_F(LanguagesTest, ChangingTheLanguageRelabelsEveryLivingWidget) {
 }
 
 TEST_F(LanguagesTest, SceneFileLabelsTakeTheirKeyAndFollowTheLanguage) {
-  auto* library = vesko::SceneUtils::sharedLoaders();
-  platform::RefPtr<platform::SceneReader> reader(platform::SceneReader::create(library));
   const std::string scene = R"({"format": "vesko-scene", "root": {"class": "Node", "children": [
       {"class": "MultilingualLabel", "custom": [{"name": "multilingual_key", "value": "received_money_with_amount"}]},
       {"class": "MultilingualLabel"},
       {"class": "MultilingualLabel", "custom": [{"name": "multilingual_key", "value": 7}]}]}})";
   platform::LogCapture log;
-  platform::RefPtr<platform::Node> root(reader->readNodeGraphFromText(scene, "labels", nullptr, {480, 320}));
+  platform::RefPtr<platform::Node> root(vesko::screenReader().readText(scene, "labels", {480, 320}));
   ASSERT_NE(root.get(), nullptr);
   ASSERT_EQ(root->getChildren().size(), 3u);
   auto* amount = dynamic_cast<vesko::MultilingualLabel*>(root->getChildren()[0]);

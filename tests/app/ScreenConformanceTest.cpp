@@ -1,8 +1,9 @@
 // One suite over every screen: every scene file under resources/ has a row
 // in the screen registry, and each row's screen loads with every member bound,
 // resolves every selector, reports its name, handles the back key as its row
-// says, makes every button play the click before it reports one event, and
-// shows every button it disables as disabled.
+// says, makes every button play the click before it reports one event, shows
+// every button it disables as disabled, and (a dialog) dims what lies beneath
+// and stands in the middle of the window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,7 +14,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Classes/interfaces/ScreenRegistry.h"
+#include "Classes/interfaces/template-screen/TemplateDialog.h"
 #include "tests/app/ScreenFixture.h"
+#include "platform/scene/LayerColor.h"
+#include "uvo/data/SettingKeys.h"
 #include "uvo/dialog/Dialog.h"
 #include "uvo/shaders/Scale9SpriteWithHsv.h"
 #include "uvo/widgets/ButtonEx.h"
@@ -107,15 +111,42 @@ TEST(ScreenRegistry, EverySceneFileHasOneRowAndEveryRowAFile) {
   for (const std::string& row : rows) EXPECT_EQ(files.count(row), 1u) << row << ": no such file under resources/";
 }
 
+// The buttons open screens through the registry: an id it lacks gives nothing and an
+// assertion; a dialog's id shows that dialog above the running scene.
+class ScreenFactory : public vesko::test::ScreenFixture {};
+
+TEST_F(ScreenFactory, OpensADialogByItsIdAndNothingForAnUnknownOne) {
+  {
+    platform::LogCapture log;
+    EXPECT_EQ(vesko::openScreen("common/NoSuchDialog"), nullptr);
+    EXPECT_EQ(log.count(platform::LogPriority::Error), 1u);
+  }
+  platform::RefPtr<platform::Node> dialog(vesko::openScreen("template-screen/TemplateDialog"));
+  ASSERT_NE(dialog.get(), nullptr);
+  settle();
+  EXPECT_TRUE(dialog->isRunning());
+  EXPECT_GE(journal_->find("analytics.trackScreen|Template dialog"), 0) << testing::PrintToString(journal_->lines());
+  EXPECT_NE(vesko::createScreenAs<vesko::TemplateDialog>("template-screen/TemplateDialog"), nullptr);
+  EXPECT_EQ(vesko::createScreenAs<vesko::TemplateDialog>("common/ExitDialog"), nullptr);
+}
+
 class ScreenConformance : public vesko::test::ScreenFixture, public testing::WithParamInterface<std::size_t> {
  protected:
   const ScreenEntry& entry() const { return screenRegistry().at(GetParam()); }
+
+  // The row's screen, as the program makes it. The home scene would otherwise open the
+  // daily reward's own prompt on entering (which ignores the back key); that dialog has
+  // a row of its own.
+  platform::Node* open() const {
+    uvo::set<uvo::setting::DailyRewardPromptPending>(false);
+    return entry().open();
+  }
 
   // Opens the screen on a fresh stage and shows it as its kind wants. The test
   // keeps a reference, so a screen that closes can still be looked at.
   platform::RefPtr<platform::Node> openAndShow() {
     freshStage();
-    platform::RefPtr<platform::Node> node(entry().open());
+    platform::RefPtr<platform::Node> node(open());
     if (node.get() == nullptr) return node;
     switch (entry().kind) {
       case ScreenEntry::Kind::Dialog: static_cast<uvo::dialog::Dialog*>(node.get())->show(); break;
@@ -131,7 +162,7 @@ class ScreenConformance : public vesko::test::ScreenFixture, public testing::Wit
 
 TEST_P(ScreenConformance, LoadsWithEveryMemberBound) {
   platform::LogCapture log;
-  platform::RefPtr<platform::Node> node(entry().open());
+  platform::RefPtr<platform::Node> node(open());
   ASSERT_NE(node.get(), nullptr) << entry().sceneFile;
   if (entry().kind == ScreenEntry::Kind::Dialog) EXPECT_NE(dynamic_cast<uvo::dialog::Dialog*>(node.get()), nullptr);
   if (entry().kind == ScreenEntry::Kind::Scene) EXPECT_NE(dynamic_cast<platform::Scene*>(node.get()), nullptr);
@@ -139,7 +170,7 @@ TEST_P(ScreenConformance, LoadsWithEveryMemberBound) {
 }
 
 TEST_P(ScreenConformance, ResolvesEverySelector) {
-  platform::RefPtr<platform::Node> node(entry().open());
+  platform::RefPtr<platform::Node> node(open());
   ASSERT_NE(node.get(), nullptr);
   std::vector<platform::ui::Widget*> listening;
   collectListening(node.get(), listening);
@@ -192,13 +223,47 @@ TEST_P(ScreenConformance, EveryButtonPlaysTheClickBeforeOneEvent) {
 }
 
 TEST_P(ScreenConformance, EveryDisabledButtonLooksDisabled) {
-  platform::RefPtr<platform::Node> node(entry().open());
+  platform::RefPtr<platform::Node> node(open());
   ASSERT_NE(node.get(), nullptr);
   std::vector<platform::ui::Button*> buttons;
   collectButtons(node.get(), buttons);
   for (platform::ui::Button* button : buttons)
     EXPECT_TRUE(looksDisabled(button)) << entry().sceneFile << ": button \"" << button->getName()
                                        << "\" looks enabled when disabled (use \"ButtonEx\")";
+}
+
+// The common look of a dialog: behind it in its container a black layer of opacity
+// 100 covers the whole window, so everything beneath is darkened.
+TEST_P(ScreenConformance, ADialogDimsWhatLiesBeneath) {
+  if (entry().kind != ScreenEntry::Kind::Dialog) GTEST_SKIP() << "not a dialog";
+  platform::RefPtr<platform::Node> node = openAndShow();
+  ASSERT_NE(node.get(), nullptr);
+  platform::Node* container = static_cast<uvo::dialog::Dialog*>(node.get())->getContainer();
+  ASSERT_NE(container, nullptr);
+  const platform::Size window = platform::Director::getInstance()->getWinSize();
+  bool dimmed = false;
+  for (platform::Node* child : container->getChildren()) {
+    auto* layer = dynamic_cast<platform::LayerColor*>(child);
+    if (layer == nullptr || layer->getLocalZOrder() >= node->getLocalZOrder()) continue;
+    const platform::Vec2 low = layer->convertToWorldSpace(platform::Vec2(0, 0));
+    const platform::Vec2 high =
+        layer->convertToWorldSpace(platform::Vec2(layer->getContentSize().width, layer->getContentSize().height));
+    const bool covers =
+        low.x <= 0.5f && low.y <= 0.5f && high.x >= window.width - 0.5f && high.y >= window.height - 0.5f;
+    if (covers && layer->getColor() == platform::Color3B::BLACK && layer->getOpacity() == 100) dimmed = true;
+  }
+  EXPECT_TRUE(dimmed) << entry().sceneFile << ": no black layer of opacity 100 behind it (addCommonLook)";
+}
+
+TEST_P(ScreenConformance, ADialogStandsInTheMiddleOfTheWindow) {
+  if (entry().kind != ScreenEntry::Kind::Dialog) GTEST_SKIP() << "not a dialog";
+  platform::RefPtr<platform::Node> node = openAndShow();
+  ASSERT_NE(node.get(), nullptr);
+  const platform::Size window = platform::Director::getInstance()->getWinSize();
+  const platform::Vec2 centre =
+      node->convertToWorldSpace(platform::Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
+  EXPECT_NEAR(centre.x, window.width / 2, 1.0f) << entry().sceneFile;
+  EXPECT_NEAR(centre.y, window.height / 2, 1.0f) << entry().sceneFile;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllScreens, ScreenConformance, testing::Range<std::size_t>(0, screenRegistry().size()),

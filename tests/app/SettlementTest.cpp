@@ -4,6 +4,7 @@
 // save of the same finished game, in this run or after a restart, pays again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "Classes/interfaces/game-scene/Settlement.h"
@@ -11,6 +12,7 @@
 #include "engine/vesko/RandomActionGenerator.h"
 #include "engine/vesko/StateBuilder.h"
 #include "tests/app/PreferencesFixture.h"
+#include "uvo/data/SettingKeys.h"
 
 namespace {
 
@@ -63,6 +65,14 @@ class Settlement : public vesko::test::PreferencesFixture {
     return state;
   }
 
+  // The statistics count the settled game once, in the same write as its chips.
+  void expectCountedOnce() const {
+    const std::int64_t userChips = table::findSettlementChips(ending_.end, table::getStake())[0];
+    EXPECT_EQ(uvo::get<uvo::setting::GamesPlayed>(), 1u);
+    EXPECT_EQ(uvo::get<uvo::setting::GamesWon>(), userChips > 0 ? 1u : 0u);
+    EXPECT_EQ(uvo::get<uvo::setting::ChipsWon>(), static_cast<std::uint64_t>(std::max<std::int64_t>(userChips, 0)));
+  }
+
   const Ending ending_ = findWonGame();
   const std::array<std::int64_t, 4> opening_{5000000, 300000, 400000, 500000};
 };
@@ -84,6 +94,7 @@ TEST_F(Settlement, TheEndAndItsChipsAreOneWriteAndPaidOnce) {
   EXPECT_EQ(saved().save(), ending_.end.save());
   table::savePosition(saved(), false);
   EXPECT_EQ(balances(), paid());
+  expectCountedOnce();
 }
 
 class SettlementFault : public Settlement, public testing::WithParamInterface<AtomicWriteStep> {};
@@ -105,6 +116,7 @@ TEST_P(SettlementFault, AFailedWriteOfTheEndKeepsThePositionBeforeAndTheResumedM
   restart();
   EXPECT_EQ(balances(), paid());
   EXPECT_FALSE(table::isGameInProgress());
+  expectCountedOnce();
 }
 
 std::string stepName(const testing::TestParamInfo<AtomicWriteStep>& info) {

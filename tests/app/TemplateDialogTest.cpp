@@ -53,7 +53,8 @@ TEST_F(TemplateDialogTest, TheCloseButtonClicksReportsAndCloses) {
   EXPECT_FALSE(dialog->isRunning());
 }
 
-TEST_F(TemplateDialogTest, TheBackKeyClicksAndClosesWithoutAReport) {
+// Like every shell dialog: the back key is a press of its own, reported as "Back button".
+TEST_F(TemplateDialogTest, TheBackKeyClicksReportsAndCloses) {
   platform::RefPtr<TemplateDialog> dialog(TemplateDialog::openNode());
   ASSERT_NE(dialog.get(), nullptr);
   dialog->show();
@@ -61,7 +62,8 @@ TEST_F(TemplateDialogTest, TheBackKeyClicksAndClosesWithoutAReport) {
   journal_->clear();
   keyBack();
   settle();
-  EXPECT_EQ(journal_->lines(), std::vector<std::string>{vesko::playedEffectLine(vesko::SoundEffect::ButtonClick)});
+  EXPECT_EQ(journal_->lines(), (std::vector<std::string>{vesko::playedEffectLine(vesko::SoundEffect::ButtonClick),
+                                                         "analytics.trackEvent|Template dialog|Back button||-1"}));
   EXPECT_FALSE(dialog->isRunning());
 }
 
@@ -73,8 +75,9 @@ TEST_F(TemplateDialogTest, AMissingMemberIsReportedAndLoadingGoesOn) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->getTitleLabel(), nullptr);  // a plain text is not a multilingual label
   EXPECT_EQ(dialog->getCloseButton(), nullptr);
-  // The wrong kind at its binding, then both members still empty when loading ends.
-  EXPECT_EQ(log.count(platform::LogPriority::Error), 3u) << testing::PrintToString(log.messages());
+  // The wrong kind at its binding, then the three members still empty when loading ends.
+  EXPECT_EQ(log.count(platform::LogPriority::Error), 4u) << testing::PrintToString(log.messages());
+  EXPECT_TRUE(log.contains("scene file member \"textLabel\" is empty"));
   EXPECT_TRUE(log.contains("TemplateDialog.cpp function:onAssignMember"));
 }
 

@@ -16,8 +16,12 @@
 #include "Classes/common/InfoDialog.h"
 #include "Classes/common/LanguageSwitcher.h"
 #include "Classes/common/MoneyAdsDialog.h"
+#include "Classes/interfaces/ScreenRegistry.h"
+#include "Classes/interfaces/template-screen/TemplateDialog.h"
 #include "Classes/common/MultilingualText.h"
-#include "Classes/common/SimpleDialogs.h"
+#include "Classes/common/AppRateDialog.h"
+#include "Classes/common/WaitingDialog.h"
+#include "Classes/interfaces/home-scene/layer/NotifyDialog.h"
 #include "Classes/common/TutorialDialog.h"
 #include "Classes/interfaces/game-scene/GameScene.h"
 #include "Classes/interfaces/home-scene/HomeScene.h"
@@ -185,6 +189,10 @@ TEST_P(ScreensOnScreen, EveryScreenIsDrawnWithItsTitle) {
   uvo::set<uvo::setting::Balance>(1000000, std::uint64_t{0});
   dialogScreen(
       "money-ads", [] { vesko::MoneyAdsDialog::openNode()->show(); }, "money_ads_dialog_title");
+  dialogScreen(
+      "template", [] { vesko::openScreen(vesko::TemplateDialog::kSceneFile); }, "template_screen_title");
+  dialogScreen(
+      "statistics", [] { vesko::openScreen("common/StatisticsDialog"); }, "statistics_dialog_title");
   dialogScreen(
       "settings", [&] { press(home->getSettingButton()); }, "settings_dialog_title");
   dialogScreen(

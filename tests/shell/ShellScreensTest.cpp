@@ -9,12 +9,15 @@
 #include "Classes/StoreAddresses.h"
 #include "Classes/common/AppRateManager.h"
 #include "Classes/common/ExpandedMenu.h"
+#include "Classes/common/PanelDialog.h"
 #include "Classes/common/InfoDialog.h"
 #include "Classes/common/LanguageSwitcher.h"
 #include "Classes/common/MoneyAdsDialog.h"
 #include "Classes/common/MultilingualText.h"
-#include "Classes/common/PromotionButton.h"
-#include "Classes/common/SimpleDialogs.h"
+#include "Classes/interfaces/home-scene/layer/PromotionButton.h"
+#include "Classes/common/AppRateDialog.h"
+#include "Classes/interfaces/home-scene/layer/ExitDialog.h"
+#include "Classes/interfaces/home-scene/layer/NotifyDialog.h"
 #include "Classes/common/TextKeys.h"
 #include "Classes/common/WordedPictures.h"
 #include "Classes/interfaces/game-scene/GameScene.h"
@@ -606,6 +609,27 @@ TEST_F(ShellScreens, TheMenuFoldsOutAndATouchOutsideFoldsItUp) {
   menu->onButtonSettingsPressed();
   runFor(0.3f);
   EXPECT_NE(top<vesko::SettingsDialog>(), nullptr);
+}
+
+// The player's path: the menu's statistics button opens the dialog with what the
+// finished games counted, in the current language; the back key closes it.
+TEST_F(ShellScreens, TheMenusStatisticsButtonShowsTheCountedGames) {
+  uvo::set<setting::GamesPlayed>(12);
+  uvo::set<setting::GamesWon>(5);
+  uvo::set<setting::ChipsWon>(2500000);
+  ASSERT_TRUE(pressAndSettle(home()->getMenuButton()));
+  auto* button = home()->getExpandedMenu()->getChildByName<platform::ui::Button>("common/StatisticsDialog");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(pressAndSettle(button));
+  auto* dialog = top<vesko::PanelDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->getTextLabel()->getText(), "Ván đã chơi: 12\nVán thắng: 5\nXu đã thắng: 2.5M");
+  vesko::LanguageSwitcher::getInstance()->changeLanguage(vesko::Language::English);
+  EXPECT_EQ(dialog->getTextLabel()->getText(), "Games played: 12\nGames won: 5\nChips won: 2.5M");
+  backKey();
+  runFor(0.5f);
+  EXPECT_EQ(topDialog(), nullptr);
+  EXPECT_FALSE(home()->getExpandedMenu()->isShowed()) << "the menu folded up behind the dialog";
 }
 
 TEST_F(ShellScreens, PromotionButtonShowsItsTitleAndOnlyClicks) {

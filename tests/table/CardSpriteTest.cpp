@@ -183,7 +183,7 @@ TEST_F(Cards, PlacingANodeAtOnceGivesItExactlyTheWorldPlacement) {
   EXPECT_NEAR(got.getWorldPositionY(), 160, 1e-2);
   LogCapture log;
   vesko::transformNode(CardSprite::create(), target, 0);
-  EXPECT_TRUE(log.contains("Classes/GameUtility function:transformNode line:83"));
+  EXPECT_TRUE(log.contains("Classes/GameUtility.cpp function:transformNode line:"));
 }
 
 // ---- the hand's order ----

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/SceneUtils.h"
 #include "Classes/interfaces/game-scene/ControlPanel.h"
 #include "Classes/interfaces/game-scene/nodes/CardDeck.h"
 #include "Classes/interfaces/game-scene/nodes/PlayedCollection.h"
@@ -50,11 +51,14 @@ TEST_F(SceneFile, AMemberOfTheWrongKindIsReportedAndLoadingGoesOn) {
   const char* json = R"({"format": "vesko-scene", "root": {"class": "Table", "children": [
       {"class": "Sprite", "member": {"name": "cardDeck", "target": "root"}}]}})";
   LogCapture log;
-  RefPtr<SceneReader> reader = SceneReader::create(vesko::GameScene::createLoaderLibrary(false));
-  Node* root = reader->readNodeGraphFromText(json, "bad-table", nullptr, Size(480, 320));
-  ASSERT_NE(root, nullptr);
-  EXPECT_TRUE(log.contains("Classes/interfaces/game-scene/nodes/Table function:onAssignMember"));
-  EXPECT_EQ(static_cast<vesko::Table*>(root)->getCardDeck(), nullptr);
+  RefPtr<Node> root(vesko::screenReader().readText(json, "bad-table", Size(480, 320)));
+  ASSERT_NE(root.get(), nullptr);
+  EXPECT_TRUE(log.contains("Classes/interfaces/game-scene/nodes/Table.cpp function:onAssignMember"));
+  EXPECT_TRUE(
+      log.contains("Table (Classes/interfaces/game-scene/nodes/Table.cpp): scene file member \"cardDeck\" is of "
+                   "another kind"))
+      << testing::PrintToString(log.messages());
+  EXPECT_EQ(static_cast<vesko::Table*>(root.get())->getCardDeck(), nullptr);
 }
 
 }  // namespace

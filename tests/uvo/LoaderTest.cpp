@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/Platform.h"
 #include "platform/files/FileLayer.h"
 #include "platform/reader/SceneReader.h"
@@ -10,7 +12,8 @@
 #include "uvo/dialog/Dialog.h"
 #include "uvo/dialog/DialogManager.h"
 #include "uvo/loaders/GenericLoader.h"
-#include "uvo/loaders/SceneBinding.h"
+#include "uvo/loaders/ScreenBinding.h"
+#include "uvo/loaders/ScreenReader.h"
 #include "uvo/loaders/SceneOpening.h"
 #include "uvo/loaders/UiWidgetCallback.h"
 #include "uvo/shaders/Scale9SpriteWithHsv.h"
@@ -25,47 +28,35 @@ using platform::Node;
 using platform::Ref;
 namespace ui = platform::ui;
 
-// A screen as the game writes them: its root is itself, members and selectors bound by
-// name, missing ones reported when loading ends.
-class SampleScreen : public ui::Widget,
-                     public platform::MemberAssignerProtocol,
-                     public platform::SelectorResolverProtocol,
-                     public platform::NodeLoadedListenerProtocol {
+// A screen as the game writes them: its root is itself, members and handlers
+// declared once as data; missing ones reported when loading ends.
+class SampleScreen : public ui::Widget, public SceneBound {
  public:
   static SampleScreen* create() { return platform::createInitialised<SampleScreen>(); }
 
-  bool onAssignMember(Ref* target, const std::string& name, Node* node) override {
-    if (target != this) return false;
-    if (bindMember(name, node, "playButton", playButton_, UVO_HERE)) return true;
-    if (bindMember(name, node, "moneyLabel", moneyLabel_, UVO_HERE)) return true;
-    for (int i = 0; i < 2; ++i) {
-      if (bindMember(name, node, toString("level", i, "Button"), levelButtons_[i], UVO_HERE)) return true;
-    }
-    return false;
+  const SceneBinding& sceneBinding() const override {
+    using B = BindingOf<SampleScreen>;
+    static const SceneBinding binding{
+        "SampleScreen",
+        PLATFORM_HERE,
+        {B::member("playButton", &SampleScreen::playButton_), B::member("moneyLabel", &SampleScreen::moneyLabel_),
+         B::numbered("level", "Button", &SampleScreen::levelButtons_), B::optional("hint", &SampleScreen::hint_)},
+        {B::handler("onPlayButtonPressed", [](SampleScreen& s) { ++s.plays; }),
+         B::numberedHandler("onLevel", "Pressed", 2, [](SampleScreen& s, std::size_t n) { s.levels.push_back(n); }),
+         B::touchHandler("onSlide", [](SampleScreen& s, Ref*, ui::Widget::TouchEventType type) {
+           s.slides.push_back(static_cast<int>(type));
+         })}};
+    return binding;
   }
-  platform::MenuItemCallback onResolveMenuItemSelector(Ref* target, const std::string& name) override {
-    if (target != this) return {};
-    if (auto callback = bindSelector(name, "onPlayButtonPressed", [this](Ref*) { ++plays; })) return callback;
-    if (auto callback = bindTouchSelector(name, "onSlide", [this](Ref*, ui::Widget::TouchEventType type) {
-          slides.push_back(static_cast<int>(type));
-        })) {
-      return callback;
-    }
-    return {};
-  }
-  void onNodeLoaded(Node* node, platform::NodeLoader*) override {
-    if (node != this) return;
-    requireMembers({{"playButton", playButton_ != nullptr},
-                    {"moneyLabel", moneyLabel_ != nullptr},
-                    {"level0Button", levelButtons_[0] != nullptr},
-                    {"level1Button", levelButtons_[1] != nullptr}},
-                   UVO_HERE);
-  }
+  void onSceneLoaded() override { ++loadedCalls; }
 
   detail::ButtonEx* playButton_ = nullptr;
   ui::Text* moneyLabel_ = nullptr;
-  platform::RefPtr<ui::Button> levelButtons_[2];
+  std::array<ui::Button*, 2> levelButtons_{};
+  ui::Text* hint_ = nullptr;
   int plays = 0;
+  int loadedCalls = 0;
+  std::vector<std::size_t> levels;
   std::vector<int> slides;
 };
 
@@ -84,6 +75,11 @@ const std::string kPlayButton = R"({"class": "ButtonEx", "member": {"name": "pla
 const std::string kMoneyLabel = R"({"class": "UIText", "member": {"name": "moneyLabel", "target": "root"}})";
 const std::string kLevels = R"({"class": "UIButton", "member": {"name": "level0Button", "target": "root"}},
     {"class": "UIButton", "member": {"name": "level1Button", "target": "root"}})";
+
+class SampleLayoutForName : public ui::Layout {
+ public:
+  static SampleLayoutForName* create() { return platform::createInitialised<SampleLayoutForName>(); }
+};
 
 class LoaderTest : public platform::test::EngineFixture {
  protected:
@@ -104,6 +100,7 @@ class LoaderTest : public platform::test::EngineFixture {
     return root;
   }
   platform::RefPtr<platform::NodeLoaderLibrary> library_;
+  TempFolder folder_;
 };
 
 class SampleLayout : public ui::Layout {
@@ -187,6 +184,64 @@ TEST_F(LoaderTest, UnknownSelectorLeavesNoClickListenerAndTouchSelectorsGetEvery
   EXPECT_FALSE(detail::UiWidgetCallback::getInstance()->getActiveTouchCallback());
   slider->getTouchEventListener()(slider, ui::Widget::TouchEventType::Moved);
   EXPECT_EQ(screen->slides, std::vector<int>{1});
+}
+
+TEST_F(LoaderTest, NumberedRowsBindTheirOwnNumbersAndOptionalMembersMayBeLeftOut) {
+  const std::string levels = R"({"class": "UIButton", "member": {"name": "level0Button", "target": "root"},
+      "properties": [{"name": "block", "kind": "block", "value": {"selector": "onLevel1Pressed", "target": "root"}}]},
+    {"class": "UIButton", "member": {"name": "level1Button", "target": "root"}})";
+  platform::LogCapture log;
+  auto* screen = dynamic_cast<SampleScreen*>(read(sceneWith(kPlayButton + "," + kMoneyLabel + "," + levels)));
+  ASSERT_NE(screen, nullptr);
+  EXPECT_NE(screen->levelButtons_[0], nullptr);
+  EXPECT_NE(screen->levelButtons_[1], nullptr);
+  EXPECT_EQ(screen->hint_, nullptr);
+  EXPECT_EQ(log.count(platform::LogPriority::Error), 0u) << testing::PrintToString(log.messages());
+  EXPECT_EQ(screen->loadedCalls, 1);
+  screen->levelButtons_[0]->getClickEventListener()(screen->levelButtons_[0]);
+  EXPECT_EQ(screen->levels, std::vector<std::size_t>{1});
+}
+
+TEST_F(LoaderTest, AReportNamesTheClassTheMemberAndTheBindingsSource) {
+  platform::LogCapture log;
+  read(sceneWith(kPlayButton + "," + kLevels));
+  EXPECT_TRUE(log.contains("SampleScreen (tests/uvo/LoaderTest.cpp): scene file member \"moneyLabel\" is empty"))
+      << testing::PrintToString(log.messages());
+}
+
+TEST(NumberedNames, OnlyTheRowsOwnNumbersMatch) {
+  struct Case {
+    const char* name;
+    int expected;
+  };
+  const Case cases[] = {{"level0Button", 0},   {"level7Button", 7},  {"level8Button", -1},
+                        {"level07Button", -1}, {"levelButton", -1},  {"levelxButton", -1},
+                        {"level3Label", -1},   {"Level3Button", -1}, {"level12Button", -1}};
+  for (const Case& c : cases) EXPECT_EQ(numberIn(c.name, "level", "Button", 8), c.expected) << c.name;
+  EXPECT_EQ(numberIn("player3", "player", "", 4), 3);
+  EXPECT_EQ(numberIn("level12Button", "level", "Button", 13), 12);
+}
+
+TEST_F(LoaderTest, AClassNameMeansOneClassInEveryReader) {
+  folder_.write("scenes/common/Sample.json", sceneWith(kPlayButton + "," + kMoneyLabel + "," + kLevels));
+  platform::FileLayer& files = platform::FileLayer::getInstance();
+  const auto savedPaths = files.getSearchPaths();
+  const std::string savedRoot = files.getResourceRoot();
+  files.setResourceRoot(folder_.path());
+  files.setSearchPaths({"scenes"});
+  platform::LogCapture log;
+  ScreenReader().add<SampleScreen>("SampleScreen");
+  EXPECT_EQ(log.count(platform::LogPriority::Error), 0u);
+  // Another reader may not make the name mean another class: refused and reported.
+  ScreenReader other;
+  other.add<SampleLayoutForName>("SampleScreen");
+  EXPECT_EQ(log.count(platform::LogPriority::Error), 1u);
+  EXPECT_TRUE(log.contains("\"SampleScreen\" already means another class"));
+  other.add<SampleScreen>("SampleScreen");
+  EXPECT_NE(other.read<SampleScreen>("common/Sample"), nullptr);
+  EXPECT_EQ(other.read<SampleLayoutForName>("common/Sample"), nullptr);
+  files.setResourceRoot(savedRoot);
+  files.setSearchPaths(savedPaths);
 }
 
 struct ZOrderCase {

@@ -2,7 +2,6 @@
 
 #include "Classes/common/MultilingualText.h"
 #include "Classes/common/TextKeys.h"
-#include "Classes/interfaces/game-scene/SceneBinding.h"
 #include "Classes/interfaces/game-scene/Settlement.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "engine/vesko/Controller.h"
@@ -15,9 +14,7 @@ namespace ev = engine::core;
 using engine::vesko::Card;
 using engine::vesko::CardCollection;
 
-namespace {
-constexpr const char* kSource = "Classes/interfaces/game-scene/ControlPanel";
-}
+namespace {}
 
 ControlPanel* ControlPanel::create() { return createInitialised<ControlPanel>(); }
 
@@ -27,28 +24,25 @@ bool ControlPanel::init() {
   return true;
 }
 
-bool ControlPanel::onAssignMember(Ref*, const std::string& name, Node* node) {
-  return bindMember(name, "panel", node, panel_, kSource, __LINE__) ||
-         bindMember(name, "subpanel", node, subpanel_, kSource, __LINE__) ||
-         bindMember(name, "debugButton", node, debugButton_, kSource, __LINE__) ||
-         bindMember(name, "undoButton", node, undoButton_, kSource, __LINE__) ||
-         bindMember(name, "controlButton", node, controlButton_, kSource, __LINE__) ||
-         bindMember(name, "redoButton", node, redoButton_, kSource, __LINE__) ||
-         bindMember(name, "stepButton", node, stepButton_, kSource, __LINE__) ||
-         bindMember(name, "displayButton", node, displayButton_, kSource, __LINE__);
+const uvo::SceneBinding& ControlPanel::sceneBinding() const {
+  using B = uvo::BindingOf<ControlPanel>;
+  static const uvo::SceneBinding binding{
+      "ControlPanel",
+      PLATFORM_HERE,
+      {B::member("panel", &ControlPanel::panel_), B::member("subpanel", &ControlPanel::subpanel_),
+       B::member("debugButton", &ControlPanel::debugButton_), B::member("undoButton", &ControlPanel::undoButton_),
+       B::member("controlButton", &ControlPanel::controlButton_), B::member("redoButton", &ControlPanel::redoButton_),
+       B::member("stepButton", &ControlPanel::stepButton_), B::member("displayButton", &ControlPanel::displayButton_)},
+      {B::handler("onDebugButtonPressed", &ControlPanel::onDebugButtonPressed),
+       B::handler("onControlButtonPressed", &ControlPanel::onControlButtonPressed),
+       B::handler("onUndoButtonPressed", &ControlPanel::onUndoButtonPressed),
+       B::handler("onRedoButtonPressed", &ControlPanel::onRedoButtonPressed),
+       B::handler("onStepButtonPressed", &ControlPanel::onStepButtonPressed),
+       B::handler("onDisplayButtonPressed", &ControlPanel::onDisplayButtonPressed)}};
+  return binding;
 }
 
-MenuItemCallback ControlPanel::onResolveMenuItemSelector(Ref*, const std::string& name) {
-  if (name == "onDebugButtonPressed") return [this](Ref*) { onDebugButtonPressed(); };
-  if (name == "onControlButtonPressed") return [this](Ref*) { onControlButtonPressed(); };
-  if (name == "onUndoButtonPressed") return [this](Ref*) { onUndoButtonPressed(); };
-  if (name == "onRedoButtonPressed") return [this](Ref*) { onRedoButtonPressed(); };
-  if (name == "onStepButtonPressed") return [this](Ref*) { onStepButtonPressed(); };
-  if (name == "onDisplayButtonPressed") return [this](Ref*) { onDisplayButtonPressed(); };
-  return {};
-}
-
-void ControlPanel::onNodeLoaded(Node*, NodeLoader*) {
+void ControlPanel::onSceneLoaded() {
   if (subpanel_) subpanel_->setVisible(false);
 }
 

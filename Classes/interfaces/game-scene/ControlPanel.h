@@ -8,17 +8,13 @@
 
 #include "engine/core/StateListenerList.h"
 #include "engine/vesko/ControllerListener.h"
-#include "platform/reader/ReaderProtocols.h"
+#include "uvo/loaders/ScreenBinding.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 
 namespace vesko {
 
-class ControlPanel : public platform::Node,
-                     public engine::vesko::ControllerListener,
-                     public platform::NodeLoadedListenerProtocol,
-                     public platform::SelectorResolverProtocol,
-                     public platform::MemberAssignerProtocol {
+class ControlPanel : public platform::Node, public uvo::SceneBound, public engine::vesko::ControllerListener {
  public:
   static ControlPanel* create();
   bool init() override;
@@ -49,9 +45,10 @@ class ControlPanel : public platform::Node,
 
   void onEnter() override;
   void onExit() override;
-  bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
-  platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref* target, const std::string& name) override;
-  void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
+
+ protected:
+  const uvo::SceneBinding& sceneBinding() const override;
+  void onSceneLoaded() override;
 
  private:
   platform::Node* panel_ = nullptr;

@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
+#include "Classes/SceneUtils.h"
 #include "Classes/common/WordedPictures.h"
-#include "Classes/interfaces/game-scene/SceneBinding.h"
 #include "Classes/interfaces/game-scene/Settlement.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "Classes/interfaces/game-scene/nodes/CardDeck.h"
@@ -31,7 +31,6 @@ using namespace platform;
 namespace ev = engine::core;
 
 namespace {
-constexpr const char* kSource = "Classes/interfaces/game-scene/GameScene";
 constexpr const char* kScreen = "Game scene";
 
 bool isHeldBack(unsigned id) {
@@ -45,6 +44,15 @@ std::mt19937& opponentShuffler() {
   return engine;
 }
 }  // namespace
+
+platform::Scene* GameScene::createScene(bool continuing) {
+  return screenReader().add<GameScene>("GameScene", continuing).readScene(kSceneFile);
+}
+
+void GameScene::openScene(bool continuing) {
+  if (Scene* scene = createScene(continuing))
+    Director::getInstance()->replaceScene(TransitionFade::create(0.5f, scene));
+}
 
 GameScene* GameScene::create(bool continuing) {
   return createInitialisedBy<GameScene>([continuing](GameScene& s) { return s.initWithParams(continuing); });
@@ -82,37 +90,26 @@ void GameScene::givePlayersNewOpponents() {
   }
 }
 
-bool GameScene::onAssignMember(Ref*, const std::string& name, Node* node) {
-  if (name == "gameOverSprite") {
-    auto* sprite = unwrapSceneNode<Sprite>(node);
-    if (!sprite) reportAssertion(kSource, "onAssignMember", __LINE__);
-    gameOverSprite = sprite;
-    showWordedFrame(sprite, "game-over.png");
-    return true;
-  }
-  return bindMember(name, "continueButton", node, continueButton_, kSource, __LINE__) ||
-         bindMember(name, "gameOverButton", node, gameOverButton_, kSource, __LINE__) ||
-         bindMember(name, "bettingButton", node, bettingButton_, kSource, __LINE__) ||
-         bindMember(name, "bettingLabel", node, bettingLabel_, kSource, __LINE__) ||
-         bindMember(name, "topRIghtNode", node, topRIghtNode_, kSource, __LINE__) ||
-         bindMember(name, "table", node, table_, kSource, __LINE__);
+const uvo::SceneBinding& GameScene::sceneBinding() const {
+  using B = uvo::BindingOf<GameScene>;
+  static const uvo::SceneBinding binding{
+      "GameScene",
+      PLATFORM_HERE,
+      {B::optional("gameOverSprite", &GameScene::gameOverSprite),
+       B::member("continueButton", &GameScene::continueButton_),
+       B::member("gameOverButton", &GameScene::gameOverButton_), B::member("bettingButton", &GameScene::bettingButton_),
+       B::member("bettingLabel", &GameScene::bettingLabel_), B::optional("topRIghtNode", &GameScene::topRIghtNode_),
+       B::member("table", &GameScene::table_)},
+      {B::handler("onBackButtonPressed", &GameScene::onBackButtonPressed),
+       B::handler("onSettingButtonPressed", &GameScene::onSettingButtonPressed),
+       B::handler("onContinueButtonPressed", &GameScene::onContinueButtonPressed),
+       B::handler("onGameOverButtonPressed", &GameScene::onGameOverButtonPressed),
+       B::handler("onBettingButtonPressed", &GameScene::onBettingButtonPressed)}};
+  return binding;
 }
 
-MenuItemCallback GameScene::onResolveMenuItemSelector(Ref*, const std::string& name) {
-  if (name == "onBackButtonPressed") return [this](Ref*) { onBackButtonPressed(); };
-  if (name == "onSettingButtonPressed") return [this](Ref*) { onSettingButtonPressed(); };
-  if (name == "onContinueButtonPressed") return [this](Ref*) { onContinueButtonPressed(); };
-  if (name == "onGameOverButtonPressed") return [this](Ref*) { onGameOverButtonPressed(); };
-  if (name == "onBettingButtonPressed") return [this](Ref*) { onBettingButtonPressed(); };
-  return {};
-}
-
-void GameScene::onNodeLoaded(Node*, NodeLoader*) {
-  const char* required[] = {"continueButton", "gameOverButton", "bettingButton", "bettingLabel", "table"};
-  const bool present[] = {continueButton_ != nullptr, gameOverButton_ != nullptr, bettingButton_ != nullptr,
-                          bettingLabel_ != nullptr, table_ != nullptr};
-  for (std::size_t i = 0; i < std::size(required); ++i)
-    if (!present[i]) reportAssertion(kSource, "onAssignMember", __LINE__);
+void GameScene::onSceneLoaded() {
+  if (gameOverSprite) showWordedFrame(gameOverSprite.get(), "game-over.png");
   if (continueButton_) continueButton_->setVisible(false);
   if (gameOverButton_) gameOverButton_->setVisible(false);
   if (gameOverSprite) gameOverSprite->setVisible(false);

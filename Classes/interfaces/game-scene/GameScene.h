@@ -11,7 +11,7 @@
 #include "engine/vesko/ControllerListener.h"
 #include "platform/base/RefPtr.h"
 #include "platform/events/EventListener.h"
-#include "platform/reader/ReaderProtocols.h"
+#include "uvo/loaders/ScreenBinding.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -30,11 +30,7 @@ namespace vesko {
 class ResultPanel;
 class Table;
 
-class GameScene : public platform::ui::Widget,
-                  public engine::vesko::ControllerListener,
-                  public platform::NodeLoadedListenerProtocol,
-                  public platform::SelectorResolverProtocol,
-                  public platform::MemberAssignerProtocol {
+class GameScene : public platform::ui::Widget, public uvo::SceneBound, public engine::vesko::ControllerListener {
  public:
   // Events whose delivery waits for the hold-back.
   static constexpr std::int64_t kHoldBackMs = 1250;
@@ -44,8 +40,6 @@ class GameScene : public platform::ui::Widget,
   static void openScene(bool continuing);
   // The scene without showing it: the table read from its file (null when it failed).
   static platform::Scene* createScene(bool continuing);
-  // Every class name the game scene's files use.
-  static platform::NodeLoaderLibrary* createLoaderLibrary(bool continuing);
 
   static GameScene* create(bool continuing);
   bool initWithParams(bool continuing);
@@ -86,10 +80,11 @@ class GameScene : public platform::ui::Widget,
   void onEnter() override;
   void onEnterTransitionDidFinish() override;
   void onExit() override;
-  bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
-  platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref* target, const std::string& name) override;
-  void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
   ~GameScene() override;
+
+ protected:
+  const uvo::SceneBinding& sceneBinding() const override;
+  void onSceneLoaded() override;
 
  private:
   void deal(unsigned firstSeat);

@@ -22,6 +22,14 @@ std::string storedMark() {
   }
 }
 
+// The user's statistics: a game played, won when it paid the user.
+void countForStatistics(std::int64_t userChips) {
+  uvo::set<uvo::setting::GamesPlayed>(uvo::get<uvo::setting::GamesPlayed>() + 1);
+  if (userChips <= 0) return;
+  uvo::set<uvo::setting::GamesWon>(uvo::get<uvo::setting::GamesWon>() + 1);
+  uvo::set<uvo::setting::ChipsWon>(uvo::get<uvo::setting::ChipsWon>() + static_cast<std::uint64_t>(userChips));
+}
+
 // The chips of the finished game, written beside it; the caller holds the write group.
 void settle(const engine::vesko::State& state) {
   // Each loser pays at most what it holds and a winner gets what was paid, all from the
@@ -32,6 +40,7 @@ void settle(const engine::vesko::State& state) {
   for (unsigned seat = 0; seat < 4; ++seat)
     if (chips[seat] != 0) addToBalance(seat, chips[seat]);
   uvo::set<uvo::setting::SettledGame>(settlementMark(state));
+  countForStatistics(chips[0]);
 }
 
 }  // namespace

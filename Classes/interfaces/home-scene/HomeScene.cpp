@@ -11,8 +11,11 @@
 #include "Classes/common/InfoDialog.h"
 #include "Classes/common/MultilingualText.h"
 #include "Classes/common/TextKeys.h"
-#include "Classes/common/ScreenLoaders.h"
-#include "Classes/common/SimpleDialogs.h"
+#include "Classes/interfaces/ScreenRegistry.h"
+#include "Classes/SceneUtils.h"
+#include "Classes/common/WaitingDialog.h"
+#include "Classes/interfaces/home-scene/layer/ExitDialog.h"
+#include "Classes/interfaces/home-scene/layer/NotifyDialog.h"
 #include "Classes/common/TutorialDialog.h"
 #include "Classes/components/Chips.h"
 #include "Classes/interfaces/game-scene/GameScene.h"
@@ -35,21 +38,18 @@
 #include "platform/ui/Text.h"
 #include "uvo/data/DataHandler.h"
 #include "uvo/dialog/BackButtonListener.h"
+#include "uvo/dialog/DialogCreation.h"
 
 namespace vesko {
 namespace {
 
 namespace setting = uvo::setting;
-constexpr const char* kFile = "Classes/interfaces/home-scene/HomeScene";
 HomeScene* showingHome = nullptr;
 
 }  // namespace
 
 platform::Scene* HomeScene::createScene() {
-  ScreenLoaders loaders;
-  loaders.add("HomeScene", [] { return create(); });
-  loaders.add("ExpandedMenu", [] { return ExpandedMenu::create(); });
-  HomeScene* home = loaders.read<HomeScene>(kSceneFile);
+  HomeScene* home = screenReader().add<HomeScene>("HomeScene").read<HomeScene>(kSceneFile);
   platform::Scene* scene = platform::Scene::create();
   if (home != nullptr) scene->addChild(home);
   return scene;
@@ -66,7 +66,7 @@ platform::Scene* HomeScene::openScene() {
 }
 
 HomeScene* HomeScene::create() {
-  return createDialogWith<HomeScene>([](HomeScene& home) { return home.init(); });
+  return uvo::dialog::createDialogWith<HomeScene>([](HomeScene& home) { return home.init(); });
 }
 
 bool HomeScene::isShowing() { return showingHome != nullptr; }
@@ -90,7 +90,7 @@ bool HomeScene::init() {
   return true;
 }
 
-void HomeScene::onNodeLoaded(platform::Node*, platform::NodeLoader*) {
+void HomeScene::onSceneLoaded() {
   updateSizeBackground();
   setTextKey(_lblFreeChip, text_key::kChipAmount, {formatMoney(100000, true)});
 }
@@ -184,9 +184,9 @@ bool HomeScene::openDialog(uvo::dialog::Dialog* dialog) {
 
 void HomeScene::openBettingOrMoney() {
   if (uvo::get<setting::Balance>(std::uint64_t{0}) >= kMinimumStake)
-    openDialog(BettingDialog::openNode(false));
+    openDialog(createScreenAs<uvo::dialog::Dialog>(BettingDialog::kSceneFile));
   else
-    openDialog(MoneyDialog::openNode());
+    openDialog(createScreenAs<uvo::dialog::Dialog>(MoneyDialog::kSceneFile));
 }
 
 void HomeScene::askToContinue() {
@@ -249,17 +249,25 @@ void HomeScene::onMoreGamesButtonPressed() {
 
 void HomeScene::onGiftBoxButtonPressed() {
   reportButtonPress(kScreenName, "Gift box button");
-  openDialog(DailyRewardDialog::openNode());
+  openDialog(createScreenAs<uvo::dialog::Dialog>(DailyRewardDialog::kSceneFile));
 }
 
 void HomeScene::onButtonTutorialPressed() {
   reportButtonPress(kScreenName, "Tutorial button");
-  openDialog(TutorialDialog::openNode());
+  openDialog(createScreenAs<uvo::dialog::Dialog>(TutorialDialog::kSceneFile));
 }
 
 void HomeScene::onSettingButtonPressed() {
   reportButtonPress(kScreenName, "Setting button");
-  openDialog(SettingsDialog::openNode());
+  openDialog(createScreenAs<uvo::dialog::Dialog>(SettingsDialog::kSceneFile));
+}
+
+void HomeScene::onOpenScreenPressed(platform::Ref* sender) {
+  auto* button = dynamic_cast<platform::Node*>(sender);
+  const std::string id = button ? button->getName() : std::string();
+  reportButtonPress(kScreenName, id + " button");
+  if (expandedMenu_ && expandedMenu_->isShowed()) expandedMenu_->hideMenu();
+  openDialog(createScreenAs<uvo::dialog::Dialog>(id));
 }
 
 void HomeScene::onMenuButtonPressed() {
@@ -277,47 +285,40 @@ void HomeScene::onBackButtonPressed() {
     expandedMenu_->hideMenu();
     return;
   }
-  openDialog(ExitDialog::openNode());
+  openDialog(createScreenAs<uvo::dialog::Dialog>(ExitDialog::kSceneFile));
 }
 
-bool HomeScene::onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) {
-  if (target != this) return false;
-  if (name == "freeChipButton") return takeMember(node, freeChipButton_, kFile, __LINE__);
-  if (name == "moneyLabel") return takeMember(node, moneyLabel_, kFile, __LINE__);
-  if (name == "buttonPlay") return takeMember(node, buttonPlay_, kFile, __LINE__);
-  if (name == "buttonMenu") return takeMember(node, buttonMenu_, kFile, __LINE__);
-  if (name == "nodeCenter") return takeMember(node, nodeCenter_, kFile, __LINE__);
-  if (name == "nodeChip") return takeMember(node, nodeChip_, kFile, __LINE__);
-  if (name == "nodeScore") return takeMember(node, nodeScore_, kFile, __LINE__);
-  if (name == "layerChip") return takeMember(node, layerChip_, kFile, __LINE__);
-  if (name == "backgroundSprite") return takeMember(node, backgroundSprite_, kFile, __LINE__);
-  if (name == "lblFreeChip") return takeMember(node, _lblFreeChip, kFile, __LINE__);
-  if (name == "avatarSprite") return takeMember(node, avatarSprite_, kFile, __LINE__);
-  if (name == "expandedMenu") return takeMember(node, expandedMenu_, kFile, __LINE__);
-  return false;
-}
-
-platform::MenuItemCallback HomeScene::onResolveMenuItemSelector(platform::Ref* target, const std::string& name) {
-  if (target != this) return {};
-  return resolveSelector(name, {{"onPlayButtonPressed", [this] { onPlayButtonPressed(); }},
-                                {"onFreeChipButtonPressed", [this] { onFreeChipButtonPressed(); }},
-                                {"onMoreGamesButtonPressed", [this] { onMoreGamesButtonPressed(); }},
-                                {"onGiftBoxButtonPressed", [this] { onGiftBoxButtonPressed(); }},
-                                {"onButtonTutorialPressed", [this] { onButtonTutorialPressed(); }},
-                                {"onSettingButtonPressed", [this] { onSettingButtonPressed(); }},
-                                {"onMenuButtonPressed", [this] { onMenuButtonPressed(); }},
-                                // The fold-out menu lives in this file; its buttons reach it through us.
-                                {"onButtonSettingsPressed",
-                                 [this] {
-                                   if (expandedMenu_) expandedMenu_->onButtonSettingsPressed();
-                                 }},
-                                {"onButtonRatingPressed",
-                                 [this] {
-                                   if (expandedMenu_) expandedMenu_->onButtonRatingPressed();
-                                 }},
-                                {"onButtonMoreGamesPressed", [this] {
-                                   if (expandedMenu_) expandedMenu_->onButtonMoreGamesPressed();
-                                 }}});
+const uvo::SceneBinding& HomeScene::sceneBinding() const {
+  using B = uvo::BindingOf<HomeScene>;
+  static const uvo::SceneBinding binding{
+      "HomeScene",
+      PLATFORM_HERE,
+      {B::member("freeChipButton", &HomeScene::freeChipButton_), B::member("moneyLabel", &HomeScene::moneyLabel_),
+       B::member("buttonPlay", &HomeScene::buttonPlay_), B::member("buttonMenu", &HomeScene::buttonMenu_),
+       B::member("nodeCenter", &HomeScene::nodeCenter_), B::member("nodeChip", &HomeScene::nodeChip_),
+       B::member("nodeScore", &HomeScene::nodeScore_), B::member("layerChip", &HomeScene::layerChip_),
+       B::member("backgroundSprite", &HomeScene::backgroundSprite_), B::member("lblFreeChip", &HomeScene::_lblFreeChip),
+       B::member("avatarSprite", &HomeScene::avatarSprite_), B::member("expandedMenu", &HomeScene::expandedMenu_)},
+      {B::handler("onPlayButtonPressed", &HomeScene::onPlayButtonPressed),
+       B::handler("onFreeChipButtonPressed", &HomeScene::onFreeChipButtonPressed),
+       B::handler("onMoreGamesButtonPressed", &HomeScene::onMoreGamesButtonPressed),
+       B::handler("onGiftBoxButtonPressed", &HomeScene::onGiftBoxButtonPressed),
+       B::handler("onButtonTutorialPressed", &HomeScene::onButtonTutorialPressed),
+       B::handler("onSettingButtonPressed", &HomeScene::onSettingButtonPressed),
+       B::handler("onMenuButtonPressed", &HomeScene::onMenuButtonPressed),
+       B::handler("onOpenScreenPressed", &HomeScene::onOpenScreenPressed),
+       B::handler("onButtonSettingsPressed",
+                  [](HomeScene& home) {
+                    if (home.expandedMenu_) home.expandedMenu_->onButtonSettingsPressed();
+                  }),
+       B::handler("onButtonRatingPressed",
+                  [](HomeScene& home) {
+                    if (home.expandedMenu_) home.expandedMenu_->onButtonRatingPressed();
+                  }),
+       B::handler("onButtonMoreGamesPressed", [](HomeScene& home) {
+         if (home.expandedMenu_) home.expandedMenu_->onButtonMoreGamesPressed();
+       })}};
+  return binding;
 }
 
 }  // namespace vesko

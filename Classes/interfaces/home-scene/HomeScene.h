@@ -15,7 +15,7 @@
 
 #include <memory>
 
-#include "Classes/common/SceneBinding.h"
+#include "uvo/loaders/ScreenBinding.h"
 #include "platform/base/RefPtr.h"
 #include "platform/ui/Widget.h"
 #include "uvo/data/SettingKeys.h"
@@ -43,10 +43,8 @@ class ExpandedMenu;
 class WaitingDialog;
 
 class HomeScene : public platform::ui::Widget,
-                  public uvo::dialog::BackButtonListener<HomeScene>,
-                  public platform::MemberAssignerProtocol,
-                  public platform::SelectorResolverProtocol,
-                  public platform::NodeLoadedListenerProtocol {
+                  public uvo::SceneBound,
+                  public uvo::dialog::BackButtonListener<HomeScene> {
  public:
   static constexpr const char* kScreenName = "Home scene";
   static constexpr const char* kNodeName = "HomeScene";
@@ -80,11 +78,11 @@ class HomeScene : public platform::ui::Widget,
   void onButtonTutorialPressed();
   void onSettingButtonPressed();
   void onMenuButtonPressed();
+  // A button whose selector is "onOpenScreenPressed" opens the screen its name is the id
+  // of (the registry's scene file, e.g. "common/StatisticsDialog"): a new screen is
+  // reached from home by a button in the scene file alone.
+  void onOpenScreenPressed(platform::Ref* sender);
   void onBackButtonPressed() override;
-
-  bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
-  platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref* target, const std::string& name) override;
-  void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
 
   platform::ui::Text* getMoneyLabel() const { return moneyLabel_; }
   platform::ui::Button* getPlayButton() const { return buttonPlay_; }
@@ -98,6 +96,10 @@ class HomeScene : public platform::ui::Widget,
   platform::ui::Button* getMoreGamesButton() const { return findButton("moreGamesButton"); }
   // The sheet frame the play button shows (it follows the language).
   const std::string& getPlayButtonFrame() const { return playButtonFrame_; }
+
+ protected:
+  const uvo::SceneBinding& sceneBinding() const override;
+  void onSceneLoaded() override;
 
  private:
   // Shows `dialog` at the top level with the banner hidden, unless one of ours is open.

@@ -4,7 +4,7 @@
 #include "Classes/common/DialogLook.h"
 #include "Classes/common/LanguageSwitcher.h"
 #include "Classes/common/MultilingualText.h"
-#include "Classes/common/ScreenLoaders.h"
+#include "Classes/SceneUtils.h"
 #include "Classes/common/TextKeys.h"
 #include "Classes/common/WordedPictures.h"
 #include "Classes/services/ServiceLocator.h"
@@ -16,7 +16,6 @@ namespace vesko {
 namespace {
 
 namespace setting = uvo::setting;
-constexpr const char* kFile = "Classes/interfaces/settings-scene/SettingsDialog";
 
 void loadNormalAndPressed(platform::ui::Button* button, const std::string& frame) {
   if (button == nullptr) return;
@@ -29,17 +28,13 @@ AudioInterface* audio() { return ServiceLocator::getAudio(); }
 }  // namespace
 
 SettingsDialog* SettingsDialog::openNode() {
-  ScreenLoaders loaders;
-  loaders.add("SettingsDialog", [] { return create(); });
-  return loaders.read<SettingsDialog>("settings-dialog/SettingsDialog");
+  return screenReader().add<SettingsDialog>("SettingsDialog").read<SettingsDialog>(kSceneFile);
 }
 
-SettingsDialog* SettingsDialog::create() { return createDialog<SettingsDialog>(); }
-SettingsDialog::~SettingsDialog() = default;
+SettingsDialog* SettingsDialog::create() { return uvo::dialog::createDialog<SettingsDialog>(); }
 
 bool SettingsDialog::init() {
-  if (!Dialog::init()) return false;
-  addCommonLook(this);
+  if (!CommonDialog::init()) return false;
   // The card previews carry the piece's name: they change with the language.
   followLanguage(this, [this](Language) {
     updateChangeCardFrontStyleButton();
@@ -49,8 +44,7 @@ bool SettingsDialog::init() {
 }
 
 void SettingsDialog::onEnter() {
-  Dialog::onEnter();
-  ServiceLocator::getAnalytics()->trackScreen(kScreenName);
+  CommonDialog::onEnter();
   updateChangeAvatarButton();
   updateChangeBackgroundButton();
   updateChangeCardFrontStyleButton();
@@ -207,44 +201,34 @@ void SettingsDialog::onToggleFairOpponentsButtonPressed() {
   updateToggleFairOpponentsButton();
 }
 
-void SettingsDialog::onBackButtonPressed() {
-  reportButtonPress(kScreenName, "Back button");
-  hide();
-}
-
-bool SettingsDialog::onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) {
-  if (target != this) return false;
-  for (std::size_t i = 0; i < kAvatarCount; ++i)
-    if (name == "changeAvatar" + std::to_string(i) + "Button")
-      return takeMember(node, avatarButtons_[i], kFile, __LINE__);
-  if (name == "currentAvatarIndicator") return takeMember(node, currentAvatarIndicator_, kFile, __LINE__);
-  if (name == "changeCardFrontStyleButton") return takeMember(node, changeCardFrontStyleButton_, kFile, __LINE__);
-  if (name == "changeCardBackStyleButton") return takeMember(node, changeCardBackStyleButton_, kFile, __LINE__);
-  if (name == "toggleSoundButton") return takeMember(node, toggleSoundButton_, kFile, __LINE__);
-  if (name == "toggleMusicButton") return takeMember(node, toggleMusicButton_, kFile, __LINE__);
-  if (name == "btnIconBg") return takeMember(node, _btnIconBg, kFile, __LINE__);
-  if (name == "changeDifficultyButton") return takeMember(node, changeDifficultyButton_, kFile, __LINE__);
-  if (name == "toggleLanguageButton") return takeMember(node, toggleLanguageButton_, kFile, __LINE__);
-  if (name == "toggleFairOpponentsButton") return takeMember(node, toggleFairOpponentsButton_, kFile, __LINE__);
-  if (name == "fairOpponentsHint") return takeMember(node, fairOpponentsHint_, kFile, __LINE__);
-  return false;
-}
-
-platform::MenuItemCallback SettingsDialog::onResolveMenuItemSelector(platform::Ref* target, const std::string& name) {
-  if (target != this) return {};
-  for (unsigned i = 0; i < kAvatarCount; ++i)
-    if (name == "onChangeAvatar" + std::to_string(i) + "ButtonPressed")
-      return resolveSelector(name, {{name.c_str(), [this, i] { onChangeAvatarButtonPressed(i); }}});
-  return resolveSelector(name,
-                         {{"onChangeCardFrontStyleButtonPressed", [this] { onChangeCardFrontStyleButtonPressed(); }},
-                          {"onChangeCardBackStyleButtonPressed", [this] { onChangeCardBackStyleButtonPressed(); }},
-                          {"onToggleSoundButtonPressed", [this] { onToggleSoundButtonPressed(); }},
-                          {"onToggleMusicButtonPressed", [this] { onToggleMusicButtonPressed(); }},
-                          {"onToggleLanguageButtonPressed", [this] { onToggleLanguageButtonPressed(); }},
-                          {"onChangeDifficultyButtonPressed", [this] { onChangeDifficultyButtonPressed(); }},
-                          {"onToggleFairOpponentsButtonPressed", [this] { onToggleFairOpponentsButtonPressed(); }},
-                          {"onBackButtonPressed", [this] { onBackButtonPressed(); }},
-                          {"onIconBgButtonPressed", [this] { onIconBgButtonPressed(); }}});
+const uvo::SceneBinding& SettingsDialog::sceneBinding() const {
+  using B = uvo::BindingOf<SettingsDialog>;
+  static const uvo::SceneBinding binding{
+      "SettingsDialog",
+      PLATFORM_HERE,
+      {B::numbered("changeAvatar", "Button", &SettingsDialog::avatarButtons_),
+       B::member("currentAvatarIndicator", &SettingsDialog::currentAvatarIndicator_),
+       B::member("changeCardFrontStyleButton", &SettingsDialog::changeCardFrontStyleButton_),
+       B::member("changeCardBackStyleButton", &SettingsDialog::changeCardBackStyleButton_),
+       B::member("toggleSoundButton", &SettingsDialog::toggleSoundButton_),
+       B::member("toggleMusicButton", &SettingsDialog::toggleMusicButton_),
+       B::member("btnIconBg", &SettingsDialog::_btnIconBg),
+       B::member("changeDifficultyButton", &SettingsDialog::changeDifficultyButton_),
+       B::member("toggleLanguageButton", &SettingsDialog::toggleLanguageButton_),
+       B::member("toggleFairOpponentsButton", &SettingsDialog::toggleFairOpponentsButton_),
+       B::member("fairOpponentsHint", &SettingsDialog::fairOpponentsHint_)},
+      {B::numberedHandler("onChangeAvatar", "ButtonPressed", kAvatarCount,
+                          &SettingsDialog::onChangeAvatarButtonPressed),
+       B::handler("onChangeCardFrontStyleButtonPressed", &SettingsDialog::onChangeCardFrontStyleButtonPressed),
+       B::handler("onChangeCardBackStyleButtonPressed", &SettingsDialog::onChangeCardBackStyleButtonPressed),
+       B::handler("onToggleSoundButtonPressed", &SettingsDialog::onToggleSoundButtonPressed),
+       B::handler("onToggleMusicButtonPressed", &SettingsDialog::onToggleMusicButtonPressed),
+       B::handler("onToggleLanguageButtonPressed", &SettingsDialog::onToggleLanguageButtonPressed),
+       B::handler("onChangeDifficultyButtonPressed", &SettingsDialog::onChangeDifficultyButtonPressed),
+       B::handler("onToggleFairOpponentsButtonPressed", &SettingsDialog::onToggleFairOpponentsButtonPressed),
+       B::handler("onBackButtonPressed", &SettingsDialog::onBackButtonPressed),
+       B::handler("onIconBgButtonPressed", &SettingsDialog::onIconBgButtonPressed)}};
+  return binding;
 }
 
 }  // namespace vesko

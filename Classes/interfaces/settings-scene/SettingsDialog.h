@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "Classes/common/SceneBinding.h"
+#include "Classes/common/CommonDialog.h"
 #include "uvo/dialog/BackButtonListener.h"
 #include "uvo/dialog/Dialog.h"
 
@@ -23,17 +23,14 @@ namespace vesko {
 class MultilingualButton;
 class MultilingualLabel;
 
-class SettingsDialog : public uvo::dialog::Dialog,
-                       public uvo::dialog::BackButtonListener<SettingsDialog>,
-                       public platform::MemberAssignerProtocol,
-                       public platform::SelectorResolverProtocol {
+class SettingsDialog : public CommonDialog, public uvo::dialog::BackButtonListener<SettingsDialog> {
  public:
+  static constexpr const char* kSceneFile = "settings-dialog/SettingsDialog";
   static constexpr const char* kScreenName = "Settings dialog";
   static constexpr std::size_t kAvatarCount = 4;
 
   static SettingsDialog* openNode();
   static SettingsDialog* create();
-  ~SettingsDialog() override;
   bool init() override;
   void onEnter() override;
   void resume() override;
@@ -47,7 +44,7 @@ class SettingsDialog : public uvo::dialog::Dialog,
   void onChangeDifficultyButtonPressed();
   void onToggleFairOpponentsButtonPressed();
   void onIconBgButtonPressed();
-  void onBackButtonPressed() override;
+  void onBackButtonPressed() override { closeByBackKey(); }
 
   void updateChangeAvatarButton();
   void updateChangeAvatarButton(std::uint64_t index);
@@ -63,9 +60,6 @@ class SettingsDialog : public uvo::dialog::Dialog,
   void updateChangeDifficultyButton();
   void updateToggleFairOpponentsButton();
 
-  bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
-  platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref* target, const std::string& name) override;
-
   platform::ui::Button* getAvatarButton(std::size_t i) const { return avatarButtons_.at(i); }
   platform::Node* getAvatarIndicator() const { return currentAvatarIndicator_; }
   platform::ui::Button* getBackgroundButton() const { return _btnIconBg; }
@@ -76,6 +70,10 @@ class SettingsDialog : public uvo::dialog::Dialog,
   platform::ui::Button* getFairOpponentsButton() const;
   platform::ui::Button* getCardBackButton() const { return changeCardBackStyleButton_; }
   platform::ui::Button* getCardFrontButton() const { return changeCardFrontStyleButton_; }
+
+ protected:
+  const uvo::SceneBinding& sceneBinding() const override;
+  const char* screenName() const override { return kScreenName; }
 
  private:
   std::array<platform::ui::Button*, kAvatarCount> avatarButtons_{};

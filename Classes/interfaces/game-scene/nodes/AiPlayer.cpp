@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "Classes/GameUtility.h"
-#include "Classes/interfaces/game-scene/SceneBinding.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "Classes/common/TextKeys.h"
 #include "Classes/interfaces/game-scene/nodes/PlayerProfiles.h"
@@ -25,7 +24,6 @@ using engine::vesko::Card;
 using engine::vesko::CardCollection;
 
 namespace {
-constexpr const char* kSource = "Classes/interfaces/game-scene/nodes/AiPlayer";
 const Color3B kGreyedOut{150, 150, 150};
 const Color3B kCapturedTint{200, 200, 200};
 
@@ -48,17 +46,22 @@ std::chrono::milliseconds AiPlayer::thinkingBudget(std::uint64_t difficulty) {
   return std::chrono::milliseconds(static_cast<long long>(kShare.at(difficulty) * 500));
 }
 
-bool AiPlayer::onAssignMember(Ref* target, const std::string& name, Node* node) {
-  return bindMember(name, "infoLabel", node, infoLabel_, kSource, __LINE__) ||
-         bindMember(name, "holdingCollection", node, holdingCollection_, kSource, __LINE__) ||
-         bindMember(name, "capturedCollection", node, capturedCollection_, kSource, __LINE__) ||
-         bindMember(name, "sprOddCard", node, sprOddCard_, kSource, __LINE__) ||
-         bindMember(name, "numberOfOdd", node, numberOfOdd_, kSource, __LINE__) ||
-         CardPlayer::onAssignMember(target, name, node);
+const uvo::SceneBinding& AiPlayer::sceneBinding() const {
+  using B = uvo::BindingOf<AiPlayer>;
+  static const uvo::SceneBinding binding{
+      "AiPlayer",
+      PLATFORM_HERE,
+      uvo::joined(
+          seatMembers(),
+          {B::member("infoLabel", &AiPlayer::infoLabel_), B::member("holdingCollection", &AiPlayer::holdingCollection_),
+           B::member("capturedCollection", &AiPlayer::capturedCollection_),
+           B::member("sprOddCard", &AiPlayer::sprOddCard_), B::member("numberOfOdd", &AiPlayer::numberOfOdd_)}),
+      {}};
+  return binding;
 }
 
-void AiPlayer::onNodeLoaded(Node* node, NodeLoader* loader) {
-  CardPlayer::onNodeLoaded(node, loader);
+void AiPlayer::onSceneLoaded() {
+  CardPlayer::onSceneLoaded();
   const float width = Director::getInstance()->getWinSize().width;
   if (holdingCollection_) {
     holdingCollection_->setMaxWidth(0.85f * width);

@@ -55,9 +55,6 @@ class AiPlayer : public CardPlayer {
   void handleCardSubmitEvents() override;
   void handleCardPassedEvents() override;
 
-  bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
-  void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
-
   CardSpriteCollection* getHoldingCollection() const { return holdingCollection_; }
   CardSpriteCollection* getCapturedCollection() const { return capturedCollection_; }
   platform::Node* getFan() const { return fan_; }
@@ -65,6 +62,10 @@ class AiPlayer : public CardPlayer {
   // "Thinking…" under the plate from the request of a search until its move arrives.
   MultilingualLabel* getThinkingLabel() const { return thinkingLabel_; }
   bool isThinkingShown() const { return thinkingLabel_ && thinkingLabel_->isVisible(); }
+
+ protected:
+  const uvo::SceneBinding& sceneBinding() const override;
+  void onSceneLoaded() override;
 
  private:
   void think(std::chrono::milliseconds pace);

@@ -1,7 +1,6 @@
 #include "Classes/interfaces/game-scene/nodes/CardDeck.h"
 
 #include "Classes/GameUtility.h"
-#include "Classes/interfaces/game-scene/SceneBinding.h"
 #include "engine/vesko/StateEvents.h"
 #include "platform/actions/InstantActions.h"
 #include "platform/actions/IntervalActions.h"
@@ -11,9 +10,7 @@ namespace vesko {
 using namespace platform;
 namespace ev = engine::core;
 
-namespace {
-constexpr const char* kSource = "Classes/interfaces/game-scene/nodes/CardDeck";
-}
+namespace {}
 
 CardDeck* CardDeck::create() { return createInitialised<CardDeck>(); }
 
@@ -24,18 +21,18 @@ bool CardDeck::init() {
   return true;
 }
 
-bool CardDeck::onAssignMember(Ref*, const std::string& name, Node* node) {
-  if (name == "cardBackground") {
-    auto* sprite = unwrapSceneNode<CardSprite>(node);
-    if (!sprite) reportAssertion(kSource, "onAssignMember", 71);
-    cardBackground_ = sprite;
-    return true;
-  }
-  return bindMember(name, "deckCollection", node, deckCollection_, kSource, __LINE__) ||
-         bindMember(name, "counterLabel", node, counterLabel_, kSource, __LINE__);
+const uvo::SceneBinding& CardDeck::sceneBinding() const {
+  using B = uvo::BindingOf<CardDeck>;
+  static const uvo::SceneBinding binding{
+      "CardDeck",
+      PLATFORM_HERE,
+      {B::member("cardBackground", &CardDeck::cardBackground_), B::member("deckCollection", &CardDeck::deckCollection_),
+       B::member("counterLabel", &CardDeck::counterLabel_)},
+      {}};
+  return binding;
 }
 
-void CardDeck::onNodeLoaded(Node*, NodeLoader*) {
+void CardDeck::onSceneLoaded() {
   if (cardBackground_) cardBackground_->setNormalizedPosition(Vec2(0.5f, 0.5f));
   if (deckCollection_) {
     deckCollection_->setInternalRotation(90);

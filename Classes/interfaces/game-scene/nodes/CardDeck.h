@@ -12,7 +12,7 @@
 #include "engine/vesko/ControllerListener.h"
 #include "engine/vesko/State.h"
 #include "platform/base/RefPtr.h"
-#include "platform/reader/ReaderProtocols.h"
+#include "uvo/loaders/ScreenBinding.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
 
@@ -23,9 +23,7 @@ using DeckList = engine::vesko::DeckCollection;
 class CardDeck : public engine::core::CardDeckProtocol<engine::vesko::Card, engine::vesko::CardCollection>,
                  public engine::vesko::ControllerListener,
                  public platform::ui::Widget,
-                 public platform::NodeLoadedListenerProtocol,
-                 public platform::SelectorResolverProtocol,
-                 public platform::MemberAssignerProtocol {
+                 public uvo::SceneBound {
  public:
   static CardDeck* create();
   bool init() override;
@@ -44,9 +42,10 @@ class CardDeck : public engine::core::CardDeckProtocol<engine::vesko::Card, engi
 
   void onEnter() override;
   void onExit() override;
-  bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
-  platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref*, const std::string&) override { return {}; }
-  void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
+
+ protected:
+  const uvo::SceneBinding& sceneBinding() const override;
+  void onSceneLoaded() override;
 
  private:
   void setDeck(const DeckList& deck);

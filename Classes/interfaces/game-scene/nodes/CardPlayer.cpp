@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Classes/common/WordedPictures.h"
-#include "Classes/interfaces/game-scene/SceneBinding.h"
 #include "Classes/interfaces/game-scene/Settlement.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "engine/core/ControllerManager.h"
@@ -19,7 +18,6 @@ namespace ev = engine::core;
 using engine::vesko::CardCollection;
 
 namespace {
-constexpr const char* kSource = "Classes/interfaces/game-scene/nodes/CardPlayer";
 constexpr const char* kPointsLabelName = "pointsLabel";
 }  // namespace
 
@@ -31,18 +29,17 @@ bool CardPlayer::initWithParams(unsigned seat) {
   return true;
 }
 
-bool CardPlayer::onAssignMember(Ref*, const std::string& name, Node* node) {
-  return bindMember(name, "avatarSprite", node, avatarSprite_, kSource, __LINE__) ||
-         bindMember(name, "pointsLabel", node, pointsLabel_, kSource, __LINE__) ||
-         bindMember(name, "finishingAnimation", node, finishingAnimation_, kSource, __LINE__) ||
-         bindMember(name, "cardBackground", node, cardBackground_, kSource, __LINE__) ||
-         bindMember(name, "widgetShowCard", node, widgetShowCard_, kSource, __LINE__) ||
-         bindMember(name, "sprCombineType", node, sprCombineType_, kSource, __LINE__);
+std::vector<uvo::MemberRow> CardPlayer::seatMembers() {
+  using B = uvo::BindingOf<CardPlayer>;
+  return {B::member("avatarSprite", &CardPlayer::avatarSprite_),
+          B::member("pointsLabel", &CardPlayer::pointsLabel_),
+          B::member("finishingAnimation", &CardPlayer::finishingAnimation_),
+          B::member("cardBackground", &CardPlayer::cardBackground_),
+          B::member("widgetShowCard", &CardPlayer::widgetShowCard_),
+          B::member("sprCombineType", &CardPlayer::sprCombineType_)};
 }
 
-MenuItemCallback CardPlayer::onResolveMenuItemSelector(Ref*, const std::string&) { return {}; }
-
-void CardPlayer::onNodeLoaded(Node*, NodeLoader*) {
+void CardPlayer::onSceneLoaded() {
   if (avatarSprite_) {
     // A light ring just outside the plate, unlike the gold border of the cycle's leader.
     turnMarker_ = Sprite::createWithSpriteFrameName("avatar-border.png");

@@ -9,22 +9,23 @@
 #include <memory>
 
 #include "Classes/interfaces/game-scene/nodes/CardSprite.h"
-#include "Classes/interfaces/game-scene/nodes/SeatParts.h"
+#include "Classes/interfaces/game-scene/nodes/AnChotNode.h"
+#include "Classes/interfaces/game-scene/nodes/AvatarSprite.h"
+#include "Classes/interfaces/game-scene/nodes/FinishingAnimation.h"
+#include "Classes/interfaces/game-scene/nodes/PointsLabel.h"
 #include "engine/core/StateListenerList.h"
 #include "engine/vesko/CardPlayerProtocol.h"
 #include "engine/vesko/ControllerListener.h"
 #include "engine/vesko/StateEvents.h"
-#include "platform/reader/ReaderProtocols.h"
+#include "uvo/loaders/ScreenBinding.h"
 #include "platform/ui/Widget.h"
 
 namespace vesko {
 
 class CardPlayer : public engine::vesko::CardPlayerProtocol,
+                   public uvo::SceneBound,
                    public engine::vesko::ControllerListener,
-                   public platform::ui::Widget,
-                   public platform::NodeLoadedListenerProtocol,
-                   public platform::SelectorResolverProtocol,
-                   public platform::MemberAssignerProtocol {
+                   public platform::ui::Widget {
  public:
   void onDealingCardStarted() override {}
   void onDealingCardFinished() override {}
@@ -35,9 +36,6 @@ class CardPlayer : public engine::vesko::CardPlayerProtocol,
 
   void onEnter() override;
   void onExit() override;
-  bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
-  platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref* target, const std::string& name) override;
-  void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
 
   virtual void handleNewGameEvents();
   virtual void handleNextTurnPlayEvents();
@@ -73,6 +71,11 @@ class CardPlayer : public engine::vesko::CardPlayerProtocol,
   // The glow behind the avatar of the seat that must act now (every seat, the user's too).
   platform::Sprite* getTurnMarker() const { return turnMarker_; }
   bool isTurnMarkerShown() const { return turnMarker_ && turnMarker_->isVisible(); }
+
+ protected:
+  // The members every seat takes from its file; each kind of seat adds its own.
+  static std::vector<uvo::MemberRow> seatMembers();
+  void onSceneLoaded() override;
 
  protected:
   engine::core::StateListenerList& listeners() { return *listeners_; }

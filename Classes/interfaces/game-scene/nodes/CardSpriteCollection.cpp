@@ -11,9 +11,7 @@ namespace vesko {
 
 using namespace platform;
 
-namespace {
-constexpr const char* kSource = "Classes/interfaces/game-scene/nodes/CardSpriteCollection";
-}
+namespace {}
 
 CardSpriteCollection* CardSpriteCollection::create() { return createInitialised<CardSpriteCollection>(); }
 
@@ -32,7 +30,7 @@ CardSpriteCollection::~CardSpriteCollection() {
 }
 
 void CardSpriteCollection::addCard(const engine::vesko::Card& card) {
-  if (cardCollection_.contain(card)) reportAssertion(kSource, "addCard", 55);
+  if (cardCollection_.contain(card)) reportAssertion(PLATFORM_HERE);
   CardSprite* sprite = CardSprite::create();
   sprite->setCard(card);
   sprite->setState(CardFace::FaceUp);
@@ -61,7 +59,7 @@ void CardSpriteCollection::addCardSprite(CardSprite* sprite) {
 }
 
 void CardSpriteCollection::removeCard(const engine::vesko::Card& card) {
-  if (!cardCollection_.contain(card)) reportAssertion(kSource, "removeCard", 60);
+  if (!cardCollection_.contain(card)) reportAssertion(PLATFORM_HERE);
   CardSprite* sprite = getCardSprite(card);
   if (!sprite) return;
   cardCollection_.erase(card);
@@ -86,7 +84,7 @@ Node* CardSpriteCollection::getCardWrapper(CardSprite* sprite) const {
   Node* wrapper = sprite->getParent() ? sprite->getParent()->getParent() : nullptr;
   wrapper = wrapper ? wrapper->getParent() : nullptr;
   if (!wrapper || wrapper->getParent() != this) {
-    reportAssertion(kSource, "getCardWrapper", 227);
+    reportAssertion(PLATFORM_HERE);
     return nullptr;
   }
   return wrapper;
@@ -108,7 +106,7 @@ void CardSpriteCollection::rearrange(float duration, const Comparator& comparato
   recorded.reserve(n);
   for (CardSprite* sprite : sprites_) {
     recorded.push_back(getCardWrapper(sprite) ? getCardWrapper(sprite)->getPosition() : Vec2());
-    if (sprite->getAnchorPoint() != Vec2(0.5f, 0.5f)) reportAssertion(kSource, "operator()", 98);
+    if (sprite->getAnchorPoint() != Vec2(0.5f, 0.5f)) reportAssertion(PLATFORM_HERE);
   }
   Node* first = getCardWrapper(sprites_.front());
   if (!first) return;

@@ -2,7 +2,6 @@
 
 #include "Classes/GameUtility.h"
 #include "Classes/common/WordedPictures.h"
-#include "Classes/interfaces/game-scene/SceneBinding.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "Classes/interfaces/game-scene/nodes/CardDeck.h"
 #include "Classes/interfaces/game-scene/nodes/CardPlayer.h"
@@ -24,9 +23,7 @@ namespace ev = engine::core;
 using engine::vesko::Card;
 using engine::vesko::CardCollection;
 
-namespace {
-constexpr const char* kSource = "Classes/interfaces/game-scene/nodes/PlayedCollection";
-}
+namespace {}
 
 PlayedCollection* PlayedCollection::create() { return createInitialised<PlayedCollection>(); }
 
@@ -36,12 +33,17 @@ bool PlayedCollection::init() {
   return true;
 }
 
-bool PlayedCollection::onAssignMember(Ref*, const std::string& name, Node* node) {
-  return bindMember(name, "currentCollection", node, currentCollection_, kSource, __LINE__) ||
-         bindMember(name, "lastCollection", node, lastCollection_, kSource, __LINE__);
+const uvo::SceneBinding& PlayedCollection::sceneBinding() const {
+  using B = uvo::BindingOf<PlayedCollection>;
+  static const uvo::SceneBinding binding{"PlayedCollection",
+                                         PLATFORM_HERE,
+                                         {B::member("currentCollection", &PlayedCollection::currentCollection_),
+                                          B::member("lastCollection", &PlayedCollection::lastCollection_)},
+                                         {}};
+  return binding;
 }
 
-void PlayedCollection::onNodeLoaded(Node*, NodeLoader*) {
+void PlayedCollection::onSceneLoaded() {
   if (currentCollection_) currentCollection_->setMaxWidthDelta(kLargestStep);
   if (lastCollection_) lastCollection_->setMaxWidthDelta(kLargestStep);
   // Left of the middle, small: what came to the table lately stays readable after it left.

@@ -9,18 +9,14 @@
 #include "engine/core/StateListenerList.h"
 #include "engine/vesko/ControllerListener.h"
 #include "engine/vesko/State.h"
-#include "platform/reader/ReaderProtocols.h"
+#include "uvo/loaders/ScreenBinding.h"
 #include "platform/ui/Widget.h"
 
 namespace vesko {
 
 class Table;
 
-class PlayedCollection : public engine::vesko::ControllerListener,
-                         public platform::ui::Widget,
-                         public platform::NodeLoadedListenerProtocol,
-                         public platform::SelectorResolverProtocol,
-                         public platform::MemberAssignerProtocol {
+class PlayedCollection : public engine::vesko::ControllerListener, public uvo::SceneBound, public platform::ui::Widget {
  public:
   static constexpr float kLargestStep = 35;
   // The trace of the last cards that came to the table (played or drawn), oldest first.
@@ -55,9 +51,10 @@ class PlayedCollection : public engine::vesko::ControllerListener,
 
   void onEnter() override;
   void onExit() override;
-  bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
-  platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref*, const std::string&) override { return {}; }
-  void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
+
+ protected:
+  const uvo::SceneBinding& sceneBinding() const override;
+  void onSceneLoaded() override;
 
  private:
   void gather(CardSpriteCollection* collection, const platform::Vec2& target);

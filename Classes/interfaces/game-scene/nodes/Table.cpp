@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Classes/interfaces/game-scene/SceneBinding.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "Classes/interfaces/game-scene/nodes/CardDeck.h"
 #include "Classes/interfaces/game-scene/nodes/CardPlayer.h"
@@ -15,9 +14,7 @@ namespace vesko {
 
 using namespace platform;
 
-namespace {
-constexpr const char* kSource = "Classes/interfaces/game-scene/nodes/Table";
-}
+namespace {}
 
 Table* Table::create() { return createInitialised<Table>(); }
 
@@ -27,16 +24,19 @@ bool Table::init() {
   return true;
 }
 
-bool Table::onAssignMember(Ref*, const std::string& name, Node* node) {
-  for (int i = 0; i < 4; ++i)
-    if (bindMember(name, ("player" + std::to_string(i)).c_str(), node, seats_[i], kSource, __LINE__)) return true;
-  return bindMember(name, "cardDeck", node, cardDeck_, kSource, __LINE__) ||
-         bindMember(name, "playedCollection", node, playedCollection_, kSource, __LINE__) ||
-         bindMember(name, "leftAnchor", node, _leftAnchor, kSource, __LINE__) ||
-         bindMember(name, "rightAnchor", node, _rightAnchor, kSource, __LINE__);
+const uvo::SceneBinding& Table::sceneBinding() const {
+  using B = uvo::BindingOf<Table>;
+  static const uvo::SceneBinding binding{
+      "Table",
+      PLATFORM_HERE,
+      {B::numbered("player", "", &Table::seats_), B::member("cardDeck", &Table::cardDeck_),
+       B::member("playedCollection", &Table::playedCollection_), B::member("leftAnchor", &Table::_leftAnchor),
+       B::member("rightAnchor", &Table::_rightAnchor)},
+      {}};
+  return binding;
 }
 
-void Table::onNodeLoaded(Node*, NodeLoader*) {
+void Table::onSceneLoaded() {
   players_.clear();
   for (CardPlayer* seat : seats_)
     if (seat) players_.push_back(seat);

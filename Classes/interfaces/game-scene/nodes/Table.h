@@ -1,4 +1,6 @@
 #pragma once
+
+#include <array>
 // The table node: the four seats in seat order, the draw pile, the middle, and the
 // dealing animation that flies 85 card backs to the seats in batches of five.
 
@@ -7,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/StateListenerList.h"
-#include "platform/reader/ReaderProtocols.h"
+#include "uvo/loaders/ScreenBinding.h"
 #include "platform/ui/Widget.h"
 
 namespace vesko {
@@ -16,10 +18,7 @@ class CardDeck;
 class CardPlayer;
 class PlayedCollection;
 
-class Table : public platform::ui::Widget,
-              public platform::NodeLoadedListenerProtocol,
-              public platform::SelectorResolverProtocol,
-              public platform::MemberAssignerProtocol {
+class Table : public platform::ui::Widget, public uvo::SceneBound {
  public:
   static constexpr int kDealtCards = 85;
   static constexpr int kBatch = 5;
@@ -46,12 +45,13 @@ class Table : public platform::ui::Widget,
 
   void onEnter() override;
   void onExit() override;
-  bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
-  platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref*, const std::string&) override { return {}; }
-  void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
+
+ protected:
+  const uvo::SceneBinding& sceneBinding() const override;
+  void onSceneLoaded() override;
 
  private:
-  CardPlayer* seats_[4] = {nullptr, nullptr, nullptr, nullptr};
+  std::array<CardPlayer*, 4> seats_{};
   CardDeck* cardDeck_ = nullptr;
   PlayedCollection* playedCollection_ = nullptr;
   platform::Node* _leftAnchor = nullptr;

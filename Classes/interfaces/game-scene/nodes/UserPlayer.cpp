@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "Classes/GameUtility.h"
-#include "Classes/interfaces/game-scene/SceneBinding.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "engine/vesko/CaptureRules.h"
 #include "engine/vesko/Combinations.h"
@@ -30,7 +29,6 @@ using engine::vesko::Card;
 using engine::vesko::CardCollection;
 
 namespace {
-constexpr const char* kSource = "Classes/interfaces/game-scene/nodes/UserPlayer";
 const Color3B kGreyedOut{150, 150, 150};
 const Color3B kCapturedTint{200, 200, 200};
 
@@ -62,25 +60,25 @@ bool UserPlayer::initWithParams(unsigned) {
   return true;
 }
 
-bool UserPlayer::onAssignMember(Ref* target, const std::string& name, Node* node) {
-  return bindMember(name, "playButton", node, playButton_, kSource, __LINE__) ||
-         bindMember(name, "passButton", node, passButton_, kSource, __LINE__) ||
-         bindMember(name, "submitButton", node, submitButton_, kSource, __LINE__) ||
-         bindMember(name, "holdingCollection", node, holdingCollection_, kSource, __LINE__) ||
-         bindMember(name, "capturedCollection", node, capturedCollection_, kSource, __LINE__) ||
-         bindMember(name, "moneyText", node, moneyText_, kSource, __LINE__) ||
-         CardPlayer::onAssignMember(target, name, node);
+const uvo::SceneBinding& UserPlayer::sceneBinding() const {
+  using B = uvo::BindingOf<UserPlayer>;
+  static const uvo::SceneBinding binding{
+      "UserPlayer",
+      PLATFORM_HERE,
+      uvo::joined(seatMembers(),
+                  {B::member("playButton", &UserPlayer::playButton_), B::member("passButton", &UserPlayer::passButton_),
+                   B::member("submitButton", &UserPlayer::submitButton_),
+                   B::member("holdingCollection", &UserPlayer::holdingCollection_),
+                   B::member("capturedCollection", &UserPlayer::capturedCollection_),
+                   B::member("moneyText", &UserPlayer::moneyText_)}),
+      {B::handler("onPlayButtonPressed", &UserPlayer::onPlayButtonPressed),
+       B::handler("onPassButtonPressed", &UserPlayer::onPassButtonPressed),
+       B::handler("onSubmitButtonPressed", &UserPlayer::onSubmitButtonPressed)}};
+  return binding;
 }
 
-MenuItemCallback UserPlayer::onResolveMenuItemSelector(Ref*, const std::string& name) {
-  if (name == "onPlayButtonPressed") return [this](Ref*) { onPlayButtonPressed(); };
-  if (name == "onPassButtonPressed") return [this](Ref*) { onPassButtonPressed(); };
-  if (name == "onSubmitButtonPressed") return [this](Ref*) { onSubmitButtonPressed(); };
-  return {};
-}
-
-void UserPlayer::onNodeLoaded(Node* node, NodeLoader* loader) {
-  CardPlayer::onNodeLoaded(node, loader);
+void UserPlayer::onSceneLoaded() {
+  CardPlayer::onSceneLoaded();
   showOwnPlate();
   // Over the buttons' row, centred; the draw notice between the middle and the hand.
   reasonLabel_ = createTableLabel(9, Color4B(255, 226, 140, 255));

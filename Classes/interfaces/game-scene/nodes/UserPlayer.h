@@ -69,10 +69,6 @@ class UserPlayer : public CardPlayer {
   void handleGameOverEvents() override;
   void handleRefreshEvents() override;
 
-  bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
-  platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref* target, const std::string& name) override;
-  void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
-
   // For tests and the scripted player.
   platform::ui::Button* getPlayButton() const { return playButton_; }
   platform::ui::Button* getPassButton() const { return passButton_; }
@@ -90,6 +86,10 @@ class UserPlayer : public CardPlayer {
   MultilingualLabel* getDrawNotice() const { return drawNotice_; }
   MultilingualLabel* getTurnLabel() const { return turnLabel_; }
   engine::vesko::PlayerRanking getRanking() const { return ranking_; }
+
+ protected:
+  const uvo::SceneBinding& sceneBinding() const override;
+  void onSceneLoaded() override;
 
  private:
   // The card on the table: the drawn card if any, else the played card.

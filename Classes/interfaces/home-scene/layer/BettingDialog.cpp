@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "Classes/common/DialogLook.h"
-#include "Classes/common/ScreenLoaders.h"
+#include "Classes/SceneUtils.h"
 #include "Classes/interfaces/game-scene/GameScene.h"
 #include "Classes/services/ServiceLocator.h"
 #include "platform/scene/Sprite.h"
@@ -14,31 +14,14 @@
 #include "uvo/data/SettingKeys.h"
 
 namespace vesko {
-namespace {
-
-constexpr const char* kFile = "Classes/interfaces/home-scene/layer/BettingDialog";
-
-// "level3Button" -> 3 for the given prefix and suffix; -1 when it does not match.
-int levelIn(const std::string& name, const std::string& prefix, const std::string& suffix) {
-  if (name.size() != prefix.size() + 1 + suffix.size() || name.rfind(prefix, 0) != 0) return -1;
-  if (name.compare(prefix.size() + 1, suffix.size(), suffix) != 0) return -1;
-  const char digit = name[prefix.size()];
-  return digit >= '0' && digit <= '7' ? digit - '0' : -1;
-}
-
-}  // namespace
-
 BettingDialog* BettingDialog::openNode(bool fromTable) {
-  ScreenLoaders loaders;
-  loaders.add("BettingDialog", [fromTable] { return create(fromTable); });
-  return loaders.read<BettingDialog>("common/BettingDialog");
+  return screenReader().add<BettingDialog>("BettingDialog", fromTable).read<BettingDialog>(kSceneFile);
 }
 
 BettingDialog* BettingDialog::create(bool fromTable) {
-  return createDialogWith<BettingDialog>([fromTable](BettingDialog& d) { return d.initWithParams(fromTable); });
+  return uvo::dialog::createDialogWith<BettingDialog>(
+      [fromTable](BettingDialog& d) { return d.initWithParams(fromTable); });
 }
-
-BettingDialog::~BettingDialog() = default;
 
 bool BettingDialog::initWithParams(bool fromTable) {
   if (!Dialog::init()) return false;
@@ -47,14 +30,13 @@ bool BettingDialog::initWithParams(bool fromTable) {
   return true;
 }
 
-void BettingDialog::onNodeLoaded(platform::Node*, platform::NodeLoader*) {
+void BettingDialog::onSceneLoaded() {
   for (std::size_t i = 0; i < kBettingLevelCount; ++i)
     if (levelLabels_[i]) levelLabels_[i]->setString(formatMoney(getBettingMoney(i), false));
 }
 
 void BettingDialog::onEnter() {
-  Dialog::onEnter();
-  ServiceLocator::getAnalytics()->trackScreen(kScreenName);
+  CommonDialog::onEnter();
   refresh();
 }
 
@@ -106,33 +88,20 @@ void BettingDialog::onPlayButtonPressed() {
   GameScene::openScene(false);
 }
 
-void BettingDialog::onBackButtonPressed() {
-  reportButtonPress(kScreenName, "Back button");
-  hide();
-}
-
-bool BettingDialog::onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) {
-  if (target != this) return false;
-  if (const int n = levelIn(name, "level", "Button"); n >= 0)
-    return takeMember(node, levelButtons_[n], kFile, __LINE__);
-  if (const int n = levelIn(name, "level", "Label"); n >= 0) return takeMember(node, levelLabels_[n], kFile, __LINE__);
-  if (name == "selectedLevelSprite") return takeMember(node, selectedLevelSprite_, kFile, __LINE__);
-  if (name == "moneyLabel") return takeMember(node, moneyLabel_, kFile, __LINE__);
-  if (name == "playButton") return takeMember(node, playButton_, kFile, __LINE__);
-  if (name == "adsSpace") return takeMember(node, adsSpace_, kFile, __LINE__);
-  if (name == "reservedForAds") return takeMember(node, reservedForAds_, kFile, __LINE__);
-  return false;
-}
-
-platform::MenuItemCallback BettingDialog::onResolveMenuItemSelector(platform::Ref* target, const std::string& name) {
-  if (target != this) return {};
-  if (name == "onPlayButtonPressed")
-    return resolveSelector(name, {{"onPlayButtonPressed", [this] { onPlayButtonPressed(); }}});
-  if (name == "onBackButtonPressed")
-    return resolveSelector(name, {{"onBackButtonPressed", [this] { onBackButtonPressed(); }}});
-  const int n = levelIn(name, "onLevel", "ButtonPressed");
-  if (n < 0) return {};
-  return resolveSelector(name, {{name.c_str(), [this, n] { onLevelButtonPressed(static_cast<std::size_t>(n)); }}});
+const uvo::SceneBinding& BettingDialog::sceneBinding() const {
+  using B = uvo::BindingOf<BettingDialog>;
+  static const uvo::SceneBinding binding{
+      "BettingDialog",
+      PLATFORM_HERE,
+      {B::numbered("level", "Button", &BettingDialog::levelButtons_),
+       B::numbered("level", "Label", &BettingDialog::levelLabels_),
+       B::member("selectedLevelSprite", &BettingDialog::selectedLevelSprite_),
+       B::member("moneyLabel", &BettingDialog::moneyLabel_), B::member("playButton", &BettingDialog::playButton_),
+       B::member("adsSpace", &BettingDialog::adsSpace_), B::member("reservedForAds", &BettingDialog::reservedForAds_)},
+      {B::numberedHandler("onLevel", "ButtonPressed", kBettingLevelCount, &BettingDialog::onLevelButtonPressed),
+       B::handler("onPlayButtonPressed", &BettingDialog::onPlayButtonPressed),
+       B::handler("onBackButtonPressed", &BettingDialog::onBackButtonPressed)}};
+  return binding;
 }
 
 }  // namespace vesko

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "Classes/Money.h"
-#include "Classes/common/SceneBinding.h"
+#include "Classes/common/CommonDialog.h"
 #include "uvo/dialog/BackButtonListener.h"
 #include "uvo/dialog/Dialog.h"
 
@@ -23,17 +23,13 @@ class Widget;
 
 namespace vesko {
 
-class BettingDialog : public uvo::dialog::Dialog,
-                      public uvo::dialog::BackButtonListener<BettingDialog>,
-                      public platform::MemberAssignerProtocol,
-                      public platform::SelectorResolverProtocol,
-                      public platform::NodeLoadedListenerProtocol {
+class BettingDialog : public CommonDialog, public uvo::dialog::BackButtonListener<BettingDialog> {
  public:
+  static constexpr const char* kSceneFile = "common/BettingDialog";
   static constexpr const char* kScreenName = "Betting dialog";
   // `fromTable`: opened by the table's betting button (kept; it behaves the same).
   static BettingDialog* openNode(bool fromTable);
   static BettingDialog* create(bool fromTable);
-  ~BettingDialog() override;
   bool initWithParams(bool fromTable);
   void onEnter() override;
 
@@ -41,7 +37,7 @@ class BettingDialog : public uvo::dialog::Dialog,
   void select(std::size_t level);
   void onLevelButtonPressed(std::size_t level);
   void onPlayButtonPressed();
-  void onBackButtonPressed() override;
+  void onBackButtonPressed() override { closeByBackKey(); }
   void refresh();
 
   bool isFromTable() const { return fromTable_; }
@@ -50,9 +46,10 @@ class BettingDialog : public uvo::dialog::Dialog,
   platform::Sprite* getSelectedLevelSprite() const { return selectedLevelSprite_; }
   platform::ui::Button* getPlayButton() const { return playButton_; }
 
-  bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
-  platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref* target, const std::string& name) override;
-  void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
+ protected:
+  const uvo::SceneBinding& sceneBinding() const override;
+  void onSceneLoaded() override;
+  const char* screenName() const override { return kScreenName; }
 
  private:
   bool fromTable_ = false;

@@ -7,7 +7,7 @@
 #include "Classes/common/DialogLook.h"
 #include "Classes/common/InfoDialog.h"
 #include "Classes/common/MultilingualText.h"
-#include "Classes/common/ScreenLoaders.h"
+#include "Classes/SceneUtils.h"
 #include "Classes/services/ServiceLocator.h"
 #include "platform/actions/IntervalActions.h"
 #include "platform/actions/RepeatForever.h"
@@ -42,26 +42,17 @@ bool DailyRewardManager::tryShow() {
 }
 
 DailyRewardDialog* DailyRewardDialog::openNode() {
-  ScreenLoaders loaders;
-  loaders.add("DailyRewardDialog", [] { return create(); });
-  return loaders.read<DailyRewardDialog>("common/DailyRewardDialog");
+  return screenReader().add<DailyRewardDialog>("DailyRewardDialog").read<DailyRewardDialog>(kSceneFile);
 }
 
 DailyRewardDialog* DailyRewardDialog::create() {
-  return createDialogWith<DailyRewardDialog>([](DailyRewardDialog& d) { return d.initWithParams(); });
+  return uvo::dialog::createDialogWith<DailyRewardDialog>([](DailyRewardDialog& d) { return d.initWithParams(); });
 }
-
-DailyRewardDialog::~DailyRewardDialog() = default;
 
 bool DailyRewardDialog::initWithParams() {
   if (!Dialog::init()) return false;
   addCommonLook(this);
   return true;
-}
-
-void DailyRewardDialog::onEnter() {
-  Dialog::onEnter();
-  ServiceLocator::getAnalytics()->trackScreen(kScreenName);
 }
 
 daily::RewardTimes DailyRewardDialog::readTimes() {
@@ -74,7 +65,7 @@ daily::RewardTimes DailyRewardDialog::readTimes() {
   return times;
 }
 
-void DailyRewardDialog::onNodeLoaded(platform::Node*, platform::NodeLoader*) {
+void DailyRewardDialog::onSceneLoaded() {
   if (txtFreeMoney_) txtFreeMoney_->setString(formatMoney(daily::kVideoReward, false));
   if (canShowReward())
     showRewardMoney();
@@ -183,26 +174,22 @@ void DailyRewardDialog::onBackButtonPressed() {
   hide();
 }
 
-bool DailyRewardDialog::onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) {
-  if (target != this) return false;
-  constexpr const char* kFile = "Classes/interfaces/home-scene/layer/DailyRewardDialog";
-  if (name == "txtTimeLeft") return takeMember(node, txtTimeLeft_, kFile, __LINE__);
-  if (name == "txtMoneyReward") return takeMember(node, txtMoneyReward_, kFile, __LINE__);
-  if (name == "widgetMoney") return takeMember(node, widgetMoney_, kFile, __LINE__);
-  if (name == "txtFreeMoney") return takeMember(node, txtFreeMoney_, kFile, __LINE__);
-  if (name == "lightEffect") return takeMember(node, lightEffect_, kFile, __LINE__);
-  if (name == "btnClose") return takeMember(node, btnClose_, kFile, __LINE__);
-  if (name == "btnGetReward") return takeMember(node, btnGetReward_, kFile, __LINE__);
-  if (name == "txtInfo") return takeMember(node, txtInfo_, kFile, __LINE__);
-  return false;
-}
-
-platform::MenuItemCallback DailyRewardDialog::onResolveMenuItemSelector(platform::Ref* target,
-                                                                        const std::string& name) {
-  if (target != this) return {};
-  return resolveSelector(name, {{"onButtonClosePressed", [this] { onButtonClosePressed(); }},
-                                {"onButtonFreeChipPressed", [this] { onButtonFreeChipPressed(); }},
-                                {"onButtonGetRewardPressed", [this] { onButtonGetRewardPressed(); }}});
+const uvo::SceneBinding& DailyRewardDialog::sceneBinding() const {
+  using B = uvo::BindingOf<DailyRewardDialog>;
+  static const uvo::SceneBinding binding{
+      "DailyRewardDialog",
+      PLATFORM_HERE,
+      {B::member("txtTimeLeft", &DailyRewardDialog::txtTimeLeft_),
+       B::member("txtMoneyReward", &DailyRewardDialog::txtMoneyReward_),
+       B::member("widgetMoney", &DailyRewardDialog::widgetMoney_),
+       B::member("txtFreeMoney", &DailyRewardDialog::txtFreeMoney_),
+       B::member("lightEffect", &DailyRewardDialog::lightEffect_), B::member("btnClose", &DailyRewardDialog::btnClose_),
+       B::member("btnGetReward", &DailyRewardDialog::btnGetReward_),
+       B::member("txtInfo", &DailyRewardDialog::txtInfo_)},
+      {B::handler("onButtonClosePressed", &DailyRewardDialog::onButtonClosePressed),
+       B::handler("onButtonFreeChipPressed", &DailyRewardDialog::onButtonFreeChipPressed),
+       B::handler("onButtonGetRewardPressed", &DailyRewardDialog::onButtonGetRewardPressed)}};
+  return binding;
 }
 
 }  // namespace vesko

@@ -8,7 +8,7 @@
 // The back key closes it in both views (a due reward stays due). A video for 100000
 // chips is offered in both views. Every amount is written with formatMoney.
 
-#include "Classes/common/SceneBinding.h"
+#include "Classes/common/CommonDialog.h"
 #include "Classes/interfaces/home-scene/layer/DailyRewardRules.h"
 #include "uvo/dialog/BackButtonListener.h"
 #include "uvo/dialog/Dialog.h"
@@ -38,20 +38,15 @@ class DailyRewardManager {
   DailyRewardManager() = default;
 };
 
-class DailyRewardDialog : public uvo::dialog::Dialog,
-                          public uvo::dialog::BackButtonListener<DailyRewardDialog>,
-                          public platform::MemberAssignerProtocol,
-                          public platform::SelectorResolverProtocol,
-                          public platform::NodeLoadedListenerProtocol {
+class DailyRewardDialog : public CommonDialog, public uvo::dialog::BackButtonListener<DailyRewardDialog> {
  public:
+  static constexpr const char* kSceneFile = "common/DailyRewardDialog";
   static constexpr const char* kScreenName = "Daily reward dialog";
   static constexpr const char* kTickerKey = "daily_reward_countdown";
 
   static DailyRewardDialog* openNode();
   static DailyRewardDialog* create();
-  ~DailyRewardDialog() override;
   bool initWithParams();
-  void onEnter() override;
 
   std::string getTimeText() const;
   void updateTime(float dt);
@@ -68,15 +63,16 @@ class DailyRewardDialog : public uvo::dialog::Dialog,
   void onButtonGetRewardPressed();
   void onBackButtonPressed() override;
 
-  bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
-  platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref* target, const std::string& name) override;
-  void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
-
   platform::ui::Text* getTimeLeftText() const { return txtTimeLeft_; }
   platform::ui::Text* getMoneyRewardText() const { return txtMoneyReward_; }
   platform::ui::Text* getFreeMoneyText() const { return txtFreeMoney_; }
   platform::ui::Button* getRewardButton() const { return btnGetReward_; }
   platform::ui::Button* getCloseButton() const { return btnClose_; }
+
+ protected:
+  const uvo::SceneBinding& sceneBinding() const override;
+  void onSceneLoaded() override;
+  const char* screenName() const override { return kScreenName; }
 
  private:
   // The stored dates after a backwards clock has been mended.

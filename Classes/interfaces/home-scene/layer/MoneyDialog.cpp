@@ -5,7 +5,7 @@
 #include "Classes/common/InfoDialog.h"
 #include "Classes/common/MultilingualText.h"
 #include "Classes/common/TextKeys.h"
-#include "Classes/common/ScreenLoaders.h"
+#include "Classes/SceneUtils.h"
 #include "Classes/interfaces/home-scene/layer/BettingDialog.h"
 #include "Classes/services/ServiceLocator.h"
 #include "platform/base/RefPtr.h"
@@ -15,28 +15,14 @@
 namespace vesko {
 
 MoneyDialog* MoneyDialog::openNode() {
-  ScreenLoaders loaders;
-  loaders.add("MoneyDialog", [] { return create(); });
-  return loaders.read<MoneyDialog>("common/MoneyDialog");
+  return screenReader().add<MoneyDialog>("MoneyDialog").read<MoneyDialog>(kSceneFile);
 }
 
-MoneyDialog* MoneyDialog::create() { return createDialog<MoneyDialog>(); }
-MoneyDialog::~MoneyDialog() = default;
+MoneyDialog* MoneyDialog::create() { return uvo::dialog::createDialog<MoneyDialog>(); }
 
-bool MoneyDialog::init() {
-  if (!Dialog::init()) return false;
-  addCommonLook(this);
-  return true;
-}
-
-void MoneyDialog::onNodeLoaded(platform::Node*, platform::NodeLoader*) {
+void MoneyDialog::onSceneLoaded() {
   setTextKey(freeLabel_, text_key::kChipAmount, {"+" + formatMoney(kFreeChips, false)});
   setTextKey(rewardLabel_, text_key::kChipAmount, {"+" + formatMoney(kVideoChips, false)});
-}
-
-void MoneyDialog::onEnter() {
-  Dialog::onEnter();
-  ServiceLocator::getAnalytics()->trackScreen(kScreenName);
 }
 
 void MoneyDialog::resume() {
@@ -71,24 +57,16 @@ void MoneyDialog::onWatchAdsButtonPressed() {
   });
 }
 
-void MoneyDialog::onBackButtonPressed() {
-  reportButtonPress(kScreenName, "Back button");
-  hide();
-}
-
-bool MoneyDialog::onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) {
-  if (target != this) return false;
-  constexpr const char* kFile = "Classes/interfaces/home-scene/layer/MoneyDialog";
-  if (name == "freeLabel") return takeMember(node, freeLabel_, kFile, __LINE__);
-  if (name == "rewardLabel") return takeMember(node, rewardLabel_, kFile, __LINE__);
-  return false;
-}
-
-platform::MenuItemCallback MoneyDialog::onResolveMenuItemSelector(platform::Ref* target, const std::string& name) {
-  if (target != this) return {};
-  return resolveSelector(name, {{"onWatchAdsButtonPressed", [this] { onWatchAdsButtonPressed(); }},
-                                {"onPlayButtonPressed", [this] { onPlayButtonPressed(); }},
-                                {"onBackButtonPressed", [this] { onBackButtonPressed(); }}});
+const uvo::SceneBinding& MoneyDialog::sceneBinding() const {
+  using B = uvo::BindingOf<MoneyDialog>;
+  static const uvo::SceneBinding binding{
+      "MoneyDialog",
+      PLATFORM_HERE,
+      {B::member("freeLabel", &MoneyDialog::freeLabel_), B::member("rewardLabel", &MoneyDialog::rewardLabel_)},
+      {B::handler("onWatchAdsButtonPressed", &MoneyDialog::onWatchAdsButtonPressed),
+       B::handler("onPlayButtonPressed", &MoneyDialog::onPlayButtonPressed),
+       B::handler("onBackButtonPressed", &MoneyDialog::onBackButtonPressed)}};
+  return binding;
 }
 
 }  // namespace vesko

@@ -4,7 +4,7 @@
 // (the balance becomes that). Either way the betting dialog follows at this dialog's
 // level; a video that was not watched or not available says so and leaves this open.
 
-#include "Classes/common/SceneBinding.h"
+#include "Classes/common/CommonDialog.h"
 #include "uvo/dialog/BackButtonListener.h"
 #include "uvo/dialog/Dialog.h"
 
@@ -14,30 +14,25 @@ class Text;
 
 namespace vesko {
 
-class MoneyDialog : public uvo::dialog::Dialog,
-                    public uvo::dialog::BackButtonListener<MoneyDialog>,
-                    public platform::MemberAssignerProtocol,
-                    public platform::SelectorResolverProtocol,
-                    public platform::NodeLoadedListenerProtocol {
+class MoneyDialog : public CommonDialog, public uvo::dialog::BackButtonListener<MoneyDialog> {
  public:
+  static constexpr const char* kSceneFile = "common/MoneyDialog";
   static constexpr const char* kScreenName = "Money dialog";
   static constexpr std::int64_t kFreeChips = 1000000;
   static constexpr std::int64_t kVideoChips = 2000000;  // more than free: worth watching
 
   static MoneyDialog* openNode();
   static MoneyDialog* create();
-  ~MoneyDialog() override;
-  bool init() override;
-  void onEnter() override;
   void resume() override;
 
   void onWatchAdsButtonPressed();
   void onPlayButtonPressed();
-  void onBackButtonPressed() override;
+  void onBackButtonPressed() override { closeByBackKey(); }
 
-  bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
-  platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref* target, const std::string& name) override;
-  void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
+ protected:
+  const uvo::SceneBinding& sceneBinding() const override;
+  void onSceneLoaded() override;
+  const char* screenName() const override { return kScreenName; }
 
  private:
   platform::ui::Text* freeLabel_ = nullptr;

@@ -71,8 +71,13 @@ using DealtStake = DataInfo<35, std::int64_t>;
 // player's own arrangement again.
 using HandOrder = DataInfo<36, std::string>;
 
+// ---- screens: the player's statistics, counted when a game's chips are settled ----
+using GamesPlayed = DataInfo<37, std::uint64_t>;
+using GamesWon = DataInfo<38, std::uint64_t>;
+using ChipsWon = DataInfo<39, std::uint64_t>;  // the sum of the user's winnings
+
 // The highest id in use; the persistent handler refuses reads and ignores writes above.
-inline constexpr std::uint64_t kLastId = 36;
+inline constexpr std::uint64_t kLastId = 39;
 
 // The table's kind of value for a C++ type.
 template <class T>
@@ -98,14 +103,15 @@ constexpr bool namesMatchTheirRows() {
   return ((hasSettingRow(Infos::id) && settingKindOf(Infos::id) == kindOfType<typename Infos::ValueType>()) && ...);
 }
 
-static_assert(namesMatchTheirRows<
-                  AvatarIndex, BackgroundIndex, CardFrontStyle, CardBackStyle, SoundEnabled, MusicEnabled, Difficulty,
-                  CurrentLanguage, LaunchCount, DebugMode, BettingLevel, Balance, LastVersionCode, LaunchesSinceVersion,
-                  VersionFirstSeenTime, AppRateAnswer, OpponentProfile, CardDrawDuration, FlyingCollectionDuration,
-                  CaptureStartDuration, GatheringDuration, Duration21, Duration22, Duration23, Duration24, SavedGame,
-                  GameInProgress, SettledGame, LastDailyRewardTime, DailyStreakStartTime, FirstDailyRewardPending,
-                  DailyRewardPromptPending, ShowOddCardMarker, FairOpponents, DealtStake, HandOrder>(),
-              "every setting's type is the kind of its row in SettingTable.h");
+static_assert(
+    namesMatchTheirRows<AvatarIndex, BackgroundIndex, CardFrontStyle, CardBackStyle, SoundEnabled, MusicEnabled,
+                        Difficulty, CurrentLanguage, LaunchCount, DebugMode, BettingLevel, Balance, LastVersionCode,
+                        LaunchesSinceVersion, VersionFirstSeenTime, AppRateAnswer, OpponentProfile, CardDrawDuration,
+                        FlyingCollectionDuration, CaptureStartDuration, GatheringDuration, Duration21, Duration22,
+                        Duration23, Duration24, SavedGame, GameInProgress, SettledGame, LastDailyRewardTime,
+                        DailyStreakStartTime, FirstDailyRewardPending, DailyRewardPromptPending, ShowOddCardMarker,
+                        FairOpponents, DealtStake, HandOrder, GamesPlayed, GamesWon, ChipsWon>(),
+    "every setting's type is the kind of its row in SettingTable.h");
 
 }  // namespace setting
 }  // namespace uvo

@@ -95,9 +95,12 @@ inline constexpr SettingRow kSettingTable[] = {
   {34, SettingSeats::Any,       SettingKind::Bool,     SettingDefault::Fixed, "0",       0, 1,                           SettingKept::File, "fair opponents"},
   {35, SettingSeats::Any,       SettingKind::Signed,   SettingDefault::Fixed, "0",       0, setting_range::kMaxI64,      SettingKept::File, "stake of the dealt game; 0: the selected level's"},
   {36, SettingSeats::Any,       SettingKind::Text,     SettingDefault::Fixed, "",        0, 128,                         SettingKept::File, "the user's hand order, card numbers"},
+  {37, SettingSeats::Any,       SettingKind::Unsigned, SettingDefault::Fixed, "0",       0, setting_range::kCount,       SettingKept::File, "games the user played to their end"},
+  {38, SettingSeats::Any,       SettingKind::Unsigned, SettingDefault::Fixed, "0",       0, setting_range::kCount,       SettingKept::File, "games the user won"},
+  {39, SettingSeats::Any,       SettingKind::Unsigned, SettingDefault::Fixed, "0",       0, setting_range::kMaxI64,      SettingKept::File, "chips the user won, summed over the games"},
 };
 // clang-format on
-// Ids without a row (29, above 36) are no setting: writes are ignored, reads unanswered.
+// Ids without a row (29, above 39) are no setting: writes are ignored, reads unanswered.
 
 // The store key of seat 0 (DataFormat<Seat>::createKey(0)).
 inline constexpr std::string_view kUserSeatKey = "___0";

@@ -1,6 +1,6 @@
-#include "Classes/common/PromotionButton.h"
+#include "Classes/interfaces/home-scene/layer/PromotionButton.h"
 
-#include "Classes/common/ScreenLoaders.h"
+#include "Classes/SceneUtils.h"
 #include "Classes/services/ServiceLocator.h"
 #include "platform/scene/Sprite.h"
 #include "platform/scene/SpriteFrame.h"
@@ -10,9 +10,9 @@ namespace vesko {
 
 PromotionButton* PromotionButton::createNode(const std::string& title, const std::string& icon,
                                              const AppEvent& promotion) {
-  ScreenLoaders loaders;
-  loaders.add("PromotionButton", [=] { return create(title, icon, promotion); });
-  return loaders.read<PromotionButton>("common/PromotionButton");
+  return screenReader()
+      .add<PromotionButton>("PromotionButton", title, icon, promotion)
+      .read<PromotionButton>(kSceneFile);
 }
 
 PromotionButton* PromotionButton::create(const std::string& title, const std::string& icon, const AppEvent& promotion) {
@@ -27,7 +27,7 @@ bool PromotionButton::init(const std::string& title, const std::string& icon, co
   return true;
 }
 
-void PromotionButton::onNodeLoaded(platform::Node*, platform::NodeLoader*) {
+void PromotionButton::onSceneLoaded() {
   if (textTitle_) textTitle_->setString(title_);
   if (spriteIcon_ && !icon_.empty()) {
     if (platform::SpriteFrame* frame = platform::SpriteFrameCache::getInstance().getSpriteFrameByName(icon_))
@@ -37,17 +37,14 @@ void PromotionButton::onNodeLoaded(platform::Node*, platform::NodeLoader*) {
 
 void PromotionButton::onActionButtonPressed() { reportButtonPress(kScreenName, "Action button"); }
 
-bool PromotionButton::onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) {
-  if (target != this) return false;
-  constexpr const char* kFile = "Classes/interfaces/home-scene/layer/PromotionButton";
-  if (name == "textTitle") return takeMember(node, textTitle_, kFile, __LINE__);
-  if (name == "spriteIcon") return takeMember(node, spriteIcon_, kFile, __LINE__);
-  return false;
-}
-
-platform::MenuItemCallback PromotionButton::onResolveMenuItemSelector(platform::Ref* target, const std::string& name) {
-  if (target != this) return {};
-  return resolveSelector(name, {{"onActionButtonPressed", [this] { onActionButtonPressed(); }}});
+const uvo::SceneBinding& PromotionButton::sceneBinding() const {
+  using B = uvo::BindingOf<PromotionButton>;
+  static const uvo::SceneBinding binding{
+      "PromotionButton",
+      PLATFORM_HERE,
+      {B::member("textTitle", &PromotionButton::textTitle_), B::member("spriteIcon", &PromotionButton::spriteIcon_)},
+      {B::handler("onActionButtonPressed", &PromotionButton::onActionButtonPressed)}};
+  return binding;
 }
 
 }  // namespace vesko

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "Classes/common/SceneBinding.h"
 #include "Classes/services/AppVersion.h"
 #include "platform/ui/Widget.h"
+#include "uvo/loaders/ScreenBinding.h"
 
 namespace platform {
 class Sprite;
@@ -18,11 +18,9 @@ class Text;
 
 namespace vesko {
 
-class PromotionButton : public platform::ui::Widget,
-                        public platform::MemberAssignerProtocol,
-                        public platform::SelectorResolverProtocol,
-                        public platform::NodeLoadedListenerProtocol {
+class PromotionButton : public platform::ui::Widget, public uvo::SceneBound {
  public:
+  static constexpr const char* kSceneFile = "common/PromotionButton";
   static constexpr const char* kScreenName = "Promotion button";
   // `title` shown on it, `icon` a sprite frame (empty: the scene file's), `promotion` kept.
   static PromotionButton* createNode(const std::string& title, const std::string& icon, const AppEvent& promotion);
@@ -33,9 +31,9 @@ class PromotionButton : public platform::ui::Widget,
   const AppEvent& getPromotion() const { return promotion_; }
   platform::ui::Text* getTitleText() const { return textTitle_; }
 
-  bool onAssignMember(platform::Ref* target, const std::string& name, platform::Node* node) override;
-  platform::MenuItemCallback onResolveMenuItemSelector(platform::Ref* target, const std::string& name) override;
-  void onNodeLoaded(platform::Node* node, platform::NodeLoader* loader) override;
+ protected:
+  const uvo::SceneBinding& sceneBinding() const override;
+  void onSceneLoaded() override;
 
  private:
   std::string title_, icon_;

@@ -1,0 +1,53 @@
+#pragma once
+// The update notice: "try" opens the update address of the remote record; a mandatory
+// update exits the game on either button. The back key is not handled.
+
+#include <string>
+
+#include "Classes/common/CommonDialog.h"
+
+namespace platform {
+class Sprite;
+namespace ui {
+class Text;
+}
+}  // namespace platform
+
+namespace vesko {
+
+class MultilingualLabel;
+
+class NotifyDialog : public CommonDialog {
+ public:
+  static constexpr const char* kSceneFile = "common/NotifyDialog";
+  static constexpr const char* kScreenName = "Notify dialog";
+  static NotifyDialog* openNode();
+  static NotifyDialog* create();
+
+  void setUrl(const std::string& url) { url_ = url; }
+  void setMustUpdate(bool mustUpdate) { mustUpdate_ = mustUpdate; }
+  bool isMustUpdate() const { return mustUpdate_; }
+  void setDescrition(const std::string& text);
+
+  void onTryButtonPressed();
+  void onNoButtonPressed();
+
+ protected:
+  const uvo::SceneBinding& sceneBinding() const override;
+  const char* screenName() const override { return kScreenName; }
+
+ private:
+  platform::Sprite* backgroundSprite_ = nullptr;
+  platform::ui::Text* descriptionLabel_ = nullptr;
+  MultilingualLabel* descriptionLabelMulti_ = nullptr;
+  std::string url_;
+  bool mustUpdate_ = false;
+};
+
+// Opens the update notice when the remote record asks for an update: a newer version
+// code than this build's (mandatory when the record says so). True when it opened.
+bool showUpdateNoticeIfNeeded();
+// Version codes as dotted whole numbers; anything else is never newer.
+bool isNewerVersion(const std::string& offered, const std::string& running);
+
+}  // namespace vesko
