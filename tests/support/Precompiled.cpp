@@ -1,1 +1,1 @@
-// The translation unit that builds tests/support/Precompiled.h's precompiled header.
+// The translation unit that builds the test binaries' precompiled header (tests/CMakeLists.txt).
