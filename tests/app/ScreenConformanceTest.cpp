@@ -18,6 +18,7 @@
 #include "uvo/shaders/Scale9SpriteWithHsv.h"
 #include "uvo/widgets/ButtonEx.h"
 
+namespace vesko_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -107,7 +108,7 @@ TEST(ScreenRegistry, EverySceneFileHasOneRowAndEveryRowAFile) {
   for (const std::string& row : rows) EXPECT_EQ(files.count(row), 1u) << row << ": no such file under resources/";
 }
 
-class ScreenConformance : public vesko::test::ScreenFixture, public testing::WithParamInterface<std::size_t> {
+class ScreenConformance : public ScreenFixture, public testing::WithParamInterface<std::size_t> {
  protected:
   const ScreenEntry& entry() const { return screenRegistry().at(GetParam()); }
 
@@ -154,7 +155,7 @@ TEST_P(ScreenConformance, ReportsItsNameAndHandlesTheBackKey) {
         << testing::PrintToString(journal_->lines());
   }
   journal_->clear();
-  keyBack();
+  pressBack();
   settle();
   switch (entry().backKey) {
     case ScreenEntry::BackKey::Closes: EXPECT_FALSE(node->isRunning()) << "the back key should close it"; break;
@@ -211,3 +212,4 @@ INSTANTIATE_TEST_SUITE_P(AllScreens, ScreenConformance, testing::Range<std::size
                          });
 
 }  // namespace
+}  // namespace vesko_test

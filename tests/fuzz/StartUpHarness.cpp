@@ -23,7 +23,7 @@
 #include "platform/scene/SpriteFrame.h"
 #include "uvo/dialog/DialogManager.h"
 
-namespace startup_harness {
+namespace vesko_test {
 
 namespace fs = std::filesystem;
 
@@ -75,4 +75,4 @@ bool startToHomeOverFolder(const std::string& folder, const AtHome& atHome, int 
   return home;
 }
 
-}  // namespace startup_harness
+}  // namespace vesko_test

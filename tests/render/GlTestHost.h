@@ -12,7 +12,7 @@
 
 #include "platform/desktop/DesktopHost.h"
 
-namespace render_test {
+namespace vesko_test {
 
 inline std::unique_ptr<platform::desktop::DesktopHost> makeHost(int width = 960, int height = 640,
                                                                 bool desktopGl = false) {
@@ -52,4 +52,4 @@ inline ::testing::AssertionResult near(Rgba actual, Rgba expected, int tolerance
                                        << expected.a << ") within " << tolerance;
 }
 
-}  // namespace render_test
+}  // namespace vesko_test

@@ -134,7 +134,7 @@ TEST(InputTranslator, KeysAndWindowEvents) {
 class HostInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    host_ = render_test::makeHost(960, 640);
+    host_ = vesko_test::makeHost(960, 640);
     if (!host_) GTEST_FAIL();
     Director* director = Director::getInstance();
     director->getView()->setDesignResolutionSize(480, 320, ResolutionPolicy::FixedHeight);

@@ -26,8 +26,8 @@
 namespace {
 
 using namespace platform;
-using render_test::near;
-using render_test::Rgba;
+using vesko_test::near;
+using vesko_test::Rgba;
 
 // Colours the asset tool paints (tools/assets): flat areas a check can rely on.
 constexpr Rgba kBackground{20, 40, 60, 255};
@@ -39,7 +39,7 @@ constexpr Rgba kButtonFace{46, 150, 96, 255};  // middle of btn-default
 class Screenshot : public ::testing::Test {
  protected:
   void SetUp() override {
-    host_ = render_test::makeHost(960, 640);
+    host_ = vesko_test::makeHost(960, 640);
     if (!host_) GTEST_FAIL();
     Director* director = Director::getInstance();
     director->getView()->setDesignResolutionSize(480, 320, ResolutionPolicy::FixedHeight);
@@ -69,7 +69,7 @@ class Screenshot : public ::testing::Test {
   // The pixel under a design point.
   Rgba at(const Image& image, Vec2 designPoint) {
     const Vec2 p = Director::getInstance()->getView()->designToFrame(designPoint);
-    return render_test::pixel(image, static_cast<int>(p.x), static_cast<int>(p.y));
+    return vesko_test::pixel(image, static_cast<int>(p.x), static_cast<int>(p.y));
   }
 
   std::unique_ptr<desktop::DesktopHost> host_;
@@ -169,8 +169,8 @@ TEST_F(Screenshot, SheetSpritesNineSliceLabelTintFadeAndRenderTexture) {
   ASSERT_TRUE(target->readImage(targetPixels));
   EXPECT_EQ(targetPixels.width, 240);  // 60 points at content scale 4
   EXPECT_EQ(targetPixels.height, 160);
-  EXPECT_TRUE(near(render_test::pixel(targetPixels, 40, 80), {255, 0, 0, 255}));
-  EXPECT_TRUE(near(render_test::pixel(targetPixels, 200, 80), {0, 255, 0, 255}));
+  EXPECT_TRUE(near(vesko_test::pixel(targetPixels, 40, 80), {255, 0, 0, 255}));
+  EXPECT_TRUE(near(vesko_test::pixel(targetPixels, 200, 80), {0, 255, 0, 255}));
   EXPECT_TRUE(near(at(image, {420 - 20, 60}), {255, 0, 0, 255}));
   EXPECT_TRUE(near(at(image, {420 + 20, 60}), {0, 255, 0, 255}));
   block->release();

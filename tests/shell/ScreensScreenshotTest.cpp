@@ -35,7 +35,7 @@
 #include "uvo/data/SettingKeys.h"
 #include "uvo/dialog/Dialog.h"
 
-namespace shell_test {
+namespace vesko_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -240,4 +240,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, ScreensOnScreen, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param == 0 ? "Vietnamese" : "English"; });
 
 }  // namespace
-}  // namespace shell_test
+}  // namespace vesko_test

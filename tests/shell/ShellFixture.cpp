@@ -29,7 +29,7 @@
 #include "standins/ads/SimulatedAdsPlugin.h"
 #include "uvo/dialog/DialogManager.h"
 
-namespace shell_test {
+namespace vesko_test {
 
 namespace fs = std::filesystem;
 
@@ -103,27 +103,6 @@ bool ShellFixture::startToHome(const vesko::GameOptions& options) {
   return runUntil([] { return vesko::HomeScene::isShowing(); }, 600);
 }
 
-void ShellFixture::step(float dt) { platform::Director::getInstance()->mainLoopStep(dt); }
-
-void ShellFixture::runFor(float seconds, float dt) {
-  for (float t = 0; t < seconds; t += dt) step(dt);
-}
-
-bool ShellFixture::runUntil(const std::function<bool()>& condition, int maxFrames, float dt) {
-  for (int i = 0; i < maxFrames; ++i) {
-    if (condition()) return true;
-    step(dt);
-  }
-  return condition();
-}
-
-void ShellFixture::tap(platform::Vec2 world) {
-  platform::View* view = platform::Director::getInstance()->getView();
-  const platform::Vec2 frame = view->designToFrame(world);
-  view->handleTouchBegan(0, frame.x, frame.y);
-  view->handleTouchEnded(0, frame.x, frame.y);
-}
-
 bool ShellFixture::press(const platform::Node* node) {
   if (node == nullptr) return false;
   for (const platform::Node* n = node; n; n = n->getParent())
@@ -140,9 +119,7 @@ bool ShellFixture::pressAndSettle(const platform::Node* node) {
 }
 
 void ShellFixture::backKey() {
-  platform::View* view = platform::Director::getInstance()->getView();
-  view->handleKeyDown(platform::KeyCode::Back);
-  view->handleKeyUp(platform::KeyCode::Back);
+  pressBack();
   runFor(0.2f);
 }
 
@@ -189,9 +166,7 @@ bool ShellFixture::closeAdEarly() {
 bool ShellFixture::backOnAd() {
   platform::AdOverlay* overlay = adOverlay();
   if (overlay == nullptr) return false;
-  platform::View* view = platform::Director::getInstance()->getView();
-  view->handleKeyDown(platform::KeyCode::Back);
-  view->handleKeyUp(platform::KeyCode::Back);
+  pressBack();
   if (adOverlay() == overlay) return false;
   return settleAds();
 }
@@ -242,4 +217,4 @@ std::vector<std::string> visibleTexts(const platform::Node* node) {
   return texts;
 }
 
-}  // namespace shell_test
+}  // namespace vesko_test

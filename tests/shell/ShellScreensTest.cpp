@@ -41,7 +41,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace shell_test {
+namespace vesko_test {
 namespace {
 
 namespace setting = uvo::setting;
@@ -623,9 +623,9 @@ TEST_F(ShellFixture, RatingPromptAcrossLaunchesAndVersions) {
 }
 
 }  // namespace
-}  // namespace shell_test
+}  // namespace vesko_test
 
-namespace shell_test {
+namespace vesko_test {
 namespace {
 
 TEST_F(ShellScreens, EveryShellDialogDimsWhatLiesBeneath) {
@@ -651,9 +651,9 @@ TEST_F(ShellScreens, EveryShellDialogDimsWhatLiesBeneath) {
 }
 
 }  // namespace
-}  // namespace shell_test
+}  // namespace vesko_test
 
-namespace shell_test {
+namespace vesko_test {
 namespace {
 
 // With chips left, only too few for the chosen stake: the offer says so and offers the
@@ -719,9 +719,9 @@ TEST_F(ShellScreens, TheRewardedOfferAfterAGameGivesTheStakeOrSaysNoVideo) {
 }
 
 }  // namespace
-}  // namespace shell_test
+}  // namespace vesko_test
 
-namespace shell_test {
+namespace vesko_test {
 namespace {
 
 TEST_F(ShellScreens, BackgroundStopsTheFramesAndForegroundStartsThemAgain) {
@@ -734,4 +734,4 @@ TEST_F(ShellScreens, BackgroundStopsTheFramesAndForegroundStartsThemAgain) {
 }
 
 }  // namespace
-}  // namespace shell_test
+}  // namespace vesko_test

@@ -26,7 +26,7 @@
 #include "tests/table/ScriptedUser.h"
 #include "tests/table/TableFixture.h"
 
-namespace table_test {
+namespace vesko_test {
 namespace {
 
 using namespace platform;
@@ -48,17 +48,12 @@ engine::vesko::State finishedGame(const std::function<bool(const engine::vesko::
 class TableShots : public ::testing::Test {
  protected:
   void SetUp() override {
-    host_ = render_test::makeHost(960, 640);
+    host_ = vesko_test::makeHost(960, 640);
     if (!host_) GTEST_FAIL();
     Director* director = Director::getInstance();
     director->getView()->setDesignResolutionSize(480, 320, ResolutionPolicy::FixedHeight);
     director->setContentScaleFactor(4);
     useTableResources();
-    for (int n = 0;; ++n) {
-      const std::string sheet = "pack-" + std::to_string(n) + ".plist";
-      if (FileLayer::getInstance().fullPathForFilename(sheet).empty()) break;
-      SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet, "pack-" + std::to_string(n) + ".png");
-    }
     settings_ = std::make_unique<MemorySettings>();
     vesko::LanguageSwitcher::getInstance()->clear();
     vesko::LanguageSwitcher::getInstance()->initialize();
@@ -84,19 +79,8 @@ class TableShots : public ::testing::Test {
     Scene* scene = vesko::GameScene::createScene(continuing);
     ASSERT_NE(scene, nullptr);
     scene_ = dynamic_cast<vesko::GameScene*>(scene->getChildren().front());
-    Director* director = Director::getInstance();
-    if (director->getRunningScene())
-      director->replaceScene(scene);
-    else
-      director->runWithScene(scene);
+    runScene(scene);
     step(0);
-    step(0);
-  }
-  void step(float dt) { Director::getInstance()->mainLoopStep(dt); }
-  void tap(Vec2 world) {
-    const Vec2 f = Director::getInstance()->getView()->designToFrame(world);
-    Director::getInstance()->getView()->handleTouchBegan(1, f.x, f.y);
-    Director::getInstance()->getView()->handleTouchEnded(1, f.x, f.y);
   }
   std::string name(const char* what) const {
     return dir_ + "/table-" + what + (language_ == Language::English ? "-en" : "-vi") + "-3x2.png";
@@ -210,4 +194,4 @@ void TableShots::playAndShoot() {
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace vesko_test

@@ -18,7 +18,7 @@
 #include "tests/table/ScriptedUser.h"
 #include "tests/table/TableFixture.h"
 
-namespace table_test {
+namespace vesko_test {
 namespace {
 
 using namespace platform;
@@ -132,4 +132,4 @@ TEST_F(ResultOfAResumedGame, APlayedGameEndsWithThePanelAndEachSeatsChipsAtItsSe
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace vesko_test

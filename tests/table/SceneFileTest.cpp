@@ -8,7 +8,7 @@
 #include "Classes/interfaces/game-scene/nodes/PlayedCollection.h"
 #include "tests/table/TableFixture.h"
 
-namespace table_test {
+namespace vesko_test {
 namespace {
 
 using namespace platform;
@@ -58,4 +58,4 @@ TEST_F(SceneFile, AMemberOfTheWrongKindIsReportedAndLoadingGoesOn) {
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace vesko_test

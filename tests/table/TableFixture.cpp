@@ -8,7 +8,7 @@
 #include "engine/core/StateListenerList.h"
 #include "engine/vesko/StateEvents.h"
 
-namespace table_test {
+namespace vesko_test {
 
 using namespace platform;
 namespace ev = engine::core;
@@ -94,15 +94,7 @@ MemorySettings::MemorySettings() : handler_(std::make_unique<uvo::DataHandler>(-
 MemorySettings::~MemorySettings() = default;
 
 void TableFixture::SetUp() {
-  Director* director = Director::getInstance();
-  director->reset();
-  View* view = View::create({480.0f, 320.0f});
-  view->setDesignResolutionSize(480.0f, 320.0f, ResolutionPolicy::ShowAll);
-  director->setView(view);
-  // The sheets are drawn at four times the design resolution.
-  director->setContentScaleFactor(4.0f);
-  renderer_ = std::make_shared<NullRenderer>();
-  director->setRenderer(renderer_);
+  renderer_ = buildStage(4.0f);
   useTableResources();
   settings_ = std::make_unique<MemorySettings>();
   // Both string tables, as the program loads them: the table's own texts come from them.
@@ -114,8 +106,7 @@ void TableFixture::SetUp() {
 }
 
 void TableFixture::TearDown() {
-  Director::getInstance()->reset();
-  Director::getInstance()->setRenderer(nullptr);
+  clearStage();
   auto& manager = ev::ControllerManager::getInstance();
   manager.resetController();
   manager.getEventDispatcher()->clearEvents({});
@@ -128,23 +119,8 @@ vesko::GameScene* TableFixture::openTable(bool continuing) {
   EXPECT_NE(scene, nullptr);
   if (!scene) return nullptr;
   scene_ = dynamic_cast<vesko::GameScene*>(scene->getChildren().front());
-  Director::getInstance()->runWithScene(scene);
-  step(0);
+  runScene(scene);
   return scene_;
-}
-
-void TableFixture::step(float dt) { Director::getInstance()->mainLoopStep(dt); }
-
-void TableFixture::runFor(float seconds, float dt) {
-  for (float t = 0; t < seconds; t += dt) step(dt);
-}
-
-bool TableFixture::runUntil(const std::function<bool()>& condition, int maxFrames, float dt) {
-  for (int i = 0; i < maxFrames; ++i) {
-    if (condition()) return true;
-    step(dt);
-  }
-  return condition();
 }
 
 void TableFixture::finishDeal() {
@@ -159,27 +135,6 @@ void TableFixture::openQuietTable() {
   ev::ControllerManager::getInstance().getEventDispatcher()->clearEvents({});
 }
 
-namespace {
-Vec2 toFrame(Vec2 world) { return Director::getInstance()->getView()->designToFrame(world); }
-}  // namespace
-
-void TableFixture::touchBegan(Vec2 w) {
-  const Vec2 f = toFrame(w);
-  Director::getInstance()->getView()->handleTouchBegan(1, f.x, f.y);
-}
-void TableFixture::touchMoved(Vec2 w) {
-  const Vec2 f = toFrame(w);
-  Director::getInstance()->getView()->handleTouchMoved(1, f.x, f.y);
-}
-void TableFixture::touchEnded(Vec2 w) {
-  const Vec2 f = toFrame(w);
-  Director::getInstance()->getView()->handleTouchEnded(1, f.x, f.y);
-}
-void TableFixture::tap(Vec2 w) {
-  touchBegan(w);
-  touchEnded(w);
-}
-
 vesko::UserPlayer* TableFixture::user() const { return dynamic_cast<vesko::UserPlayer*>(table()->getPlayer(0)); }
 vesko::AiPlayer* TableFixture::ai(unsigned seat) const {
   return dynamic_cast<vesko::AiPlayer*>(table()->getPlayer(seat));
@@ -189,4 +144,4 @@ const engine::vesko::State* TableFixture::state() const {
   return controller() ? controller()->getCurrentState() : nullptr;
 }
 
-}  // namespace table_test
+}  // namespace vesko_test

@@ -17,7 +17,7 @@
 #include "uvo/data/DataHandler.h"
 #include "uvo/data/SettingKeys.h"
 
-namespace table_test {
+namespace vesko_test {
 namespace {
 
 using namespace platform;
@@ -119,4 +119,4 @@ INSTANTIATE_TEST_SUITE_P(Seeds, WholeGame,
                          });
 
 }  // namespace
-}  // namespace table_test
+}  // namespace vesko_test
