@@ -56,17 +56,12 @@ const std::vector<const char*>& GameApplication::preloadedEffects() {
 }
 
 int GameApplication::loadSpriteSheets() {
-  platform::FileLayer& files = platform::FileLayer::getInstance();
-  platform::SpriteFrameCache& frames = platform::SpriteFrameCache::getInstance();
   // The welcome picture (a JPEG) decodes on a thread of its own meanwhile. Each sheet's
   // texture file (its property list names it) costs only its header here: the pixels
   // decode in the background and reach GL at their first draw, so home waits only for
   // the sheets it shows and the cards' sheet is made ready while home is up.
   platform::TextureCache::getInstance().prefetchImages({LaunchScene::kWelcomePicture});
-  int n = 0;
-  for (; !files.fullPathForFilename("pack-" + std::to_string(n) + ".plist").empty(); ++n) {
-    frames.addSpriteFramesWithFile("pack-" + std::to_string(n) + ".plist");
-  }
+  const int n = vesko::loadSpriteSheets();
   scheduleDeferredUploads();
   return n;
 }
@@ -117,8 +112,7 @@ bool GameApplication::applicationDidFinishLaunching() {
   // so their pixels decode on threads of their own while the rest starts.
   director->getView()->setDesignResolutionSize(design.width, design.height, platform::ResolutionPolicy::FixedHeight);
   director->setContentScaleFactor(4);
-  files.setSearchPaths(resourceSearchPaths());
-  installResourceReaders();
+  useResourceLayout();
   // Without its screens, words or fonts the game would show a black window: say so.
   startUpError_ = findResourceProblem();
   if (!startUpError_.empty()) {

@@ -26,7 +26,7 @@ class ScreenFixture : public PreferencesFixture {
   void SetUp() override {
     PreferencesFixture::SetUp();
     vesko::useResourceFolder(VESKO_RESOURCES_DIR);
-    loadBuiltSheets();
+    vesko::loadSpriteSheets();
     vesko::LanguageSwitcher::getInstance()->clear();
     vesko::LanguageSwitcher::getInstance()->initialize();
     vesko::Services services;
@@ -46,21 +46,6 @@ class ScreenFixture : public PreferencesFixture {
     vesko::ServiceLocator::reset();
     vesko::LanguageSwitcher::getInstance()->clear();
     PreferencesFixture::TearDown();
-  }
-
-  // The built sprite sheets, so scene files that name sheet frames find them.
-  static void loadBuiltSheets() {
-    platform::FileLayer& files = platform::FileLayer::getInstance();
-    platform::TextureCache::getInstance().setPathResolver(
-        [](const std::string& name) { return platform::FileLayer::getInstance().fullPathForFilename(name); });
-    platform::SpriteFrameCache& frames = platform::SpriteFrameCache::getInstance();
-    frames.setPlistReader(
-        [](const std::string& path) { return platform::FileLayer::getInstance().getValueMapFromFile(path); });
-    for (int n = 0;; ++n) {
-      const std::string sheet = "pack-" + std::to_string(n) + ".plist";
-      if (files.fullPathForFilename(sheet).empty() || frames.isSheetLoaded(sheet)) break;
-      frames.addSpriteFramesWithFile(sheet);  // the texture file its metadata names, as the game loads it
-    }
   }
 
   // A new director state with an empty running scene.

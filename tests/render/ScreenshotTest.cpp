@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/desktop/BuiltResources.h"
+#include "Classes/ResourcePaths.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/director/Director.h"
@@ -44,7 +44,8 @@ class Screenshot : public ::testing::Test {
     Director* director = Director::getInstance();
     director->getView()->setDesignResolutionSize(480, 320, ResolutionPolicy::FixedHeight);
     director->setContentScaleFactor(4);
-    ASSERT_GE(desktop::useBuiltResources(VESKO_RESOURCES_DIR), 1);
+    vesko::useResourceFolder(VESKO_RESOURCES_DIR);
+    ASSERT_GE(vesko::loadSpriteSheets(), 1);
     scene_ = Scene::create();
     scene_->addChild(LayerColor::create(Color4B(20, 40, 60, 255), 480, 320), -10);
   }

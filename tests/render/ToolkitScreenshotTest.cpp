@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/desktop/BuiltResources.h"
+#include "Classes/ResourcePaths.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/director/Director.h"
@@ -46,7 +46,8 @@ class ToolkitScreenshot : public ::testing::Test {
     pf::Director* director = pf::Director::getInstance();
     director->getView()->setDesignResolutionSize(480, 320, pf::ResolutionPolicy::FixedHeight);
     director->setContentScaleFactor(4);
-    ASSERT_GE(pf::desktop::useBuiltResources(VESKO_RESOURCES_DIR), 1);
+    vesko::useResourceFolder(VESKO_RESOURCES_DIR);
+    ASSERT_GE(vesko::loadSpriteSheets(), 1);
     scene_ = pf::Scene::create();
     scene_->addChild(pf::LayerColor::create(pf::Color4B(20, 40, 60, 255), 480, 320), -10);
   }

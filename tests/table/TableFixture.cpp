@@ -14,22 +14,11 @@ using namespace platform;
 namespace ev = engine::core;
 
 void useTableResources() {
-  static bool added = false;
-  if (added) return;
-  added = true;
-  // The built sheets (sizes from the pictures' headers) and the table's scene files.
-  FileLayer& files = FileLayer::getInstance();
+  // The built sheets (sizes from the pictures' headers), again after a test emptied the
+  // caches, and the table's scene files.
   vesko::useResourceFolder(VESKO_RESOURCES_DIR);
-  files.addSearchPath(VESKO_SOURCE_RESOURCES, true);
-  TextureCache::getInstance().setPathResolver(
-      [](const std::string& name) { return FileLayer::getInstance().fullPathForFilename(name); });
-  SpriteFrameCache& frames = SpriteFrameCache::getInstance();
-  frames.setPlistReader([](const std::string& path) { return FileLayer::getInstance().getValueMapFromFile(path); });
-  for (int n = 0;; ++n) {
-    const std::string sheet = "pack-" + std::to_string(n) + ".plist";
-    if (files.fullPathForFilename(sheet).empty()) break;
-    frames.addSpriteFramesWithFile(sheet);  // the texture file its metadata names, as the game loads it
-  }
+  FileLayer::getInstance().addSearchPath(VESKO_SOURCE_RESOURCES, true);
+  vesko::loadSpriteSheets();
   // The table's buttons show texts of the string tables.
   vesko::LanguageSwitcher::getInstance()->initialize();
 }

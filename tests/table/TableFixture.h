@@ -26,7 +26,7 @@
 
 namespace vesko_test {
 
-// Points the file layer at the table's scene files (once per process).
+// Points the file layer at the table's scene files and loads the sheets it misses.
 void useTableResources();
 
 // The event ids delivered to the table, in delivery order.
