@@ -18,6 +18,7 @@
 #include "Classes/interfaces/launch-scene/LaunchScene.h"
 #include "Classes/services/Config.h"
 #include "Classes/services/ServiceLocator.h"
+#include "Classes/services/ShippedServices.h"
 #include "platform/base/Log.h"
 #include "platform/director/Director.h"
 #include "platform/director/Scheduler.h"
@@ -129,9 +130,9 @@ bool GameApplication::applicationDidFinishLaunching() {
   uvo::set<uvo::setting::LaunchCount>(uvo::get<uvo::setting::LaunchCount>() + 1);
   timings_.preferences = millisecondsSince(mark);
   AppRateManager::getInstance().initialize();
-  ServiceLocator::registerAudio(AudioFactory::create(AudioFactory::Type::Common));
-  AdsManager::getInstance().init();
-  ServiceLocator::registerAnalytics(AnalyticsFactory::create());
+  // The providers of an earlier start unload their plug-ins before the new ones load theirs.
+  AdsManager::getInstance().setProviders(nullptr, nullptr);
+  ServiceLocator::install(shippedServices());
 
   timings_.services = millisecondsSince(mark);
   AudioInterface* audio = ServiceLocator::getAudio();

@@ -12,7 +12,7 @@
 #include "platform/director/Director.h"
 #include "platform/jni/JavaBridge.h"
 #include "platform/scene/Node.h"
-#include "standins/Standins.h"
+#include "game/PhoneStandins.h"
 #include "tests/app/AppTestSupport.h"
 #include "uvo/data/SettingKeys.h"
 #include "uvo/utils/Digest.h"
@@ -25,7 +25,7 @@ using vesko::ServiceLocator;
 class ServicesTest : public testing::Test {
  protected:
   void SetUp() override {
-    platform::installPhoneStandins();
+    game::installPhoneStandins();
     vesko_test::resetServices();
     Config::getInstance().resetForTesting();
   }

@@ -21,8 +21,11 @@
 #include "platform/base/Geometry.h"
 #include "tests/support/Stage.h"
 
-namespace platform {
+namespace standins {
 class AdOverlay;
+}  // namespace standins
+
+namespace platform {
 class Node;
 namespace ui {
 class Widget;
@@ -65,7 +68,7 @@ class ShellFixture : public ::testing::Test {
 
   // ---- advertisements, as a person meets them ----
   // The advertisement on screen, or null.
-  platform::AdOverlay* adOverlay() const;
+  standins::AdOverlay* adOverlay() const;
   // Lets the overlay's countdown run out in frames, then taps its "Close" and lets the
   // network's answer arrive; false when no advertisement is shown or it will not close.
   bool watchAd();
