@@ -121,7 +121,7 @@ class Journal {
   explicit Journal(TableFixture* fixture, std::function<vesko::CardPlayer*(unsigned)> seat,
                    std::function<vesko::UserPlayer*()> user)
       : seat_(std::move(seat)), user_(std::move(user)) {
-    const int last = ev::ListenerPriority::Normal - 2147483647 - 1;
+    const int last = ev::ListenerPriority::Last;
     auto turn = [this](unsigned next) {
       ++turns;
       for (unsigned s = 0; s < 4; ++s)

@@ -29,7 +29,7 @@ struct EventRecorder::Impl {
 
 EventRecorder::EventRecorder() : impl_(std::make_unique<Impl>()) {
   auto& l = impl_->list;
-  const int first = ev::ListenerPriority::Normal + 2147483647;
+  const int first = ev::ListenerPriority::First;
   l.addListener<ev::NewGameListener>(
       [this](unsigned, unsigned, ev::HandArray, const ev::DeckVector&) { ids.push_back(0); }, first);
   l.addListener<ev::NextTurnPlayListener>(

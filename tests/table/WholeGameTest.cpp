@@ -61,7 +61,7 @@ TEST_P(WholeGame, EndsSettlesSavesEveryMoveAndDealsASecondGame) {
     EXPECT_EQ(vesko::table::isGameInProgress(), !state()->isTerminal());
     ++savedChecks;
   };
-  const int last = ev::ListenerPriority::Normal - 2147483647;
+  const int last = ev::ListenerPriority::Last + 1;  // just ahead of the user seat's Last listener on captures
   saves.addListener<ev::CardPlayedListener>(
       [&](unsigned, unsigned, const engine::vesko::Card&, const engine::vesko::CardCollection&) { checkSaved(); },
       last);

@@ -329,7 +329,7 @@ void AiPlayer::handleCardCapturedEvents() {
                                       layOutCaptured();
                                     })}));
       },
-      ev::ListenerPriority::Normal + 2147483647);
+      ev::ListenerPriority::First);
 }
 
 void AiPlayer::handleFinishedEvents() {
