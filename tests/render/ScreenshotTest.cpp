@@ -39,11 +39,8 @@ constexpr Rgba kButtonFace{46, 150, 96, 255};  // middle of btn-default
 class Screenshot : public ::testing::Test {
  protected:
   void SetUp() override {
-    host_ = vesko_test::makeHost(960, 640);
+    host_ = vesko_test::makeStageHost();
     if (!host_) GTEST_FAIL();
-    Director* director = Director::getInstance();
-    director->getView()->setDesignResolutionSize(480, 320, ResolutionPolicy::FixedHeight);
-    director->setContentScaleFactor(4);
     vesko::useResourceFolder(VESKO_RESOURCES_DIR);
     ASSERT_GE(vesko::loadSpriteSheets(), 1);
     scene_ = Scene::create();

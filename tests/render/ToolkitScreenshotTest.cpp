@@ -41,11 +41,8 @@ int grey(Rgba c) { return static_cast<int>(0.3086f * c.r + 0.6094f * c.g + 0.082
 class ToolkitScreenshot : public ::testing::Test {
  protected:
   void SetUp() override {
-    host_ = vesko_test::makeHost(960, 640);
+    host_ = vesko_test::makeStageHost();
     if (!host_) GTEST_FAIL();
-    pf::Director* director = pf::Director::getInstance();
-    director->getView()->setDesignResolutionSize(480, 320, pf::ResolutionPolicy::FixedHeight);
-    director->setContentScaleFactor(4);
     vesko::useResourceFolder(VESKO_RESOURCES_DIR);
     ASSERT_GE(vesko::loadSpriteSheets(), 1);
     scene_ = pf::Scene::create();

@@ -32,27 +32,11 @@ namespace {
 using namespace platform;
 using vesko::Language;
 
-// A finished game played out at random from a deal: the first seed whose end matches.
-engine::vesko::State finishedGame(const std::function<bool(const engine::vesko::State&)>& wanted) {
-  for (std::uint64_t seed = 1; seed < 5000; ++seed) {
-    engine::vesko::State state = engine::vesko::StateBuilder(seed).build();
-    engine::vesko::seedRandomActionGenerator(seed);
-    state.checkDealtInstantWins();
-    for (int i = 0; i < 2000 && !state.isOver(); ++i) state.applyRandomAction();
-    if (state.isOver() && wanted(state)) return state;
-  }
-  ADD_FAILURE() << "no such game";
-  return {};
-}
-
 class TableShots : public ::testing::Test {
  protected:
   void SetUp() override {
-    host_ = vesko_test::makeHost(960, 640);
+    host_ = vesko_test::makeStageHost();
     if (!host_) GTEST_FAIL();
-    Director* director = Director::getInstance();
-    director->getView()->setDesignResolutionSize(480, 320, ResolutionPolicy::FixedHeight);
-    director->setContentScaleFactor(4);
     useTableResources();
     settings_ = std::make_unique<MemorySettings>();
     vesko::LanguageSwitcher::getInstance()->clear();

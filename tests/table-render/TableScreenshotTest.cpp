@@ -26,11 +26,8 @@ using namespace platform;
 class TableScreenshot : public ::testing::Test {
  protected:
   void SetUp() override {
-    host_ = vesko_test::makeHost(960, 640);
+    host_ = vesko_test::makeStageHost();
     if (!host_) GTEST_FAIL();
-    Director* director = Director::getInstance();
-    director->getView()->setDesignResolutionSize(480, 320, ResolutionPolicy::FixedHeight);
-    director->setContentScaleFactor(4);
     useTableResources();
     settings_ = std::make_unique<MemorySettings>();
     vesko::table::screens() = {};

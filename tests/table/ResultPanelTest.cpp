@@ -25,18 +25,6 @@ using namespace platform;
 using engine::vesko::PlayerRanking;
 using engine::vesko::State;
 
-State finishedGame(const std::function<bool(const State&)>& wanted) {
-  for (std::uint64_t seed = 1; seed < 5000; ++seed) {
-    State state = engine::vesko::StateBuilder(seed).build();
-    engine::vesko::seedRandomActionGenerator(seed);
-    state.checkDealtInstantWins();
-    for (int i = 0; i < 2000 && !state.isOver(); ++i) state.applyRandomAction();
-    if (state.isOver() && wanted(state)) return state;
-  }
-  ADD_FAILURE() << "no such game";
-  return {};
-}
-
 struct EndCase {
   const char* name;
   std::function<bool(const State&)> wanted;

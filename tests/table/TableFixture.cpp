@@ -6,6 +6,8 @@
 #include "engine/core/ControllerManager.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/StateListenerList.h"
+#include "engine/vesko/RandomActionGenerator.h"
+#include "engine/vesko/StateBuilder.h"
 #include "engine/vesko/StateEvents.h"
 
 namespace vesko_test {
@@ -21,6 +23,18 @@ void useTableResources() {
   vesko::loadSpriteSheets();
   // The table's buttons show texts of the string tables.
   vesko::LanguageSwitcher::getInstance()->initialize();
+}
+
+engine::vesko::State finishedGame(const std::function<bool(const engine::vesko::State&)>& wanted) {
+  for (std::uint64_t seed = 1; seed < 5000; ++seed) {
+    engine::vesko::State state = engine::vesko::StateBuilder(seed).build();
+    engine::vesko::seedRandomActionGenerator(seed);
+    state.checkDealtInstantWins();
+    for (int i = 0; i < 2000 && !state.isOver(); ++i) state.applyRandomAction();
+    if (state.isOver() && wanted(state)) return state;
+  }
+  ADD_FAILURE() << "no such game";
+  return {};
 }
 
 struct EventRecorder::Impl {

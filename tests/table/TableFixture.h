@@ -29,6 +29,10 @@ namespace vesko_test {
 // Points the file layer at the table's scene files and loads the sheets it misses.
 void useTableResources();
 
+// A finished game played out at random from a deal: the first seed whose end matches
+// (a failed expectation and an empty state when none of the first 5000 does).
+engine::vesko::State finishedGame(const std::function<bool(const engine::vesko::State&)>& wanted);
+
 // The event ids delivered to the table, in delivery order.
 class EventRecorder {
  public:
