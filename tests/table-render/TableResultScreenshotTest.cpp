@@ -24,6 +24,7 @@
 #include "platform/render/ShaderProgram.h"
 #include "uvo/shaders/ShaderManager.h"
 #include "tests/table/ScriptedUser.h"
+#include "tests/table-render/GlTableFixture.h"
 #include "tests/table/TableFixture.h"
 
 namespace vesko_test {
@@ -32,32 +33,14 @@ namespace {
 using namespace platform;
 using vesko::Language;
 
-class TableShots : public ::testing::Test {
+class TableShots : public GlTableFixture {
  protected:
+  TableShots() : GlTableFixture(11) {}
   void SetUp() override {
-    host_ = vesko_test::makeStageHost();
-    if (!host_) GTEST_FAIL();
-    useTableResources();
-    settings_ = std::make_unique<MemorySettings>();
-    vesko::LanguageSwitcher::getInstance()->clear();
-    vesko::LanguageSwitcher::getInstance()->initialize();
-    vesko::table::screens() = {};
-    std::uint64_t seed = 11;
-    vesko::table::dealSeedSource() = [seed]() mutable -> std::optional<std::uint64_t> { return seed++; };
-    vesko::table::setDifficulty(0);
+    GlTableFixture::SetUp();
+    if (HasFatalFailure()) return;
     dir_ = std::string(VESKO_TABLE_SHOTS_DIR);
     std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override {
-    Director::getInstance()->reset();
-    engine::core::ControllerManager::getInstance().resetController();
-    // Nothing made on this context may outlive it into the next test's.
-    uvo::ShaderManager::destroyInstance();
-    ShaderCache::getInstance().removeAll();
-    SpriteFrameCache::getInstance().removeAll();
-    TextureCache::getInstance().removeAllTextures();
-    host_.reset();
-    vesko::table::dealSeedSource() = {};
   }
   void open(bool continuing) {
     Scene* scene = vesko::GameScene::createScene(continuing);
@@ -73,13 +56,9 @@ class TableShots : public ::testing::Test {
     step(1.0f / 60);
     ASSERT_TRUE(host_->saveScreenshot(name(what)));
   }
-  vesko::UserPlayer* user() const { return dynamic_cast<vesko::UserPlayer*>(scene_->getTable()->getPlayer(0)); }
   bool settled() const { return !scene_->isHoldingBack(); }
   void playAndShoot();
 
-  std::unique_ptr<desktop::DesktopHost> host_;
-  std::unique_ptr<MemorySettings> settings_;
-  vesko::GameScene* scene_ = nullptr;
   std::string dir_;
   Language language_ = Language::Vietnamese;
 };

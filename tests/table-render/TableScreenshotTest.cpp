@@ -16,6 +16,7 @@
 #include "platform/render/ShaderProgram.h"
 #include "uvo/shaders/ShaderManager.h"
 #include "tests/table/ScriptedUser.h"
+#include "tests/table-render/GlTableFixture.h"
 #include "tests/table/TableFixture.h"
 
 namespace vesko_test {
@@ -23,34 +24,17 @@ namespace {
 
 using namespace platform;
 
-class TableScreenshot : public ::testing::Test {
+class TableScreenshot : public GlTableFixture {
  protected:
+  TableScreenshot() : GlTableFixture(3) {}
   void SetUp() override {
-    host_ = vesko_test::makeStageHost();
-    if (!host_) GTEST_FAIL();
-    useTableResources();
-    settings_ = std::make_unique<MemorySettings>();
-    vesko::table::screens() = {};
-    std::uint64_t seed = 3;
-    vesko::table::dealSeedSource() = [seed]() mutable -> std::optional<std::uint64_t> { return seed++; };
-    vesko::table::setDifficulty(0);
+    GlTableFixture::SetUp();
+    if (HasFatalFailure()) return;
     Scene* scene = vesko::GameScene::createScene(false);
     ASSERT_NE(scene, nullptr);
     scene_ = dynamic_cast<vesko::GameScene*>(scene->getChildren().front());
     runScene(scene);
   }
-  void TearDown() override {
-    Director::getInstance()->reset();
-    engine::core::ControllerManager::getInstance().resetController();
-    // Nothing made on this context may outlive it into the next test's.
-    uvo::ShaderManager::destroyInstance();
-    ShaderCache::getInstance().removeAll();
-    SpriteFrameCache::getInstance().removeAll();
-    TextureCache::getInstance().removeAllTextures();
-    host_.reset();
-    vesko::table::dealSeedSource() = {};
-  }
-
   Image shoot(const std::string& name) {
     step(1.0f / 60);
     Image image;
@@ -73,11 +57,6 @@ class TableScreenshot : public ::testing::Test {
       }
     return count;
   }
-  vesko::UserPlayer* user() const { return dynamic_cast<vesko::UserPlayer*>(scene_->getTable()->getPlayer(0)); }
-
-  std::unique_ptr<desktop::DesktopHost> host_;
-  std::unique_ptr<MemorySettings> settings_;
-  vesko::GameScene* scene_ = nullptr;
 };
 
 TEST_F(TableScreenshot, DealMidGameAndGameOver) {
