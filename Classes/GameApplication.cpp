@@ -18,6 +18,7 @@
 #include "Classes/interfaces/launch-scene/LaunchScene.h"
 #include "Classes/services/Config.h"
 #include "Classes/services/ServiceLocator.h"
+#include "Classes/services/ShippedServices.h"
 #include "platform/base/Log.h"
 #include "platform/director/Director.h"
 #include "platform/director/Scheduler.h"
@@ -56,17 +57,12 @@ const std::vector<const char*>& GameApplication::preloadedEffects() {
 }
 
 int GameApplication::loadSpriteSheets() {
-  platform::FileLayer& files = platform::FileLayer::getInstance();
-  platform::SpriteFrameCache& frames = platform::SpriteFrameCache::getInstance();
   // The welcome picture (a JPEG) decodes on a thread of its own meanwhile. Each sheet's
   // texture file (its property list names it) costs only its header here: the pixels
   // decode in the background and reach GL at their first draw, so home waits only for
   // the sheets it shows and the cards' sheet is made ready while home is up.
   platform::TextureCache::getInstance().prefetchImages({LaunchScene::kWelcomePicture});
-  int n = 0;
-  for (; !files.fullPathForFilename("pack-" + std::to_string(n) + ".plist").empty(); ++n) {
-    frames.addSpriteFramesWithFile("pack-" + std::to_string(n) + ".plist");
-  }
+  const int n = vesko::loadSpriteSheets();
   scheduleDeferredUploads();
   return n;
 }
@@ -117,8 +113,7 @@ bool GameApplication::applicationDidFinishLaunching() {
   // so their pixels decode on threads of their own while the rest starts.
   director->getView()->setDesignResolutionSize(design.width, design.height, platform::ResolutionPolicy::FixedHeight);
   director->setContentScaleFactor(4);
-  files.setSearchPaths(resourceSearchPaths());
-  installResourceReaders();
+  useResourceLayout();
   // Without its screens, words or fonts the game would show a black window: say so.
   startUpError_ = findResourceProblem();
   if (!startUpError_.empty()) {
@@ -135,9 +130,9 @@ bool GameApplication::applicationDidFinishLaunching() {
   uvo::set<uvo::setting::LaunchCount>(uvo::get<uvo::setting::LaunchCount>() + 1);
   timings_.preferences = millisecondsSince(mark);
   AppRateManager::getInstance().initialize();
-  ServiceLocator::registerAudio(AudioFactory::create(AudioFactory::Type::Common));
-  AdsManager::getInstance().init();
-  ServiceLocator::registerAnalytics(AnalyticsFactory::create());
+  // The providers of an earlier start unload their plug-ins before the new ones load theirs.
+  AdsManager::getInstance().setProviders(nullptr, nullptr);
+  ServiceLocator::install(shippedServices());
 
   timings_.services = millisecondsSince(mark);
   AudioInterface* audio = ServiceLocator::getAudio();

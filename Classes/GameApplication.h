@@ -58,9 +58,8 @@ class GameApplication {
   void applicationWillEnterForeground();
 
   static const std::vector<const char*>& preloadedEffects();
-  // Adds "pack-0.plist", "pack-1.plist", ... up to the first missing one (each with the
-  // texture file its metadata names) and starts decoding the welcome picture; returns
-  // the count. Textures the backend leaves for their first draw are handed over one
+  // The sheets (ResourcePaths.h: loadSpriteSheets) and the welcome picture, which starts
+  // decoding; returns the number of sheets. Textures the backend leaves for their first draw are handed over one
   // per frame once home shows.
   static int loadSpriteSheets();
   const StartUpTimings& getStartUpTimings() const { return timings_; }

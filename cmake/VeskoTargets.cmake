@@ -68,20 +68,84 @@ function(vesko_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
-# vesko_add_test(NAME n LABEL l SOURCES ... LIBS ... [TIMEOUT s] [COST c] [PARTS part=filter ...])
-# One GoogleTest binary registered as one ctest test. LABEL picks the sanitizer
-# builds that also run it (VESKO_LABEL_SANITIZERS). Each PARTS entry runs the tests its
-# GoogleTest filter names as a ctest test of its own, "n.part", so long cases (whole
-# games) spread over the jobs; "n" runs the rest. COST: a rough length in seconds, so
-# ctest starts the long tests first on a tree that has not run them yet.
+# vesko_add_test(NAME n LABEL l [SOURCES ...] LIBS ... [DEFINITIONS ...] [DEPENDS ...]
+#                [WHEN condition...] [TIMEOUT s] [COST c] [PARTS part=filter ...])
+# One GoogleTest binary registered as one ctest test. Its sources are found the way a
+# layer's are: without SOURCES, every *.cpp of the folder that no other target of the
+# folder (another test binary, a helper library) lists, so a new test file needs no CMake
+# edit; a folder holding several binaries declares the SOURCES of all but one. LABEL
+# picks the sanitizer builds that also run it (VESKO_LABEL_SANITIZERS). DEFINITIONS are
+# its private compile definitions, DEPENDS targets built before it (the resources);
+# WHEN an if() condition that must hold for the binary to be built in this tree (its
+# declared sources stay its own either way).
+# Each PARTS entry runs the tests its GoogleTest filter names as a ctest test of its
+# own, "n.part", so long cases (whole games) spread over the jobs; "n" runs the rest.
+# COST: a rough length in seconds, so ctest starts the long tests first on a tree that
+# has not run them yet.
 function(vesko_add_test)
-  cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT;COST" "SOURCES;LIBS;PARTS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT;COST" "SOURCES;LIBS;PARTS;DEFINITIONS;DEPENDS;WHEN" ${ARGN})
+  # Declared sources belong to this binary even in a tree that does not build it.
+  foreach(file ${T_SOURCES})
+    get_filename_component(file "${file}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    set_property(DIRECTORY APPEND PROPERTY VESKO_CLAIMED_TEST_SOURCES "${file}")
+  endforeach()
   vesko_label_in_this_tree("${T_LABEL}" wanted)
   if(NOT wanted)
     return()
   endif()
+  if(T_WHEN AND NOT (${T_WHEN}))
+    return()
+  endif()
+  if(T_SOURCES)
+    _vesko_add_test_binary(${ARGN})
+    return()
+  endif()
+  # The folder's other targets are known once the folder's file has been read.
+  set(call "_vesko_add_test_binary(")
+  foreach(arg ${ARGN})
+    string(APPEND call " [==[${arg}]==]")
+  endforeach()
+  string(APPEND call " SOURCES [==[<rest of the folder>]==])")
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL cmake_language EVAL CODE [===[${call}]===])")
+endfunction()
+
+# The sources of the folder's *.cpp files that no target of the folder lists.
+function(_vesko_unclaimed_sources out)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  get_directory_property(claimed VESKO_CLAIMED_TEST_SOURCES)
+  if(claimed)
+    list(REMOVE_ITEM sources ${claimed})
+  endif()
+  get_directory_property(targets BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(claimed ${target} SOURCES)
+    if(NOT claimed)
+      continue()
+    endif()
+    foreach(file ${claimed})
+      get_filename_component(file "${file}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+      list(REMOVE_ITEM sources "${file}")
+    endforeach()
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+function(_vesko_add_test_binary)
+  cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT;COST" "SOURCES;LIBS;PARTS;DEFINITIONS;DEPENDS;WHEN" ${ARGN})
+  if(T_SOURCES STREQUAL "<rest of the folder>")
+    _vesko_unclaimed_sources(T_SOURCES)
+    if(NOT T_SOURCES)
+      message(FATAL_ERROR "${T_NAME}: no test file in ${CMAKE_CURRENT_SOURCE_DIR} is left for it")
+    endif()
+  endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  if(T_DEFINITIONS)
+    target_compile_definitions(${T_NAME} PRIVATE ${T_DEFINITIONS})
+  endif()
+  if(T_DEPENDS)
+    add_dependencies(${T_NAME} ${T_DEPENDS})
+  endif()
   vesko_warnings(${T_NAME})
   if(TARGET vesko_test_pch)
     # GoogleTest, gmock and the standard headers, parsed once per tree (tests/CMakeLists.txt).

@@ -11,6 +11,7 @@
 
 #include "Classes/GameApplication.h"
 #include "Classes/interfaces/home-scene/HomeScene.h"
+#include "game/PhoneStandins.h"
 #include "game/ScreenReadout.h"
 #include "game/ScriptedSession.h"
 #include "platform/desktop/DesktopHost.h"
@@ -157,12 +158,13 @@ int runDesktopGame(const vesko::GameOptions& options, const std::string& resourc
     // waiting dialog), which stalls a scripted session: until that is mended its ads are
     // answered at once, as watched, without an overlay. VESKO_AUTOPLAY_AD_OVERLAYS=1
     // shows them as to a person.
-    platform::SimulatedAdsPlugin::setDefaultSimulation(
-        platform::AdSimulation::instant(platform::AdSimulation::Outcome::Watched));
+    standins::SimulatedAdsPlugin::setDefaultSimulation(
+        standins::AdSimulation::instant(standins::AdSimulation::Outcome::Watched));
   }
 
   int status = 0;
   {
+    installPhoneStandins();  // the networks, their overlay and the Java side, before start-up asks them
     vesko::GameApplication application;
     application.setRunOptions(options);
     host->setBackgroundHandlers([&application] { application.applicationDidEnterBackground(); },

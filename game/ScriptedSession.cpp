@@ -56,11 +56,11 @@ vesko::HomeScene* homeScene() {
   return dynamic_cast<vesko::HomeScene*>(scene->getChildByName(vesko::HomeScene::kNodeName));
 }
 
-platform::AdOverlay* openAd() {
+standins::AdOverlay* openAd() {
   platform::Scene* scene = platform::Director::getInstance()->getRunningScene();
   if (!scene) return nullptr;
   for (Node* child : scene->getChildren())
-    if (auto* overlay = dynamic_cast<platform::AdOverlay*>(child); overlay && !overlay->isClosed()) return overlay;
+    if (auto* overlay = dynamic_cast<standins::AdOverlay*>(child); overlay && !overlay->isClosed()) return overlay;
   return nullptr;
 }
 

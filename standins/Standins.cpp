@@ -8,7 +8,9 @@
 #include "standins/ads/SimulatedNetworks.h"
 #include "standins/jni/DesktopAppActivity.h"
 
-namespace platform {
+namespace standins {
+
+using namespace platform;
 
 void installPhoneStandins() {
   static std::once_flag once;
@@ -20,4 +22,4 @@ void installPhoneStandins() {
   });
 }
 
-}  // namespace platform
+}  // namespace standins

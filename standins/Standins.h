@@ -3,11 +3,11 @@
 // The desktop's stand-ins for what a phone gives the game: the simulated ad
 // networks ("AdsAdmob", "AdsUnity", "AdsColony", registered as the plug-in
 // manager's default factories) and the application activity's static methods
-// on the Java bridge. The application calls it when it creates Config (the
-// first step of start-up) and before the ads manager loads its networks; tests
-// of the engine layer call it themselves. Later calls change nothing.
-namespace platform {
+// on the Java bridge. The desktop program installs them before start-up
+// (game/PhoneStandins.h, with the application's words for the overlay); tests
+// of the engine layer call this themselves. Later calls change nothing.
+namespace standins {
 
 void installPhoneStandins();
 
-}  // namespace platform
+}  // namespace standins

@@ -1,56 +1,10 @@
 #include "Classes/ads/AdsManager.h"
 
-#include "Classes/AppBuildSettings.h"
-#include "Classes/ads/GoogleAds.h"
-#include "Classes/ads/NetworkAds.h"
-#include "Classes/common/LanguageSwitcher.h"
-#include "Classes/common/TextKeys.h"
-#include "standins/Standins.h"
-#include "standins/ads/AdOverlay.h"
-
 namespace vesko {
-namespace {
-
-// The simulated networks' overlay in the chosen language; "%" stays for the overlay
-// to fill (the network's name, the seconds left).
-platform::AdOverlayTexts overlayTexts() {
-  LanguageSwitcher* switcher = LanguageSwitcher::getInstance();
-  Language language = Language::English;
-  try {
-    language = switcher->getCurrentLanguage();
-  } catch (const std::exception&) {
-    return {};  // no settings yet (before start-up): the overlay's own English
-  }
-  auto text = [&](const char* key) { return switcher->getText(language, key, {"%"}); };
-  platform::AdOverlayTexts texts;
-  texts.title = text(text_key::kAdOverlayTitle);
-  texts.interstitial = text(text_key::kAdOverlayInterstitial);
-  texts.rewardedVideo = text(text_key::kAdOverlayRewarded);
-  texts.closeIn = text(text_key::kAdOverlayCloseIn);
-  texts.canClose = text(text_key::kAdOverlayCanClose);
-  texts.rewardIn = text(text_key::kAdOverlayRewardIn);
-  texts.rewardEarned = text(text_key::kAdOverlayRewardEarned);
-  texts.close = text(text_key::kAdOverlayClose);
-  texts.font = "fonts/DejaVuSans-Bold.ttf";  // the screens' own
-  return texts;
-}
-
-}  // namespace
 
 AdsManager& AdsManager::getInstance() {
   static AdsManager* manager = new AdsManager();  // never destroyed: results may still arrive at exit
   return *manager;
-}
-
-bool AdsManager::init() {
-  platform::installPhoneStandins();  // the networks the providers load
-  platform::AdOverlayPresenter::setTextSource(overlayTexts);
-  // The old providers go first: each unloads its plug-in.
-  setProviders(nullptr, nullptr);
-  setProviders(
-      std::make_unique<GoogleAds>(build::admobBannerId(), build::admobInterstitialId(), build::admobRewardedId()),
-      std::make_unique<UnityAds>(build::unityGameId(), "video", "rewardedVideo"));
-  return true;
 }
 
 void AdsManager::setProviders(std::unique_ptr<AdsInterface> primary, std::unique_ptr<AdsInterface> fallback) {

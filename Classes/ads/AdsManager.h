@@ -9,7 +9,7 @@ namespace vesko {
 // The one entry point for advertisements: a primary provider (AdMob) for
 // banners, interstitials and rewarded videos, and a fallback (Unity Ads) for
 // rewarded videos when the primary has none ready. Created on first use, never
-// destroyed; init() at start-up makes the two providers. Every callback runs on
+// destroyed; start-up installs the two providers (ShippedServices.h). Every callback runs on
 // the main thread, either before the show call returns (nothing to show: the
 // interstitial callback at once, the rewarded one with false) or when the
 // network reports the end.
@@ -19,10 +19,7 @@ class AdsManager {
 
   static AdsManager& getInstance();
 
-  // GoogleAds with the build's ad unit ids and UnityAds with the build's game id
-  // and the placements "video" and "rewardedVideo".
-  bool init();
-  // Installs providers made elsewhere (tests, other builds); null leaves none.
+  // Installs the providers (start-up's, tests', other builds'); null leaves none.
   void setProviders(std::unique_ptr<AdsInterface> primary, std::unique_ptr<AdsInterface> fallback);
 
   AdsInterface* getAds(int type) const;

@@ -1,7 +1,6 @@
 #include "Classes/services/Config.h"
 
 #include "platform/jni/JavaBridge.h"
-#include "standins/Standins.h"
 #include "uvo/utils/JSONUtils.h"
 
 namespace vesko {
@@ -32,8 +31,6 @@ Config& Config::getInstance() {
 }
 
 void Config::initial() {
-  // Start-up creates Config first: from then on the Java side and the ad networks answer.
-  platform::installPhoneStandins();
   partner_ = "dormek";
   versionCode_ = "1.0";
 }

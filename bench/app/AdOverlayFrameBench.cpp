@@ -23,6 +23,7 @@
 #include "platform/director/Director.h"
 #include "platform/files/FileLayer.h"
 #include "platform/scene/Scene.h"
+#include "game/PhoneStandins.h"
 #include "standins/ads/AdOverlay.h"
 #include "standins/ads/SimulatedAdsPlugin.h"
 
@@ -34,11 +35,11 @@ double threadCpuMs() {
   return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-platform::AdOverlay* shownOverlay() {
+standins::AdOverlay* shownOverlay() {
   platform::Scene* scene = platform::Director::getInstance()->getRunningScene();
   if (scene == nullptr) return nullptr;
   for (platform::Node* child : scene->getChildren())
-    if (auto* overlay = dynamic_cast<platform::AdOverlay*>(child)) return overlay;
+    if (auto* overlay = dynamic_cast<standins::AdOverlay*>(child)) return overlay;
   return nullptr;
 }
 
@@ -67,11 +68,12 @@ void BM_AdOverlayFrame(benchmark::State& state) {
   auto clock = std::make_shared<platform::VirtualClock>();
   platform::Director::getInstance()->setClock(clock);
   // A video long enough to animate through the whole measurement; loads at once.
-  platform::AdSimulation simulation = platform::AdSimulation::instant(platform::AdSimulation::Outcome::AskUser);
+  standins::AdSimulation simulation = standins::AdSimulation::instant(standins::AdSimulation::Outcome::AskUser);
   simulation.rewardedCountdownSeconds = 60;
-  platform::SimulatedAdsPlugin::setDefaultSimulation(simulation);
+  standins::SimulatedAdsPlugin::setDefaultSimulation(simulation);
   {
     vesko::GameApplication application;
+    game::installPhoneStandins();
     application.applicationDidFinishLaunching();
     for (int frame = 0; frame < 2000 && !vesko::HomeScene::isShowing(); ++frame) {
       host->runFrame();
@@ -114,7 +116,7 @@ void BM_AdOverlayFrame(benchmark::State& state) {
     state.counters["still_animating"] = shownOverlay() && !shownOverlay()->getCountdown().isOver() ? 1 : 0;
     platform::Director::getInstance()->reset();
   }
-  platform::SimulatedAdsPlugin::setDefaultSimulation(platform::AdSimulation{});
+  standins::SimulatedAdsPlugin::setDefaultSimulation(standins::AdSimulation{});
 }
 BENCHMARK(BM_AdOverlayFrame)->Iterations(1800)->Unit(benchmark::kMillisecond);
 

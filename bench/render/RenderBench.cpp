@@ -17,7 +17,7 @@
 #include <string>
 
 #include "platform/base/Random.h"
-#include "platform/desktop/BuiltResources.h"
+#include "Classes/ResourcePaths.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/GlApi.h"
 #include "platform/desktop/GlRenderer.h"
@@ -44,7 +44,8 @@ desktop::DesktopHost* host() {
     if (h) {
       Director::getInstance()->getView()->setDesignResolutionSize(480, 320, ResolutionPolicy::FixedHeight);
       Director::getInstance()->setContentScaleFactor(4);
-      desktop::useBuiltResources(VESKO_RESOURCES_DIR);
+      vesko::useResourceFolder(VESKO_RESOURCES_DIR);
+      vesko::loadSpriteSheets();
     }
     return h;
   }();

@@ -40,6 +40,7 @@
 #include "platform/scene/Scene.h"
 #include "tests/table/ScriptedUser.h"
 #include "tests/table/TableFixture.h"
+#include "tests/support/Stage.h"
 
 namespace {
 
@@ -51,15 +52,7 @@ std::unique_ptr<desktop::DesktopHost>& glHost() {
   return host;
 }
 
-void useHeadless() {
-  Director* director = Director::getInstance();
-  director->reset();
-  View* view = View::create({480.0f, 320.0f});
-  view->setDesignResolutionSize(480.0f, 320.0f, ResolutionPolicy::ShowAll);
-  director->setView(view);
-  director->setContentScaleFactor(4.0f);
-  director->setRenderer(std::make_shared<NullRenderer>());
-}
+void useHeadless() { vesko_test::buildStage(4.0f); }
 
 bool useGl() {
   if (!glHost()) {
@@ -86,15 +79,14 @@ double threadCpuMs() {
 }
 
 vesko::GameScene* openTable() {
-  table_test::useTableResources();
+  vesko_test::useTableResources();
   vesko::table::dealSeedSource() = [seed = std::uint64_t{11}]() mutable -> std::optional<std::uint64_t> {
     return seed++;
   };
   vesko::table::setDifficulty(0);
   Scene* scene = vesko::GameScene::createScene(false);
   auto* table = dynamic_cast<vesko::GameScene*>(scene->getChildren().front());
-  Director::getInstance()->runWithScene(scene);
-  Director::getInstance()->mainLoopStep(0);
+  vesko_test::runScene(scene);
   return table;
 }
 
@@ -105,7 +97,7 @@ void closeTable() {
 
 void BM_DealFrame(benchmark::State& state) {
   const bool gl = state.range(0) == 1;
-  table_test::MemorySettings settings;
+  vesko_test::MemorySettings settings;
   if (gl && !useGl()) {
     state.SkipWithError("no GL context");
     return;
@@ -117,7 +109,7 @@ void BM_DealFrame(benchmark::State& state) {
     openTable();
     state.ResumeTiming();
     // 85 cards leave 35 ms apart and fly 0.45 s: about 3.4 s of frames.
-    for (int i = 0; i < 200; ++i) Director::getInstance()->mainLoopStep(1.0f / 60);
+    vesko_test::steps(200);
     frames += 200;
     state.PauseTiming();
     closeTable();
@@ -130,16 +122,12 @@ void BM_DealFrame(benchmark::State& state) {
 }
 
 void BM_WholeGameLongestFrame(benchmark::State& state) {
-  table_test::MemorySettings settings;
+  vesko_test::MemorySettings settings;
   useHeadless();
   for (auto _ : state) {
     vesko::GameScene* scene = openTable();
     auto* user = dynamic_cast<vesko::UserPlayer*>(scene->getTable()->getPlayer(0));
-    table_test::ScriptedUser person([](Vec2 p) {
-      const Vec2 f = Director::getInstance()->getView()->designToFrame(p);
-      Director::getInstance()->getView()->handleTouchBegan(1, f.x, f.y);
-      Director::getInstance()->getView()->handleTouchEnded(1, f.x, f.y);
-    });
+    vesko_test::ScriptedUser person([](Vec2 p) { vesko_test::tap(p); });
     std::vector<double> frames, cpu;
     frames.reserve(200000);
     cpu.reserve(200000);
@@ -173,12 +161,12 @@ void BM_WholeGameLongestFrame(benchmark::State& state) {
 }
 
 void BM_ResultPanelLongestFrame(benchmark::State& state) {
-  table_test::MemorySettings settings;
+  vesko_test::MemorySettings settings;
   if (!useGl()) {
     state.SkipWithError("no GL context");
     return;
   }
-  table_test::useTableResources();
+  vesko_test::useTableResources();
   // A computer seat's win with captured combinations: the panel lays out the whole hand.
   engine::vesko::State finished;
   for (std::uint64_t seed = 1; seed < 5000; ++seed) {
@@ -234,13 +222,13 @@ void collectCardTextures(const Node* node, std::set<const Texture2D*>& textures,
 
 void BM_DealtTableBatches(benchmark::State& state) {
   const bool gl = state.range(0) == 1;
-  table_test::MemorySettings settings;
+  vesko_test::MemorySettings settings;
   if (gl && !useGl()) {
     state.SkipWithError("no GL context");
     return;
   }
   if (!gl) useHeadless();
-  table_test::useTableResources();
+  vesko_test::useTableResources();
   uvo::set<uvo::setting::CurrentLanguage>(state.range(1) == 1 ? uvo::Language::English : uvo::Language::Vietnamese);
   std::size_t drawCalls = 0, quads = 0, cardTextures = 0, cards = 0;
   for (auto _ : state) {

@@ -29,6 +29,8 @@ Director* Director::getInstance() {
   return instance;
 }
 
+const NodeHost& defaultNodeHost() { return Director::getInstance()->nodeHost_; }
+
 Director::Director()
     : scheduler_(new Scheduler()),
       actionManager_(new ActionManager()),
@@ -36,6 +38,8 @@ Director::Director()
       renderer_(std::make_shared<NullRenderer>()),
       walkRenderer_(std::make_shared<NullRenderer>()),
       clock_(std::make_shared<SteadyClock>()) {
+  nodeHost_ = {scheduler_, actionManager_, eventDispatcher_};
+  Node::setHost(&nodeHost_);
   ActionManager* actions = actionManager_;
   scheduler_->scheduleUpdate(actions, Scheduler::kSystemPriority, false, [actions](float dt) { actions->update(dt); });
   view_ = View::create({480.0f, 320.0f});

@@ -48,6 +48,7 @@
 #include "platform/base/Color.h"
 #include "platform/base/Geometry.h"
 #include "platform/director/View.h"
+#include "platform/scene/NodeHost.h"
 
 namespace platform {
 
@@ -192,6 +193,8 @@ class Director {
   Scheduler* scheduler_ = nullptr;
   ActionManager* actionManager_ = nullptr;
   EventDispatcher* eventDispatcher_ = nullptr;
+  NodeHost nodeHost_;  // the three above, as every node reaches them
+  friend const NodeHost& defaultNodeHost();
   std::shared_ptr<Renderer> renderer_;
   std::shared_ptr<Renderer> walkRenderer_;  // never in a frame: takes no commands
   std::shared_ptr<ClockProtocol> clock_;

@@ -24,9 +24,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/scene/Node.h"
-
 namespace platform {
+
+// The repeat count of a timer that never stops.
+inline constexpr unsigned kRepeatForever = 0xfffffffeu;
 
 class Scheduler {
  public:

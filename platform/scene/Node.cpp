@@ -8,7 +8,6 @@
 #include "platform/base/Log.h"
 #include "platform/base/Redraw.h"
 #include "platform/base/RefPtr.h"
-#include "platform/director/Director.h"
 #include "platform/director/Scheduler.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/events/Touch.h"
@@ -30,6 +29,12 @@ unsigned nextArrival() {
 Component* Component::create() { return createInitialised<Component>(); }
 Component::~Component() = default;
 
+const NodeHost* Node::host_ = nullptr;
+
+void Node::setHost(const NodeHost* host) { host_ = host; }
+
+const NodeHost& Node::host() { return host_ ? *host_ : defaultNodeHost(); }
+
 Node::Node() = default;
 
 Node* Node::create() { return createInitialised<Node>(); }
@@ -37,10 +42,11 @@ Node* Node::create() { return createInitialised<Node>(); }
 bool Node::init() { return true; }
 
 Node::~Node() {
-  Director* director = Director::getInstance();
-  director->getScheduler()->unscheduleAllForTarget(this);
-  director->getActionManager()->removeAllActionsFromTarget(this);
-  director->getEventDispatcher()->removeEventListenersForTarget(this);
+  if (host_) {  // no host, no loop: nothing of this node was ever scheduled
+    host_->scheduler->unscheduleAllForTarget(this);
+    host_->actions->removeAllActionsFromTarget(this);
+    host_->events->removeEventListenersForTarget(this);
+  }
   for (Component* component : components_) {
     component->onRemove();
     component->owner_ = nullptr;
@@ -525,18 +531,16 @@ void Node::cleanup() {
 
 void Node::pause() {
   paused_ = true;
-  Director* director = Director::getInstance();
-  director->getScheduler()->pauseTarget(this);
-  director->getActionManager()->pauseTarget(this);
-  director->getEventDispatcher()->pauseEventListenersForTarget(this);
+  host().scheduler->pauseTarget(this);
+  host().actions->pauseTarget(this);
+  host().events->pauseEventListenersForTarget(this);
 }
 
 void Node::resume() {
   paused_ = false;
-  Director* director = Director::getInstance();
-  director->getScheduler()->resumeTarget(this);
-  director->getActionManager()->resumeTarget(this);
-  director->getEventDispatcher()->resumeEventListenersForTarget(this);
+  host().scheduler->resumeTarget(this);
+  host().actions->resumeTarget(this);
+  host().events->resumeEventListenersForTarget(this);
 }
 
 void Node::pauseSubtree(const std::function<void(Node*)>& onIgnored) { setSubtreePaused(true, onIgnored); }
@@ -566,32 +570,26 @@ void Node::setSubtreePaused(bool paused, const std::function<void(Node*)>& onIgn
 
 Action* Node::runAction(Action* action) {
   if (!action) return nullptr;
-  Director::getInstance()->getActionManager()->addAction(action, this, paused_);
+  host().actions->addAction(action, this, paused_);
   return action;
 }
 
-void Node::stopAllActions() { Director::getInstance()->getActionManager()->removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { Director::getInstance()->getActionManager()->removeAction(action); }
-void Node::stopActionByTag(int tag) { Director::getInstance()->getActionManager()->removeActionByTag(tag, this); }
-void Node::stopAllActionsByTag(int tag) {
-  Director::getInstance()->getActionManager()->removeAllActionsByTag(tag, this);
-}
-Action* Node::getActionByTag(int tag) const {
-  return Director::getInstance()->getActionManager()->getActionByTag(tag, this);
-}
-std::size_t Node::getNumberOfRunningActions() const {
-  return Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(this);
-}
+void Node::stopAllActions() { host().actions->removeAllActionsFromTarget(this); }
+void Node::stopAction(Action* action) { host().actions->removeAction(action); }
+void Node::stopActionByTag(int tag) { host().actions->removeActionByTag(tag, this); }
+void Node::stopAllActionsByTag(int tag) { host().actions->removeAllActionsByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const { return host().actions->getActionByTag(tag, this); }
+std::size_t Node::getNumberOfRunningActions() const { return host().actions->getNumberOfRunningActionsInTarget(this); }
 
 // Scheduling
 
 void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
 
 void Node::scheduleUpdateWithPriority(int priority) {
-  Director::getInstance()->getScheduler()->scheduleUpdate(this, priority, paused_, [this](float dt) { update(dt); });
+  host().scheduler->scheduleUpdate(this, priority, paused_, [this](float dt) { update(dt); });
 }
 
-void Node::unscheduleUpdate() { Director::getInstance()->getScheduler()->unscheduleUpdate(this); }
+void Node::unscheduleUpdate() { host().scheduler->unscheduleUpdate(this); }
 
 void Node::schedule(TimerCallback callback, const std::string& key) { schedule(std::move(callback), 0.0f, key); }
 
@@ -600,24 +598,24 @@ void Node::schedule(TimerCallback callback, float interval, const std::string& k
 }
 
 void Node::schedule(TimerCallback callback, float interval, unsigned repeat, float delay, const std::string& key) {
-  Director::getInstance()->getScheduler()->schedule(std::move(callback), this, interval, repeat, delay, paused_, key);
+  host().scheduler->schedule(std::move(callback), this, interval, repeat, delay, paused_, key);
 }
 
 void Node::scheduleOnce(TimerCallback callback, float delay, const std::string& key) {
   schedule(std::move(callback), 0.0f, 0, delay, key);
 }
 
-void Node::unschedule(const std::string& key) { Director::getInstance()->getScheduler()->unschedule(key, this); }
+void Node::unschedule(const std::string& key) { host().scheduler->unschedule(key, this); }
 
 void Node::unscheduleAllCallbacks() {
-  Scheduler* scheduler = Director::getInstance()->getScheduler();
+  Scheduler* scheduler = host().scheduler;
   scheduler->unscheduleAllForTarget(this);
   // unscheduleAllForTarget forgets the pause state; keep this node's.
   if (paused_) scheduler->pauseTarget(this);
 }
 
 bool Node::isScheduled(const std::string& key) const {
-  return Director::getInstance()->getScheduler()->isScheduled(key, const_cast<Node*>(this));
+  return host().scheduler->isScheduled(key, const_cast<Node*>(this));
 }
 
 // Transforms

@@ -52,6 +52,8 @@
 #include "platform/base/Color.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
+#include "platform/director/Scheduler.h"
+#include "platform/scene/NodeHost.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -65,11 +67,12 @@ class ProgramState;
 
 // Tag of nodes that were not given one.
 inline constexpr int kInvalidTag = -1;
-// repeat count of a timer that never stops.
-inline constexpr unsigned kRepeatForever = 0xfffffffeu;
 
 class Node : public Ref {
  public:
+  // The frame loop every node is scheduled in (the director gives its own when it is made).
+  static void setHost(const NodeHost* host);
+
   static Node* create();
   virtual bool init();
   ~Node() override;
@@ -292,6 +295,9 @@ class Node : public Ref {
                    std::size_t count = 1) const;
 
  private:
+  static const NodeHost& host();
+  static const NodeHost* host_;
+
   void insertChild(std::vector<Node*>& list, Node* child, int localZOrder);
   void detachChild(std::vector<Node*>& list, Node* child, bool cleanup);
   void sortList(std::vector<Node*>& list, bool& dirty) const;

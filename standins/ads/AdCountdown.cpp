@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace platform {
+namespace standins {
 
 int AdCountdown::secondsLeft() const { return int(std::ceil(remaining_ - 1e-4f)); }
 
@@ -18,4 +18,4 @@ std::string fillAdText(const std::string& text, const std::string& argument) {
   return text.substr(0, mark) + argument + text.substr(mark + 1);
 }
 
-}  // namespace platform
+}  // namespace standins

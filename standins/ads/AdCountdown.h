@@ -4,7 +4,7 @@
 
 #include "standins/ads/AdPresenterProtocol.h"
 
-namespace platform {
+namespace standins {
 
 // The clock of a shown simulated advertisement, apart from its drawing.
 // Interstitial: the close control appears when the countdown ends.
@@ -37,4 +37,4 @@ class AdCountdown {
   float remaining_;
 };
 
-}  // namespace platform
+}  // namespace standins

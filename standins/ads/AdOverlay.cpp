@@ -10,7 +10,10 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Scene.h"
 
-namespace platform {
+namespace standins {
+
+using namespace platform;
+
 namespace {
 
 std::function<AdOverlayTexts()>& textSource() {
@@ -177,4 +180,4 @@ std::vector<AdOverlay*> AdOverlayPresenter::openOverlays() const {
   return open;
 }
 
-}  // namespace platform
+}  // namespace standins

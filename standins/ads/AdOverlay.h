@@ -10,10 +10,12 @@
 #include "platform/scene/LayerColor.h"
 
 namespace platform {
-
 class EventListenerKeyboard;
 class EventListenerTouchOneByOne;
 class Label;
+}  // namespace platform
+
+namespace standins {
 
 // The full-window stand-in for a network's advertisement: a dark layer over the
 // running scene that takes every touch, the network's name, what kind of ad it
@@ -23,11 +25,11 @@ class Label;
 // closed early, so a waiting caller is always answered.
 //
 // It sits above everything its scene holds and is never paused by what a dialog does
-// to the nodes beneath it (Node::setIgnoresSubtreePause on it and its children): an
+// to the nodes beneath it (platform::Node::setIgnoresSubtreePause on it and its children): an
 // advertisement is asked for while a dialog is open (a waiting spinner, the daily
 // reward), and it must count down, take taps and the back key there. The clock is
 // the director's: its countdown runs in the frames' time.
-class AdOverlay : public LayerColor {
+class AdOverlay : public platform::LayerColor {
  public:
   static AdOverlay* create(const AdPresentation& presentation, std::function<void(AdPresentationEnd)> finished,
                            const AdOverlayTexts& texts = {});
@@ -45,25 +47,25 @@ class AdOverlay : public LayerColor {
   bool isClosed() const { return closed_; }
 
   const AdCountdown& getCountdown() const { return countdown_; }
-  Label* getStatusLabel() const { return status_; }
-  Label* getCloseLabel() const { return close_; }
+  platform::Label* getStatusLabel() const { return status_; }
+  platform::Label* getCloseLabel() const { return close_; }
   // The countdown's bar: its width is the share of the countdown that has passed.
-  LayerColor* getProgressBar() const { return progress_; }
+  platform::LayerColor* getProgressBar() const { return progress_; }
   std::string getDescription() const override { return "AdOverlay"; }
 
  private:
   void refresh();
-  Label* addLabel(const std::string& text, float fontSize, Vec2 position);
+  platform::Label* addLabel(const std::string& text, float fontSize, platform::Vec2 position);
 
   AdCountdown countdown_{AdPresentation{}};
   AdOverlayTexts texts_;
   std::function<void(AdPresentationEnd)> finished_;
-  Label* status_ = nullptr;  // children
-  Label* close_ = nullptr;
-  LayerColor* progress_ = nullptr;
+  platform::Label* status_ = nullptr;  // children
+  platform::Label* close_ = nullptr;
+  platform::LayerColor* progress_ = nullptr;
   float progressWidth_ = 0;
-  EventListenerTouchOneByOne* touchListener_ = nullptr;  // retained
-  EventListenerKeyboard* keyListener_ = nullptr;  // retained
+  platform::EventListenerTouchOneByOne* touchListener_ = nullptr;  // retained
+  platform::EventListenerKeyboard* keyListener_ = nullptr;  // retained
   bool closed_ = false;
 };
 
@@ -83,7 +85,7 @@ class AdOverlayPresenter : public AdPresenterProtocol {
   std::vector<AdOverlay*> openOverlays() const;
 
  private:
-  std::vector<RefPtr<AdOverlay>> overlays_;
+  std::vector<platform::RefPtr<AdOverlay>> overlays_;
 };
 
-}  // namespace platform
+}  // namespace standins

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace platform {
+namespace standins {
 
 enum class AdFormat { Interstitial, RewardedVideo };
 
@@ -48,4 +48,4 @@ class AdPresenterProtocol {
   virtual void dismissAll() = 0;
 };
 
-}  // namespace platform
+}  // namespace standins

@@ -6,7 +6,10 @@
 #include "platform/director/View.h"
 #include "standins/ads/AdOverlay.h"
 
-namespace platform {
+namespace standins {
+
+using namespace platform;
+
 namespace {
 
 std::size_t slot(AdFormat format) { return format == AdFormat::Interstitial ? 0 : 1; }
@@ -181,4 +184,4 @@ void SimulatedAdsPlugin::show(AdFormat format) {
   if (reloadsItself_ && configured_) startLoading(format);
 }
 
-}  // namespace platform
+}  // namespace standins

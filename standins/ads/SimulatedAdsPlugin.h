@@ -11,7 +11,7 @@
 #include "platform/plugins/AdsProtocol.h"
 #include "standins/ads/TaskThread.h"
 
-namespace platform {
+namespace standins {
 
 // How a simulated network behaves; tests make it instant and scripted.
 struct AdSimulation {
@@ -36,11 +36,11 @@ struct AdSimulation {
 
 // The codes one network reports for each ending.
 struct AdResultCodes {
-  int interstitialClosed = ads_code::kInterstitialClosed;
-  int interstitialNotShown = ads_code::kInterstitialNotShown;
-  int videoSkipped = ads_code::kRewardedVideoSkipped;
-  int videoRewarded = ads_code::kRewardedVideoRewarded;
-  int videoFailed = ads_code::kRewardedVideoFailed;
+  int interstitialClosed = platform::ads_code::kInterstitialClosed;
+  int interstitialNotShown = platform::ads_code::kInterstitialNotShown;
+  int videoSkipped = platform::ads_code::kRewardedVideoSkipped;
+  int videoRewarded = platform::ads_code::kRewardedVideoRewarded;
+  int videoFailed = platform::ads_code::kRewardedVideoFailed;
 };
 
 struct ScreenMetrics {
@@ -52,7 +52,7 @@ struct ScreenMetrics {
 // The part every simulated network shares: loading after a delay, showing
 // through a presenter, and results reported from the network's own worker
 // thread, as a real network's SDK does.
-class SimulatedAdsPlugin : public AdsProtocol {
+class SimulatedAdsPlugin : public platform::AdsProtocol {
  public:
   SimulatedAdsPlugin(std::string name, AdResultCodes codes, bool reloadsItself);
   ~SimulatedAdsPlugin() override;
@@ -102,4 +102,4 @@ class SimulatedAdsPlugin : public AdsProtocol {
   TaskThread worker_;  // last: joined first on destruction, before the state it uses goes
 };
 
-}  // namespace platform
+}  // namespace standins

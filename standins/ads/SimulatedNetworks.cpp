@@ -3,7 +3,10 @@
 #include <cmath>
 #include <utility>
 
-namespace platform {
+namespace standins {
+
+using namespace platform;
+
 namespace {
 
 // The codes the self-loading networks report: their receivers know only 63, 74 and 75.
@@ -137,4 +140,4 @@ SimulatedAdColonyPlugin::SimulatedAdColonyPlugin() : SimulatedSelfLoadingNetwork
   defineMethod("cacheRewardedVideo", none([this](const PluginArguments&) { startLoading(AdFormat::RewardedVideo); }));
 }
 
-}  // namespace platform
+}  // namespace standins

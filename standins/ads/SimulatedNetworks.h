@@ -5,7 +5,7 @@
 
 #include "standins/ads/SimulatedAdsPlugin.h"
 
-namespace platform {
+namespace standins {
 
 // "AdsAdmob": loads on request ("loadInterstitialAd", "loadRewardedAd"), answers
 // 63 when an interstitial closes and 64 when none was ready, 74/75/76 for videos
@@ -60,4 +60,4 @@ class SimulatedAdColonyPlugin : public SimulatedSelfLoadingNetwork {
   std::string zoneIds_;
 };
 
-}  // namespace platform
+}  // namespace standins

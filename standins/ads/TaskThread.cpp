@@ -1,6 +1,6 @@
 #include "standins/ads/TaskThread.h"
 
-namespace platform {
+namespace standins {
 
 TaskThread::TaskThread() : worker_([this] { run(); }) {}
 
@@ -55,4 +55,4 @@ void TaskThread::run() {
   }
 }
 
-}  // namespace platform
+}  // namespace standins

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-namespace platform {
+namespace standins {
 
 // One worker thread running tasks at their due time, in due order (ties in the
 // order posted). Destroying it drops the tasks not yet started and joins.
@@ -36,4 +36,4 @@ class TaskThread {
   std::thread worker_;
 };
 
-}  // namespace platform
+}  // namespace standins

@@ -12,7 +12,10 @@
 #include "platform/files/FileLayer.h"
 #include "platform/jni/JavaBridge.h"
 
-namespace platform {
+namespace standins {
+
+using namespace platform;
+
 namespace {
 
 bool isDeviceId(const std::string& text) {
@@ -73,4 +76,4 @@ void registerDesktopAppActivity(JavaBridge& bridge) {
       });
 }
 
-}  // namespace platform
+}  // namespace standins

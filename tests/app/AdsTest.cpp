@@ -14,6 +14,7 @@
 #include "platform/director/Director.h"
 #include "platform/plugins/PluginManager.h"
 #include "platform/scene/Scene.h"
+#include "Classes/services/ShippedServices.h"
 #include "standins/Standins.h"
 #include "platform/scene/Label.h"
 #include "standins/ads/AdOverlay.h"
@@ -23,8 +24,8 @@ namespace {
 
 using bluvarin::plugin::AdPosition;
 using bluvarin::plugin::BluvarinPluginManager;
-using platform::AdSimulation;
 using platform::Director;
+using standins::AdSimulation;
 using vesko::AdsManager;
 using vesko::RecordingAds;
 using vesko::ServiceJournal;
@@ -105,7 +106,7 @@ TEST_F(AdsManagerTest, BannersGoToThePrimaryAndUnknownTypesSelectNothing) {
 class NetworkAdsTest : public testing::Test {
  protected:
   void SetUp() override {
-    platform::installPhoneStandins();
+    standins::installPhoneStandins();  // the networks; the overlay keeps its own English
     Director::getInstance()->reset();
     Director::getInstance()->runWithScene(platform::Scene::create());
     Director::getInstance()->mainLoopStep(0);
@@ -114,12 +115,12 @@ class NetworkAdsTest : public testing::Test {
   void TearDown() override {
     AdsManager::getInstance().setProviders(nullptr, nullptr);
     BluvarinPluginManager::end();
-    platform::SimulatedAdsPlugin::setDefaultSimulation(AdSimulation{});
+    standins::SimulatedAdsPlugin::setDefaultSimulation(AdSimulation{});
     Director::getInstance()->reset();
     platform::AutoreleasePool::getInstance().clear();
   }
   static void setSimulation(const AdSimulation& simulation) {
-    platform::SimulatedAdsPlugin::setDefaultSimulation(simulation);
+    standins::SimulatedAdsPlugin::setDefaultSimulation(simulation);
   }
   // Waits (without sleeping) until the networks' threads have posted `count`
   // results to the main thread, then runs one frame, which delivers them.
@@ -132,8 +133,8 @@ class NetworkAdsTest : public testing::Test {
     Director::getInstance()->mainLoopStep(1.0f / 60);
     return true;
   }
-  static platform::SimulatedAdmobPlugin* admob() {
-    return static_cast<platform::SimulatedAdmobPlugin*>(platform::PluginManager::getInstance().getPlugin("AdsAdmob"));
+  static standins::SimulatedAdmobPlugin* admob() {
+    return static_cast<standins::SimulatedAdmobPlugin*>(platform::PluginManager::getInstance().getPlugin("AdsAdmob"));
   }
 };
 
@@ -146,7 +147,7 @@ TEST_F(NetworkAdsTest, GoogleAdsSetsUpItsNetworkAndBanner) {
   const auto& banner = admob()->getBanners().at("banner-unit");
   EXPECT_EQ(banner.width, 320);
   EXPECT_EQ(banner.height, 50);
-  const auto screen = platform::SimulatedAdsPlugin::screenMetrics();
+  const auto screen = standins::SimulatedAdsPlugin::screenMetrics();
   EXPECT_EQ(banner.x, (screen.widthInPixels - 320) / 2);  // bottom centre
   EXPECT_EQ(banner.y, screen.heightInPixels - 50);
   EXPECT_FALSE(banner.visible);
@@ -246,9 +247,9 @@ TEST_F(NetworkAdsTest, AShownInterstitialIsAMarkedOverlayClosableAfterItsCountdo
   vesko::GoogleAds ads("b", "i", "r");
   int called = 0;
   ads.showInterstitialAd([&] { ++called; });
-  platform::AdOverlay* overlay = nullptr;
+  standins::AdOverlay* overlay = nullptr;
   for (platform::Node* child : Director::getInstance()->getRunningScene()->getChildren()) {
-    if (auto* found = dynamic_cast<platform::AdOverlay*>(child)) overlay = found;
+    if (auto* found = dynamic_cast<standins::AdOverlay*>(child)) overlay = found;
   }
   ASSERT_NE(overlay, nullptr);
   bool marked = false;
@@ -269,7 +270,7 @@ TEST_F(NetworkAdsTest, AShownInterstitialIsAMarkedOverlayClosableAfterItsCountdo
 TEST_F(NetworkAdsTest, UnityAdsIsTheSelfLoadingFallback) {
   vesko::UnityAds ads("game-7", "video", "rewardedVideo");
   auto* unity =
-      static_cast<platform::SimulatedUnityAdsPlugin*>(platform::PluginManager::getInstance().getPlugin("AdsUnity"));
+      static_cast<standins::SimulatedUnityAdsPlugin*>(platform::PluginManager::getInstance().getPlugin("AdsUnity"));
   ASSERT_NE(unity, nullptr);
   EXPECT_EQ(unity->getGameId(), "game-7");
   EXPECT_TRUE(ads.hasRewardedVideo());
@@ -292,7 +293,7 @@ TEST_F(NetworkAdsTest, TheBuilderMakesEachProvider) {
                     .setRewardedVideoId("zone-r")
                     .build();
   auto* plugin =
-      static_cast<platform::SimulatedAdColonyPlugin*>(platform::PluginManager::getInstance().getPlugin("AdsColony"));
+      static_cast<standins::SimulatedAdColonyPlugin*>(platform::PluginManager::getInstance().getPlugin("AdsColony"));
   ASSERT_NE(plugin, nullptr);
   EXPECT_EQ(plugin->getApplicationId(), "app-1");
   EXPECT_EQ(plugin->getZoneIds(), "zone-i,zone-r");
@@ -308,8 +309,9 @@ TEST_F(NetworkAdsTest, NullAdsNeverHasAnything) {
   EXPECT_FALSE(ads.hasRewardedVideo());
 }
 
-TEST_F(NetworkAdsTest, InitMakesBothProviders) {
-  EXPECT_TRUE(AdsManager::getInstance().init());
+TEST_F(NetworkAdsTest, ShippedServicesHoldBothProviders) {
+  AdsManager::getInstance().setProviders(nullptr, nullptr);
+  vesko::ServiceLocator::install(vesko::shippedServices());
   EXPECT_NE(dynamic_cast<vesko::GoogleAds*>(AdsManager::getInstance().getAds(AdsManager::Primary)), nullptr);
   EXPECT_NE(dynamic_cast<vesko::UnityAds*>(AdsManager::getInstance().getAds(AdsManager::Fallback)), nullptr);
 }
@@ -336,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NetworkAdsTest, TheAdmobBridgeRemembersSizes) {
   auto* bridge = BluvarinPluginManager::getInstance()->loadAdmob();
   ASSERT_NE(bridge, nullptr);
-  const auto screen = platform::SimulatedAdsPlugin::screenMetrics();
+  const auto screen = standins::SimulatedAdsPlugin::screenMetrics();
   bridge->moveAd("never-created", AdPosition::BottomRight);  // a 0 x 0 ad: the bottom-right pixel
   bridge->createBannerAd("ad", 100, 40);
   bridge->moveAd("ad", AdPosition::BottomRight);
@@ -358,7 +360,7 @@ TEST_F(NetworkAdsTest, TheBannerConvenienceCallsActOnTheCurrentBanner) {
   using Admob = bluvarin::plugin::ads::AdmobProtocolAds;
   auto* bridge = BluvarinPluginManager::getInstance()->loadAdmob();
   ASSERT_NE(bridge, nullptr);
-  const auto screen = platform::SimulatedAdsPlugin::screenMetrics();
+  const auto screen = standins::SimulatedAdsPlugin::screenMetrics();
   bridge->showBannerAd("top-banner", Admob::AdSize::Banner, AdPosition::BottomRight);
   const auto& banner = admob()->getBanners().at("top-banner");
   EXPECT_TRUE(banner.visible);

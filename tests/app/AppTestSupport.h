@@ -9,7 +9,7 @@
 #include "Classes/services/ServiceLocator.h"
 #include "platform/files/FileLayer.h"
 
-namespace vesko::test {
+namespace vesko_test {
 
 inline std::string readFixture(const std::string& name) {
   std::ifstream in(std::string(VESKO_APP_FIXTURES) + "/" + name);
@@ -21,9 +21,9 @@ inline std::string readFixture(const std::string& name) {
 // Every service slot empty, the plug-in platform back in place, no ads: the
 // state of a process that has not started up.
 inline void resetServices() {
-  ServiceLocator::reset();
-  AdsManager::getInstance().setProviders(nullptr, nullptr);
-  PlatformAgent::getInstance().setBackend(nullptr);
+  vesko::ServiceLocator::reset();
+  vesko::AdsManager::getInstance().setProviders(nullptr, nullptr);
+  vesko::PlatformAgent::getInstance().setBackend(nullptr);
 }
 
-}  // namespace vesko::test
+}  // namespace vesko_test

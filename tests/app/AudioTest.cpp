@@ -19,7 +19,7 @@ using platform::NullAudioEngine;
 using vesko::CommonAudio;
 using vesko::SoundEffect;
 
-class AudioTest : public vesko::test::PreferencesFixture {
+class AudioTest : public vesko_test::PreferencesFixture {
  protected:
   void SetUp() override {
     PreferencesFixture::SetUp();

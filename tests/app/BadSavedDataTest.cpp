@@ -68,7 +68,7 @@ std::function<void(const std::string&)> file(const std::string& name) {
 
 std::function<void(const std::string&)> json(const std::string& text) {
   return [text](const std::string& folder) {
-    std::ofstream(folder + vesko::SaveFile::kFileName, std::ios::binary) << startup_harness::encipher(text);
+    std::ofstream(folder + vesko::SaveFile::kFileName, std::ios::binary) << vesko_test::encipher(text);
   };
 }
 
@@ -86,7 +86,7 @@ TEST_P(BadSavedData, StartsToHomeAndReadsDefaults) {
   fs::create_directories(folder);
   GetParam().arrange(folder);
   bool looked = false;
-  EXPECT_TRUE(startup_harness::startToHomeOverFolder(folder, [&] {
+  EXPECT_TRUE(vesko_test::startToHomeOverFolder(folder, [&] {
     looked = true;
     GetParam().atHome();
   }));
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                     readsTheDefaults, true},
         BadFileCase{"LinkToAnotherFile",
                     [](const std::string& folder) {
-                      std::ofstream(folder + "elsewhere") << startup_harness::encipher(R"({"0":"3"})");
+                      std::ofstream(folder + "elsewhere") << vesko_test::encipher(R"({"0":"3"})");
                       fs::create_symlink(folder + "elsewhere", folder + vesko::SaveFile::kFileName);
                     },
                     readsTheDefaults, true}),

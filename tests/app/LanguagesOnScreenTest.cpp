@@ -30,6 +30,7 @@
 #include "tests/app/ScreenFixture.h"
 #include "uvo/dialog/Dialog.h"
 
+namespace vesko_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -193,8 +194,7 @@ bool readsTheSameInBothLanguages(const std::string& text) {
   return false;
 }
 
-class LanguagesOnScreen : public vesko::test::ScreenFixture,
-                          public testing::WithParamInterface<std::tuple<std::size_t, Language>> {
+class LanguagesOnScreen : public ScreenFixture, public testing::WithParamInterface<std::tuple<std::size_t, Language>> {
  protected:
   const ScreenEntry& entry() const { return screenRegistry().at(std::get<0>(GetParam())); }
   Language language() const { return std::get<1>(GetParam()); }
@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(AllScreens, LanguagesOnScreen,
 
 // ---- what the shell's screens say ----------------------------------------------------
 
-class ScreenWords : public vesko::test::ScreenFixture {
+class ScreenWords : public ScreenFixture {
  protected:
   platform::RefPtr<platform::Node> open(const std::string& file) {
     freshStage();
@@ -486,3 +486,4 @@ TEST_F(ScreenWords, TheHonestOpponentsSwitchSaysWhatTheOpponentsSee) {
 }
 
 }  // namespace
+}  // namespace vesko_test

@@ -71,7 +71,7 @@ std::set<std::string> keysUsedByScenes() {
   return keys;
 }
 
-class LanguagesTest : public vesko::test::PreferencesFixture {
+class LanguagesTest : public vesko_test::PreferencesFixture {
  public:
   // A one-entry table for `code` in this test's folder, which becomes the resource root.
   void writeTable(const std::string& code, const std::string& key, const std::string& text) {

@@ -11,7 +11,7 @@
 #include "platform/files/FileLayer.h"
 #include "tests/platform-services/TempFolder.h"
 
-namespace vesko::test {
+namespace vesko_test {
 
 // A Preferences of its own, registered as the store's persistent handler, over a
 // fresh folder; restart() replaces it with a new one over the same folder, as a
@@ -25,7 +25,7 @@ class PreferencesFixture : public testing::Test {
   void TearDown() override { preferences_.reset(); }
 
   void start() {
-    preferences_ = std::make_unique<Preferences>(folder_.path());
+    preferences_ = std::make_unique<vesko::Preferences>(folder_.path());
     preferences_->setClock([this] { return now_; });
     preferences_->initialize();
   }
@@ -34,7 +34,7 @@ class PreferencesFixture : public testing::Test {
     start();
   }
 
-  std::string filePath() const { return folder_.path() + SaveFile::kFileName; }
+  std::string filePath() const { return folder_.path() + vesko::SaveFile::kFileName; }
   // The file's JSON text, deciphered; "" when there is no file.
   std::string fileText() const {
     return platform::FileLayer::getInstance().decryptSaveText(
@@ -49,7 +49,7 @@ class PreferencesFixture : public testing::Test {
 
   TempFolder folder_;
   long long now_ = 1700000000;
-  std::unique_ptr<Preferences> preferences_;
+  std::unique_ptr<vesko::Preferences> preferences_;
 };
 
-}  // namespace vesko::test
+}  // namespace vesko_test

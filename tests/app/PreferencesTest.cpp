@@ -20,7 +20,7 @@ namespace {
 namespace setting = uvo::setting;
 using engine::vesko::State;
 using platform::AtomicWriteStep;
-using vesko::test::PreferencesFixture;
+using vesko_test::PreferencesFixture;
 
 class PreferencesTest : public PreferencesFixture {};
 

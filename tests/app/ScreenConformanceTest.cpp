@@ -22,6 +22,7 @@
 #include "uvo/shaders/Scale9SpriteWithHsv.h"
 #include "uvo/widgets/ButtonEx.h"
 
+namespace vesko_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -113,7 +114,7 @@ TEST(ScreenRegistry, EverySceneFileHasOneRowAndEveryRowAFile) {
 
 // The buttons open screens through the registry: an id it lacks gives nothing and an
 // assertion; a dialog's id shows that dialog above the running scene.
-class ScreenFactory : public vesko::test::ScreenFixture {};
+class ScreenFactory : public ScreenFixture {};
 
 TEST_F(ScreenFactory, OpensADialogByItsIdAndNothingForAnUnknownOne) {
   {
@@ -130,7 +131,7 @@ TEST_F(ScreenFactory, OpensADialogByItsIdAndNothingForAnUnknownOne) {
   EXPECT_EQ(vesko::createScreenAs<vesko::TemplateDialog>("common/ExitDialog"), nullptr);
 }
 
-class ScreenConformance : public vesko::test::ScreenFixture, public testing::WithParamInterface<std::size_t> {
+class ScreenConformance : public ScreenFixture, public testing::WithParamInterface<std::size_t> {
  protected:
   const ScreenEntry& entry() const { return screenRegistry().at(GetParam()); }
 
@@ -185,7 +186,7 @@ TEST_P(ScreenConformance, ReportsItsNameAndHandlesTheBackKey) {
         << testing::PrintToString(journal_->lines());
   }
   journal_->clear();
-  keyBack();
+  pressBack();
   settle();
   switch (entry().backKey) {
     case ScreenEntry::BackKey::Closes: EXPECT_FALSE(node->isRunning()) << "the back key should close it"; break;
@@ -276,3 +277,4 @@ INSTANTIATE_TEST_SUITE_P(AllScreens, ScreenConformance, testing::Range<std::size
                          });
 
 }  // namespace
+}  // namespace vesko_test

@@ -12,7 +12,7 @@
 #include "platform/director/Director.h"
 #include "platform/jni/JavaBridge.h"
 #include "platform/scene/Node.h"
-#include "standins/Standins.h"
+#include "game/PhoneStandins.h"
 #include "tests/app/AppTestSupport.h"
 #include "uvo/data/SettingKeys.h"
 #include "uvo/utils/Digest.h"
@@ -25,11 +25,11 @@ using vesko::ServiceLocator;
 class ServicesTest : public testing::Test {
  protected:
   void SetUp() override {
-    platform::installPhoneStandins();
-    vesko::test::resetServices();
+    game::installPhoneStandins();
+    vesko_test::resetServices();
     Config::getInstance().resetForTesting();
   }
-  void TearDown() override { vesko::test::resetServices(); }
+  void TearDown() override { vesko_test::resetServices(); }
 };
 
 // An audio service that only counts its creation, for slot tests.
@@ -126,7 +126,7 @@ TEST_F(ServicesTest, BuildFactsComeThroughTheJavaSide) {
 
 TEST_F(ServicesTest, AFullUpdateRecordFillsTheVersionAndItsEvents) {
   Config& config = Config::getInstance();
-  config.onUpdate(vesko::test::readFixture("update-full.json"));
+  config.onUpdate(vesko_test::readFixture("update-full.json"));
   EXPECT_EQ(config.getApiStatusCode(), 200);
   EXPECT_EQ(config.getApiMessage(), "ok");
   EXPECT_EQ(config.getApiUrl(), "https://example.invalid/vesko");
@@ -202,7 +202,7 @@ class RejectedUpdates : public ServicesTest, public testing::WithParamInterface<
 
 TEST_P(RejectedUpdates, ChangeNothing) {
   Config& config = Config::getInstance();
-  config.onUpdate(vesko::test::readFixture(GetParam().fixture));
+  config.onUpdate(vesko_test::readFixture(GetParam().fixture));
   EXPECT_EQ(config.getApiStatusCode(), 0);
   EXPECT_EQ(config.getApiUrl(), "");
   EXPECT_EQ(config.getAppVersion().versionCode, "");
@@ -216,12 +216,12 @@ INSTANTIATE_TEST_SUITE_P(Config, RejectedUpdates,
 
 TEST_F(ServicesTest, ARecordWithoutInfoOrWithBadListsKeepsWhatItCan) {
   Config& config = Config::getInstance();
-  config.onUpdate(vesko::test::readFixture("update-full.json"));
-  config.onUpdate(vesko::test::readFixture("update-code-only.json"));
+  config.onUpdate(vesko_test::readFixture("update-full.json"));
+  config.onUpdate(vesko_test::readFixture("update-code-only.json"));
   EXPECT_EQ(config.getApiStatusCode(), 3);
   EXPECT_EQ(config.getApiUrl(), "");  // missing keys read empty
   EXPECT_EQ(config.getAppVersion().versionCode, "1.4");  // no "Info": the version stays
-  config.onUpdate(vesko::test::readFixture("update-events-not-list.json"));
+  config.onUpdate(vesko_test::readFixture("update-events-not-list.json"));
   EXPECT_EQ(config.getAppVersion().versionCode, "2");
   EXPECT_TRUE(config.getAppVersion().events.empty());
   EXPECT_TRUE(config.getAppVersion().promotions.empty());

@@ -41,7 +41,7 @@ Ending findWonGame() {
   }
 }
 
-class Settlement : public vesko::test::PreferencesFixture {
+class Settlement : public vesko_test::PreferencesFixture {
  protected:
   void SetUp() override {
     PreferencesFixture::SetUp();

@@ -47,7 +47,7 @@ struct StorageFaultCase {
   const char* logged;  // part of the one line that names the fault
 };
 
-class StorageFault : public vesko::test::PreferencesFixture, public testing::WithParamInterface<StorageFaultCase> {
+class StorageFault : public vesko_test::PreferencesFixture, public testing::WithParamInterface<StorageFaultCase> {
  public:
   void failFolderStep(DataFolderStep failing) {
     preferences_->setFolderFault([failing](DataFolderStep step) { return step == failing; });
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                          Saving::Fine, false, "above the limit"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class TwoCopies : public vesko::test::PreferencesFixture {};
+class TwoCopies : public vesko_test::PreferencesFixture {};
 
 // Nothing a hostile folder state holds is followed or lost: the link's target and the
 // folder's content are untouched, and the refused file is kept aside whole.

@@ -11,11 +11,12 @@
 #include "Classes/interfaces/template-screen/TemplateDialog.h"
 #include "tests/app/ScreenFixture.h"
 
+namespace vesko_test {
 namespace {
 
 using vesko::TemplateDialog;
 
-class TemplateDialogTest : public vesko::test::ScreenFixture {
+class TemplateDialogTest : public ScreenFixture {
  protected:
   // A resources folder whose only scene is `json` under the template's name.
   void useSceneText(const std::string& json) {
@@ -60,7 +61,7 @@ TEST_F(TemplateDialogTest, TheBackKeyClicksReportsAndCloses) {
   dialog->show();
   settle();
   journal_->clear();
-  keyBack();
+  pressBack();
   settle();
   EXPECT_EQ(journal_->lines(), (std::vector<std::string>{vesko::playedEffectLine(vesko::SoundEffect::ButtonClick),
                                                          "analytics.trackEvent|Template dialog|Back button||-1"}));
@@ -116,3 +117,4 @@ TEST_F(TemplateDialogTest, TheSharedLoadersKnowTheGamesWidgets) {
 }
 
 }  // namespace
+}  // namespace vesko_test

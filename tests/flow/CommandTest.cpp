@@ -15,9 +15,9 @@ namespace {
 
 using namespace engine::vesko;
 using namespace engine::vesko::command;
-using flow_test::cards;
-using flow_test::ids;
-using flow_test::read;
+using vesko_test::cards;
+using vesko_test::ids;
+using vesko_test::read;
 namespace event_id = engine::core::event_id;
 
 State dealtState(std::uint64_t seed = 11) { return StateBuilder(seed).build(); }

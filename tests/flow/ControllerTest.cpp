@@ -14,15 +14,15 @@
 namespace {
 
 using namespace engine::vesko;
-using flow_test::ids;
-using flow_test::isNextTurnId;
-using flow_test::takeQueuedEvents;
+using vesko_test::ids;
+using vesko_test::isNextTurnId;
+using vesko_test::takeQueuedEvents;
 namespace event_id = engine::core::event_id;
 
 class ControllerTest : public ::testing::Test {
  protected:
-  void SetUp() override { flow_test::resetManager(); }
-  void TearDown() override { flow_test::resetManager(); }
+  void SetUp() override { vesko_test::resetManager(); }
+  void TearDown() override { vesko_test::resetManager(); }
 
   // A seeded deal, so every run sees the same game.
   void deal(std::uint64_t seed = 3) { controller.processCommand(command::NewGame(seed)); }
@@ -132,14 +132,14 @@ TEST_F(ControllerTest, UndoAndRedoMoveThePositionAndDropTheQueue) {
   controller.resume();
   applyFirstAction();
   const State* afterMove = controller.getCurrentState();
-  ASSERT_GT(flow_test::dispatcher().getEventCount(), 0u);
+  ASSERT_GT(vesko_test::dispatcher().getEventCount(), 0u);
 
   ASSERT_TRUE(controller.undo());
-  EXPECT_EQ(flow_test::dispatcher().getEventCount(), 0u);
+  EXPECT_EQ(vesko_test::dispatcher().getEventCount(), 0u);
   EXPECT_TRUE(controller.getCurrentState()->isNew());
   ASSERT_TRUE(controller.redo());
   EXPECT_EQ(controller.getCurrentState(), afterMove);
-  EXPECT_EQ(flow_test::dispatcher().getEventCount(), 0u);
+  EXPECT_EQ(vesko_test::dispatcher().getEventCount(), 0u);
   EXPECT_FALSE(controller.canRedo());
   EXPECT_FALSE(controller.redo());
 }
@@ -162,14 +162,14 @@ TEST_F(ControllerTest, WithoutAGameTheTurnRefreshAndContinueDoNothing) {
   controller.continueGame();
   controller.step();
   EXPECT_EQ(controller.getCurrentState(), nullptr);
-  EXPECT_EQ(flow_test::dispatcher().getEventCount(), 0u);
+  EXPECT_EQ(vesko_test::dispatcher().getEventCount(), 0u);
   EXPECT_FALSE(controller.canStep());
 }
 
 TEST_F(ControllerTest, RefreshDropsTheQueueAndDeliversTheStateAtOnce) {
   deal();
   controller.resume();
-  ASSERT_GT(flow_test::dispatcher().getEventCount(), 0u);
+  ASSERT_GT(vesko_test::dispatcher().getEventCount(), 0u);
 
   engine::core::StateListenerList listeners;
   int refreshed = 0;
@@ -179,7 +179,7 @@ TEST_F(ControllerTest, RefreshDropsTheQueueAndDeliversTheStateAtOnce) {
   });
   controller.refresh();
   EXPECT_EQ(refreshed, 1);
-  EXPECT_EQ(flow_test::dispatcher().getEventCount(), 0u);
+  EXPECT_EQ(vesko_test::dispatcher().getEventCount(), 0u);
 }
 
 TEST_F(ControllerTest, LoadGameThroughTheGenericBaseQueuesOneRefresh) {
@@ -206,7 +206,7 @@ TEST_F(ControllerTest, TheNullActionDoesNothing) {
   takeQueuedEvents();
   controller.applyAction(Action::createNullAction());
   EXPECT_EQ(controller.getCurrentState(), before);
-  EXPECT_EQ(flow_test::dispatcher().getEventCount(), 0u);
+  EXPECT_EQ(vesko_test::dispatcher().getEventCount(), 0u);
 }
 
 TEST_F(ControllerTest, ContinueGameDealsTheNextGameFromTheFinishedOne) {
@@ -218,7 +218,7 @@ TEST_F(ControllerTest, ContinueGameDealsTheNextGameFromTheFinishedOne) {
   takeQueuedEvents();
   // The turn is not announced once the game is over.
   controller.nextTurn();
-  EXPECT_EQ(flow_test::dispatcher().getEventCount(), 0u);
+  EXPECT_EQ(vesko_test::dispatcher().getEventCount(), 0u);
 
   const State finished = *controller.getCurrentState();
   unsigned int expectedFirst = 0;

@@ -16,8 +16,8 @@ using namespace std::chrono_literals;
 
 class ControllerWaitingTest : public ::testing::Test {
  protected:
-  void SetUp() override { flow_test::resetManager(); }
-  void TearDown() override { flow_test::resetManager(); }
+  void SetUp() override { vesko_test::resetManager(); }
+  void TearDown() override { vesko_test::resetManager(); }
 
   engine::core::Scheduler& scheduler() { return *engine::core::ControllerManager::getInstance().getScheduler(); }
 
@@ -72,7 +72,7 @@ TEST_F(ControllerWaitingTest, UndoBeforeTheAnswerCancelsTheSearch) {
   controller.think(controller.getCurrentState()->getNextPlayerIndex(), 20ms, 20ms);
   ASSERT_TRUE(controller.undo());
   const State* undone = controller.getCurrentState();
-  EXPECT_EQ(flow_test::dispatcher().getEventCount(), 0u);
+  EXPECT_EQ(vesko_test::dispatcher().getEventCount(), 0u);
   EXPECT_TRUE(controller.canStep());
 
   // Long after the search could have answered, nothing has arrived or been applied.

@@ -13,7 +13,7 @@
 #include "engine/vesko/StateEvents.h"
 #include "tests/support/Cards.h"
 
-namespace flow_test {
+namespace vesko_test {
 
 using engine::vesko::Card;
 using engine::vesko::CardCollection;
@@ -98,7 +98,7 @@ inline bool isNextTurnId(unsigned int id) {
          id == event_id::NextTurnCaptured;
 }
 
-using test_support::cards;
+using vesko_test::cards;
 
 /// Leaves the process-wide manager as a fresh test expects it.
 inline void resetManager() {
@@ -108,4 +108,4 @@ inline void resetManager() {
   manager.getScheduler()->flush();
 }
 
-}  // namespace flow_test
+}  // namespace vesko_test

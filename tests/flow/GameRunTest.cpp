@@ -13,9 +13,9 @@
 namespace {
 
 using namespace engine::vesko;
-using flow_test::isNextTurnId;
-using flow_test::QueuedEvent;
-using flow_test::takeQueuedEvents;
+using vesko_test::isNextTurnId;
+using vesko_test::QueuedEvent;
+using vesko_test::takeQueuedEvents;
 namespace event_id = engine::core::event_id;
 
 unsigned int eventOf(Action::Type type) {
@@ -87,8 +87,8 @@ PlayedGame playSeededGame(std::uint64_t seed) {
 
 class SeededGameTest : public ::testing::TestWithParam<std::uint64_t> {
  protected:
-  void SetUp() override { flow_test::resetManager(); }
-  void TearDown() override { flow_test::resetManager(); }
+  void SetUp() override { vesko_test::resetManager(); }
+  void TearDown() override { vesko_test::resetManager(); }
 };
 
 TEST_P(SeededGameTest, EndsWithEveryFinishThenTheSettlementThenGameOver) {
@@ -111,21 +111,21 @@ TEST_P(SeededGameTest, EndsWithEveryFinishThenTheSettlementThenGameOver) {
   ASSERT_LE(finishedAt + 4, events.size() - 1);
 
   // Four finishes, seats 0 to 3, matching the final rankings.
-  unsigned int winner = flow_test::NoSeat;
+  unsigned int winner = vesko_test::NoSeat;
   for (unsigned int seat = 0; seat < 4; ++seat) {
     const QueuedEvent& finished = events[finishedAt + seat];
     ASSERT_EQ(finished.id, event_id::Finished);
     EXPECT_EQ(finished.seat, seat);
     EXPECT_EQ(finished.ranking, game.finalState.getPlayerState(seat).getRanking());
     if (finished.ranking == PlayerRanking::Win) {
-      EXPECT_EQ(winner, flow_test::NoSeat) << "two winners";
+      EXPECT_EQ(winner, vesko_test::NoSeat) << "two winners";
       winner = seat;
     }
   }
 
   const std::vector<QueuedEvent> settlement(events.begin() + static_cast<std::ptrdiff_t>(finishedAt) + 4,
                                             events.end() - 1);
-  if (winner == flow_test::NoSeat) {
+  if (winner == vesko_test::NoSeat) {
     // A tie: every seat tied, no chips move.
     for (unsigned int seat = 0; seat < 4; ++seat) {
       EXPECT_EQ(game.finalState.getPlayerState(seat).getRanking(), PlayerRanking::Tie);
@@ -150,7 +150,7 @@ TEST_P(SeededGameTest, EndsWithEveryFinishThenTheSettlementThenGameOver) {
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededGameTest, ::testing::Range<std::uint64_t>(1, 41));
 
 TEST(SeededGame, ReplaysIdentically) {
-  flow_test::resetManager();
+  vesko_test::resetManager();
   const PlayedGame first = playSeededGame(77);
   const PlayedGame second = playSeededGame(77);
   ASSERT_EQ(first.events.size(), second.events.size());
@@ -159,7 +159,7 @@ TEST(SeededGame, ReplaysIdentically) {
     EXPECT_EQ(first.events[i].seat, second.events[i].seat);
   }
   EXPECT_TRUE(first.finalState == second.finalState);
-  flow_test::resetManager();
+  vesko_test::resetManager();
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 namespace {
 
 using namespace engine::vesko;
-using flow_test::ids;
-using flow_test::takeQueuedEvents;
+using vesko_test::ids;
+using vesko_test::takeQueuedEvents;
 namespace event_id = engine::core::event_id;
 
 constexpr unsigned int LastWinner = 2;
@@ -59,8 +59,8 @@ struct InstantWinCase {
 
 class InstantWinDealTest : public ::testing::TestWithParam<InstantWinCase> {
  protected:
-  void SetUp() override { flow_test::resetManager(); }
-  void TearDown() override { flow_test::resetManager(); }
+  void SetUp() override { vesko_test::resetManager(); }
+  void TearDown() override { vesko_test::resetManager(); }
 };
 
 TEST_P(InstantWinDealTest, ARoundingHandAtTheDealWinsWithTheNormalEndOfGame) {
@@ -101,7 +101,7 @@ TEST_P(InstantWinDealTest, ARoundingHandAtTheDealWinsWithTheNormalEndOfGame) {
   // The table is not left waiting for a turn that never comes: resuming announces
   // nothing and the next game can be dealt at once.
   controller.resume();
-  EXPECT_EQ(flow_test::dispatcher().getEventCount(), 0u);
+  EXPECT_EQ(vesko_test::dispatcher().getEventCount(), 0u);
   EXPECT_FALSE(controller.canStep());
   EXPECT_TRUE(controller.canProcessCommand(command::ContinueGame(state)));
 }

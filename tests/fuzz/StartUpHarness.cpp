@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+
+#include "game/PhoneStandins.h"
 #include <memory>
 
 #include "Classes/GameApplication.h"
@@ -23,7 +25,7 @@
 #include "platform/scene/SpriteFrame.h"
 #include "uvo/dialog/DialogManager.h"
 
-namespace startup_harness {
+namespace vesko_test {
 
 namespace fs = std::filesystem;
 
@@ -56,6 +58,7 @@ bool startToHomeOverFolder(const std::string& folder, const AtHome& atHome, int 
     vesko::Preferences preferences(folder);
     vesko::GameApplication application;
     application.setPreferences(&preferences);
+    game::installPhoneStandins();  // as the desktop program does
     if (application.applicationDidFinishLaunching()) {
       for (int frame = 0; frame < maxFrames && !home; ++frame) {
         director->mainLoopStep(1.0f / 60.0f);
@@ -75,4 +78,4 @@ bool startToHomeOverFolder(const std::string& folder, const AtHome& atHome, int 
   return home;
 }
 
-}  // namespace startup_harness
+}  // namespace vesko_test

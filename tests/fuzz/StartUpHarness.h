@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace startup_harness {
+namespace vesko_test {
 
 // The text of the saved-data file for a decoded JSON text, as the game enciphers it.
 std::string encipher(std::string_view json);
@@ -23,4 +23,4 @@ bool startToHome(const std::string& folder, std::string_view fileBytes, const At
 // The same, leaving the folder as it is (a file, a link, a folder in its place...).
 bool startToHomeOverFolder(const std::string& folder, const AtHome& atHome = {}, int maxFrames = 600);
 
-}  // namespace startup_harness
+}  // namespace vesko_test

@@ -33,7 +33,7 @@ const std::string& dataFolder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const std::string file = isCipherText(input) ? std::string(input) : startup_harness::encipher(input);
-  fuzz::require(startup_harness::startToHome(dataFolder(), file));
+  const std::string file = isCipherText(input) ? std::string(input) : vesko_test::encipher(input);
+  fuzz::require(vesko_test::startToHome(dataFolder(), file));
   return 0;
 }

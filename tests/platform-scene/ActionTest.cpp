@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 
-namespace platform::test {
+namespace vesko_test {
+using namespace platform;
 namespace {
 
 class ActionTest : public EngineFixture {
@@ -239,4 +240,4 @@ TEST_F(ActionTest, ScheduleOnceAndUnscheduleFromTheCallback) {
 }
 
 }  // namespace
-}  // namespace platform::test
+}  // namespace vesko_test

@@ -3,7 +3,8 @@
 
 #include "EngineFixture.h"
 
-namespace platform::test {
+namespace vesko_test {
+using namespace platform;
 namespace {
 
 class DirectorTest : public EngineFixture {};
@@ -226,9 +227,9 @@ TEST_F(DirectorTest, SharedRandomEngineRepeatsWithASeed) {
 }
 
 }  // namespace
-}  // namespace platform::test
+}  // namespace vesko_test
 
-namespace platform::test {
+namespace vesko_test {
 namespace {
 
 TEST(UrlLauncherTest, RefusesWhatIsNotAWebAddressBeforeStartingAnything) {
@@ -238,4 +239,4 @@ TEST(UrlLauncherTest, RefusesWhatIsNotAWebAddressBeforeStartingAnything) {
 }
 
 }  // namespace
-}  // namespace platform::test
+}  // namespace vesko_test

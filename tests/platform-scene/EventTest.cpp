@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 
-namespace platform::test {
+namespace vesko_test {
+using namespace platform;
 namespace {
 
 class EventTest : public EngineFixture {
@@ -50,9 +51,9 @@ TEST_P(TouchRouting, FrontMostFirstClaimsAndSwallows) {
   Node* front = addNode(scene_, 1);
   listen(back, "back", c.backClaims, false);
   listen(front, "front", c.frontClaims, c.frontSwallows);
-  touchBegan(1, {10, 10});
-  touchMoved(1, {12, 10});
-  touchEnded(1, {12, 10});
+  touchBegan({10, 10}, 1);
+  touchMoved({12, 10}, 1);
+  touchEnded({12, 10}, 1);
   EXPECT_EQ(journal_, c.expected) << c.name;
 }
 
@@ -78,7 +79,7 @@ TEST_F(EventTest, SceneGraphOrderFollowsDrawOrderIncludingNestedChildren) {
   listen(lowChild, "lowChild", false, false);
   listen(high, "high", false, false);
   listen(behindLow, "behindLow", false, false);
-  touchBegan(1, {0, 0});
+  touchBegan({0, 0}, 1);
   EXPECT_EQ(journal_, (std::vector<std::string>{"high.began", "lowChild.began", "low.began", "behindLow.began"}));
 }
 
@@ -88,7 +89,7 @@ TEST_F(EventTest, FixedPrioritiesWrapTheSceneGraph) {
   listen(nullptr, "late", false, false, 10);
   listen(nullptr, "early", false, false, -10);
   listen(nullptr, "earlier", false, false, -20);
-  touchBegan(1, {0, 0});
+  touchBegan({0, 0}, 1);
   EXPECT_EQ(journal_, (std::vector<std::string>{"earlier.began", "early.began", "graph.began", "late.began"}));
 }
 
@@ -99,11 +100,11 @@ TEST_F(EventTest, PausedOrDetachedNodesHearNothing) {
   detached->retain();
   listen(detached, "detached", true, false);
   paused->pause();
-  touchBegan(1, {0, 0});
-  touchEnded(1, {0, 0});
+  touchBegan({0, 0}, 1);
+  touchEnded({0, 0}, 1);
   EXPECT_TRUE(journal_.empty());
   paused->resume();
-  touchBegan(2, {0, 0});
+  touchBegan({0, 0}, 2);
   EXPECT_EQ(journal_, (std::vector<std::string>{"paused.began"}));
   detached->release();
 }
@@ -180,9 +181,9 @@ TEST_F(EventTest, TouchesArriveInDesignPointsThroughTheResolutionPolicy) {
 }
 
 }  // namespace
-}  // namespace platform::test
+}  // namespace vesko_test
 
-namespace platform::test {
+namespace vesko_test {
 namespace {
 
 class EventEdgeTest : public EngineFixture {};
@@ -215,12 +216,12 @@ TEST_F(EventEdgeTest, ANodeDestroyedWhileItHoldsATouchLeavesNoDanglingClaim) {
     listener->onTouchBegan = [](Touch*, Event*) { return true; };
     listener->onTouchEnded = [&](Touch*, Event*) { ++ended; };
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
-    touchBegan(1, {5, 5});
+    touchBegan({5, 5}, 1);
     node->removeFromParent();
     step(0.0f);  // the node is freed with the pool
   }
-  touchMoved(1, {6, 6});
-  touchEnded(1, {6, 6});
+  touchMoved({6, 6}, 1);
+  touchEnded({6, 6}, 1);
   EXPECT_EQ(ended, 0);
   EXPECT_EQ(Director::getInstance()->getEventDispatcher()->getListenerCount(), 0u);
 }
@@ -240,4 +241,4 @@ TEST_F(EventEdgeTest, TouchesDuringATransitionAreNotDelivered) {
 }
 
 }  // namespace
-}  // namespace platform::test
+}  // namespace vesko_test

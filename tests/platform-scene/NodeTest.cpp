@@ -2,7 +2,8 @@
 
 #include "EngineFixture.h"
 
-namespace platform::test {
+namespace vesko_test {
+using namespace platform;
 namespace {
 
 class NodeTest : public EngineFixture {};
@@ -244,9 +245,9 @@ TEST_F(NodeTest, NodesOutsideARunningSceneDoNotRunTheirActionsOrTimers) {
 }
 
 }  // namespace
-}  // namespace platform::test
+}  // namespace vesko_test
 
-namespace platform::test {
+namespace vesko_test {
 namespace {
 
 class RecordingComponent : public Component {
@@ -316,9 +317,9 @@ TEST_F(NodeTest, UserObjectIsHeldWhileSet) {
 }
 
 }  // namespace
-}  // namespace platform::test
+}  // namespace vesko_test
 
-namespace platform::test {
+namespace vesko_test {
 namespace {
 
 TEST_F(NodeTest, NormalizedPositionFollowsTheParentUntilAPlainPositionIsSet) {
@@ -340,4 +341,4 @@ TEST_F(NodeTest, NormalizedPositionFollowsTheParentUntilAPlainPositionIsSet) {
 }
 
 }  // namespace
-}  // namespace platform::test
+}  // namespace vesko_test

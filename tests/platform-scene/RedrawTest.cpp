@@ -12,7 +12,8 @@
 #include "platform/Platform.h"
 #include "tests/platform-scene/EngineFixture.h"
 
-namespace platform::test {
+namespace vesko_test {
+using namespace platform;
 namespace {
 
 struct Parts {
@@ -239,4 +240,4 @@ TEST_F(WaitingLoop, AnAnimationStartedByInputAfterAWaitCountsFromTheInput) {
 }
 
 }  // namespace
-}  // namespace platform::test
+}  // namespace vesko_test

@@ -4,7 +4,8 @@
 
 #include "EngineFixture.h"
 
-namespace platform::test {
+namespace vesko_test {
+using namespace platform;
 namespace {
 
 // Writes the first bytes of a PNG of the given size: enough for the headless backend.
@@ -345,4 +346,4 @@ TEST_F(RenderTest, ShaderProgramsBuildThroughTheBackendAndReloadAfterContextLoss
 }
 
 }  // namespace
-}  // namespace platform::test
+}  // namespace vesko_test

@@ -8,7 +8,8 @@
 #include "platform/Platform.h"
 #include "tests/platform-scene/EngineFixture.h"
 
-namespace platform::test {
+namespace vesko_test {
+using namespace platform;
 namespace {
 
 class ScrollClip : public EngineFixture {
@@ -91,4 +92,4 @@ TEST_F(ScrollClip, AStillViewCostsNoFramesAndTheBarRests) {
 }
 
 }  // namespace
-}  // namespace platform::test
+}  // namespace vesko_test

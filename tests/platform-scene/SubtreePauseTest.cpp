@@ -2,7 +2,8 @@
 // the tree while it is walked.
 #include "tests/platform-scene/EngineFixture.h"
 
-namespace platform::test {
+namespace vesko_test {
+using namespace platform;
 namespace {
 
 // A node that counts what reaches it: per-frame updates, timer calls, touches, keys.
@@ -42,13 +43,7 @@ class CountingNode : public Node {
   bool scheduled_ = false;
 };
 
-class SubtreePauseTest : public EngineFixture {
- protected:
-  void keyBack() {
-    view()->handleKeyDown(KeyCode::Back);
-    view()->handleKeyUp(KeyCode::Back);
-  }
-};
+class SubtreePauseTest : public EngineFixture {};
 
 TEST_F(SubtreePauseTest, StopsActionsUpdatesTimersAndListenersOfEveryDescendant) {
   Node* root = Node::create();
@@ -63,7 +58,7 @@ TEST_F(SubtreePauseTest, StopsActionsUpdatesTimersAndListenersOfEveryDescendant)
   const float xBefore = child->getPositionX();
   steps(5, 0.1f);
   tap({10.0f, 10.0f});
-  keyBack();
+  pressBack();
   for (CountingNode* node : {child, inner}) {
     EXPECT_TRUE(node->isPaused());
     EXPECT_TRUE(node->isSubtreePaused());
@@ -76,7 +71,7 @@ TEST_F(SubtreePauseTest, StopsActionsUpdatesTimersAndListenersOfEveryDescendant)
   root->resumeSubtree();
   step(0.1f);
   tap({10.0f, 10.0f});
-  keyBack();
+  pressBack();
   EXPECT_FALSE(child->isSubtreePaused());
   EXPECT_GT(child->updates, updatesBefore);
   EXPECT_GT(child->getPositionX(), xBefore);
@@ -91,7 +86,7 @@ TEST_F(SubtreePauseTest, NodeEnteringBeneathAPausedSubtreeStaysPausedUntilResume
   auto* late = CountingNode::create();
   root->addChild(late);
   steps(3, 0.1f);
-  keyBack();
+  pressBack();
   EXPECT_TRUE(late->isPaused());
   EXPECT_EQ(late->updates, 0);
   EXPECT_EQ(late->timerCalls, 0);
@@ -158,11 +153,11 @@ TEST_F(SubtreePauseTest, ListenerThatRemovesItsOwnNodeAndResumesTheSceneHearsThe
     ground->resumeSubtree();
   };
   Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, dialog);
-  keyBack();
+  pressBack();
   EXPECT_EQ(dialogKeys, 1);
   EXPECT_EQ(ground->keysHeard, 0);
   EXPECT_EQ(scene_->getChildrenCount(), 1u);
-  keyBack();
+  pressBack();
   EXPECT_EQ(dialogKeys, 1);
   EXPECT_EQ(ground->keysHeard, 1);
 }
@@ -216,4 +211,4 @@ TEST_F(SubtreePauseTest, ExitRemovingALaterSiblingSkipsIt) {
 }
 
 }  // namespace
-}  // namespace platform::test
+}  // namespace vesko_test

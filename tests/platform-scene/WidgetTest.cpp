@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 
-namespace platform::test {
+namespace vesko_test {
+using namespace platform;
 namespace {
 
 using ui::Button;
@@ -42,11 +43,11 @@ TEST_F(WidgetTest, ATapOnAButtonIsAClick) {
 TEST_F(WidgetTest, EndingOutsideTheButtonCancelsAndItsEdgeStillHits) {
   Button* button = addButton(scene_, {240, 160});
   record(button, "b");
-  touchBegan(1, {290, 180});  // the top-right corner, edges included
+  touchBegan({290, 180}, 1);  // the top-right corner, edges included
   EXPECT_TRUE(button->isHighlighted());
-  touchMoved(1, {400, 300});
+  touchMoved({400, 300}, 1);
   EXPECT_FALSE(button->isHighlighted());
-  touchEnded(1, {400, 300});
+  touchEnded({400, 300}, 1);
   EXPECT_EQ(journal_, (std::vector<std::string>{"b.began", "b.moved", "b.canceled"}));
 }
 
@@ -107,11 +108,11 @@ TEST_F(WidgetTest, PressedActionZoomsThePicturesButNotTheHitArea) {
   Button* button = addButton(scene_, {240, 160});
   button->setPressedActionEnabled(true);
   button->setZoomScale(0.1f);
-  touchBegan(1, {240, 160});
+  touchBegan({240, 160}, 1);
   step(Button::kZoomSeconds);
   EXPECT_FLOAT_EQ(button->getRendererNormal()->getScale(), 1.1f);
   EXPECT_EQ(button->getContentSize(), Size(100, 40));
-  touchEnded(1, {240, 160});
+  touchEnded({240, 160}, 1);
   step(Button::kZoomSeconds);
   EXPECT_FLOAT_EQ(button->getRendererNormal()->getScale(), 1.0f);
 }
@@ -211,9 +212,9 @@ TEST_F(WidgetTest, TextFollowsItsStringUntilToldToKeepASize) {
   EXPECT_EQ(text->getTextAreaSize(), Size(200, 50));
   text->setTouchScaleChangeEnabled(true);
   text->setTouchEnabled(true);
-  touchBegan(1, text->getWorldPosition());
+  touchBegan(text->getWorldPosition(), 1);
   EXPECT_FLOAT_EQ(text->getVirtualRenderer()->getScale(), 1.0f + Text::kTouchScaleOffset);
-  touchEnded(1, text->getWorldPosition());
+  touchEnded(text->getWorldPosition(), 1);
   EXPECT_FLOAT_EQ(text->getVirtualRenderer()->getScale(), 1.0f);
 }
 
@@ -244,12 +245,12 @@ class ScrollViewTest : public WidgetTest {
 
 TEST_F(ScrollViewTest, StartsAtTheTopAndDragsWithinItsBounds) {
   EXPECT_FLOAT_EQ(innerY(), -300.0f);
-  touchBegan(1, {200, 150});
-  touchMoved(1, {200, 130});  // dragging down past the top stops at the top
+  touchBegan({200, 150}, 1);
+  touchMoved({200, 130}, 1);  // dragging down past the top stops at the top
   EXPECT_FLOAT_EQ(innerY(), -300.0f);
-  touchMoved(1, {200, 230});
+  touchMoved({200, 230}, 1);
   EXPECT_FLOAT_EQ(innerY(), -200.0f);
-  touchEnded(1, {200, 230});
+  touchEnded({200, 230}, 1);
   scroll_->jumpToBottom();
   EXPECT_FLOAT_EQ(innerY(), 0.0f);
   scroll_->scrollToTop(0.5f);
@@ -261,12 +262,12 @@ TEST_F(ScrollViewTest, ADragThatStartsOnAButtonScrollsAndIsNoClick) {
   Button* item = addButton(scroll_, {100, 350});  // in the inner container, near its top
   record(item, "item");
   Vec2 onItem = item->getWorldPosition();
-  touchBegan(1, onItem);
-  touchMoved(1, onItem + Vec2{0, 3});
+  touchBegan(onItem, 1);
+  touchMoved(onItem + Vec2{0, 3}, 1);
   EXPECT_FLOAT_EQ(innerY(), -300.0f) << "small moves are not a scroll yet";
-  touchMoved(1, onItem + Vec2{0, 40});
+  touchMoved(onItem + Vec2{0, 40}, 1);
   EXPECT_GT(innerY(), -300.0f);
-  touchEnded(1, onItem + Vec2{0, 40});
+  touchEnded(onItem + Vec2{0, 40}, 1);
   EXPECT_EQ(journal_.back(), "item.canceled");
   journal_.clear();
   tap(item->getWorldPosition());
@@ -274,12 +275,12 @@ TEST_F(ScrollViewTest, ADragThatStartsOnAButtonScrollsAndIsNoClick) {
 }
 
 TEST_F(ScrollViewTest, AFlickGlidesAndSlowsDown) {
-  touchBegan(1, {200, 120});
+  touchBegan({200, 120}, 1);
   step(0.016f);
-  touchMoved(1, {200, 140});
+  touchMoved({200, 140}, 1);
   step(0.016f);
-  touchMoved(1, {200, 160});
-  touchEnded(1, {200, 160});
+  touchMoved({200, 160}, 1);
+  touchEnded({200, 160}, 1);
   float released = innerY();
   step(0.016f);
   float next = innerY();
@@ -293,10 +294,10 @@ TEST_F(ScrollViewTest, AFlickGlidesAndSlowsDown) {
 
 TEST_F(ScrollViewTest, BouncingContentSpringsBack) {
   scroll_->setBounceEnabled(true);
-  touchBegan(1, {200, 150});
-  touchMoved(1, {200, 130});
+  touchBegan({200, 150}, 1);
+  touchMoved({200, 130}, 1);
   EXPECT_LT(innerY(), -300.0f);
-  touchEnded(1, {200, 130});
+  touchEnded({200, 130}, 1);
   steps(30, 0.016f);
   EXPECT_FLOAT_EQ(innerY(), -300.0f);
 }
@@ -309,4 +310,4 @@ TEST_F(ScrollViewTest, ItsChildrenAreClippedToItsRectangle) {
 }
 
 }  // namespace
-}  // namespace platform::test
+}  // namespace vesko_test

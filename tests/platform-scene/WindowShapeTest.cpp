@@ -10,7 +10,8 @@
 #include "platform/Platform.h"
 #include "tests/platform-scene/EngineFixture.h"
 
-namespace platform::test {
+namespace vesko_test {
+using namespace platform;
 namespace {
 
 struct Shape {
@@ -115,4 +116,4 @@ TEST(WindowShapeWithoutFit, ANewFrameRunsThePolicyAgain) {
 }
 
 }  // namespace
-}  // namespace platform::test
+}  // namespace vesko_test

@@ -20,13 +20,13 @@
 namespace {
 
 using namespace std::chrono_literals;
-using platform::AdCountdown;
-using platform::AdFormat;
-using platform::AdPresentationEnd;
-using platform::AdSimulation;
 using platform::Director;
 using platform::PluginManager;
 using platform::PluginParam;
+using standins::AdCountdown;
+using standins::AdFormat;
+using standins::AdPresentationEnd;
+using standins::AdSimulation;
 
 struct CountdownCase {
   AdFormat format;
@@ -98,7 +98,7 @@ class AdOverlayTest : public testing::Test {
     scene_ = platform::Scene::create();
     Director::getInstance()->runWithScene(scene_);
     step(0.0f);
-    admob_ = static_cast<platform::SimulatedAdsPlugin*>(PluginManager::getInstance().loadPlugin("AdsAdmob"));
+    admob_ = static_cast<standins::SimulatedAdsPlugin*>(PluginManager::getInstance().loadPlugin("AdsAdmob"));
     admob_->setSimulation(AdSimulation::instant(AdSimulation::Outcome::AskUser));
     admob_->setAdsListener(recorder_.listener());
   }
@@ -111,16 +111,16 @@ class AdOverlayTest : public testing::Test {
   static void stepFor(float seconds) {
     for (float t = 0; t < seconds; t += 0.1f) step(0.1f);
   }
-  std::vector<platform::AdOverlay*> overlays() const {
-    std::vector<platform::AdOverlay*> found;
+  std::vector<standins::AdOverlay*> overlays() const {
+    std::vector<standins::AdOverlay*> found;
     for (platform::Node* child : scene_->getChildren()) {
-      if (auto* overlay = dynamic_cast<platform::AdOverlay*>(child)) found.push_back(overlay);
+      if (auto* overlay = dynamic_cast<standins::AdOverlay*>(child)) found.push_back(overlay);
     }
     return found;
   }
 
   platform::Scene* scene_ = nullptr;
-  platform::SimulatedAdsPlugin* admob_ = nullptr;
+  standins::SimulatedAdsPlugin* admob_ = nullptr;
   MainThreadRecorder recorder_;
 };
 
@@ -142,7 +142,7 @@ TEST_F(AdOverlayTest, AnInterstitialClosesOnlyAfterItsCountdown) {
   admob_->callFuncWithParam("loadInterstitialAd", {PluginParam("unit")});
   admob_->callFuncWithParam("showInterstitialAd");
   ASSERT_EQ(overlays().size(), 1u);
-  platform::AdOverlay* overlay = overlays()[0];
+  standins::AdOverlay* overlay = overlays()[0];
   EXPECT_EQ(overlay->getContentSize(), Director::getInstance()->getVisibleSize());
   step(0.1f);
   EXPECT_FALSE(overlay->getCloseLabel()->isVisible());
@@ -198,7 +198,7 @@ TEST_F(AdOverlayTest, ADialogsPauseBeneathNeverStopsTheOverlay) {
     admob_->callFuncWithParam("loadInterstitialAd", {PluginParam("unit")});
     admob_->callFuncWithParam("showInterstitialAd");
     ASSERT_EQ(overlays().size(), 1u);
-    platform::AdOverlay* overlay = overlays()[0];
+    standins::AdOverlay* overlay = overlays()[0];
     if (!pausedBefore) scene_->pauseSubtree();
     EXPECT_GT(overlay->getLocalZOrder(), beneath->getLocalZOrder());
     stepFor(1.0f);
@@ -219,14 +219,14 @@ TEST_F(AdOverlayTest, ADialogsPauseBeneathNeverStopsTheOverlay) {
 }
 
 TEST_F(AdOverlayTest, TheOverlayShowsTheTextsItIsGiven) {
-  platform::AdOverlayTexts texts;
+  standins::AdOverlayTexts texts;
   texts.title = "Quảng cáo của %";
   texts.rewardIn = "Nhận thưởng sau % giây";
   texts.close = "Đóng";
-  platform::AdOverlayPresenter::setTextSource([texts] { return texts; });
+  standins::AdOverlayPresenter::setTextSource([texts] { return texts; });
   admob_->callFuncWithParam("loadRewardedAd", {PluginParam("unit")});
   admob_->callFuncWithParam("showRewardedAd");
-  platform::AdOverlayPresenter::setTextSource({});
+  standins::AdOverlayPresenter::setTextSource({});
   ASSERT_EQ(overlays().size(), 1u);
   std::vector<std::string> shown;
   for (platform::Node* child : overlays()[0]->getChildren())

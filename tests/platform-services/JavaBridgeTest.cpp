@@ -11,13 +11,13 @@
 namespace {
 
 using platform::JavaBridge;
-using platform::kAppActivityClass;
+using standins::kAppActivityClass;
 
 TEST(JavaBridge, AppActivityAnswersTheBuildFacts) {
   JavaBridge& bridge = JavaBridge::getInstance();
   EXPECT_EQ(bridge.callStaticStringMethod(kAppActivityClass, "getBundleId"), platform::build::bundleId());
   EXPECT_EQ(bridge.callStaticStringMethod(kAppActivityClass, "getBuildCode"), platform::build::buildCode());
-  EXPECT_EQ(bridge.callStaticStringMethod(kAppActivityClass, "getDeviceName"), platform::hostName());
+  EXPECT_EQ(bridge.callStaticStringMethod(kAppActivityClass, "getDeviceName"), standins::hostName());
   EXPECT_FALSE(platform::build::bundleId().empty());
 }
 
@@ -47,25 +47,25 @@ bool isHexId(const std::string& id) {
 
 TEST(DeviceId, IsMadeOnceAndKept) {
   TempFolder folder;
-  const std::string id = platform::loadOrCreateDeviceId(folder.path());
+  const std::string id = standins::loadOrCreateDeviceId(folder.path());
   EXPECT_TRUE(isHexId(id)) << id;
-  EXPECT_EQ(platform::loadOrCreateDeviceId(folder.path()), id);
-  EXPECT_TRUE(readAll(folder.file(platform::kDeviceIdFileName)).starts_with(id));
+  EXPECT_EQ(standins::loadOrCreateDeviceId(folder.path()), id);
+  EXPECT_TRUE(readAll(folder.file(standins::kDeviceIdFileName)).starts_with(id));
 
   TempFolder other;
-  EXPECT_NE(platform::loadOrCreateDeviceId(other.path()), id);
+  EXPECT_NE(standins::loadOrCreateDeviceId(other.path()), id);
 }
 
 TEST(DeviceId, DamagedFileIsReplaced) {
   TempFolder folder;
-  folder.write(platform::kDeviceIdFileName, "not-an-id\n");
-  const std::string id = platform::loadOrCreateDeviceId(folder.path());
+  folder.write(standins::kDeviceIdFileName, "not-an-id\n");
+  const std::string id = standins::loadOrCreateDeviceId(folder.path());
   EXPECT_TRUE(isHexId(id));
-  EXPECT_EQ(platform::loadOrCreateDeviceId(folder.path()), id);
+  EXPECT_EQ(standins::loadOrCreateDeviceId(folder.path()), id);
 }
 
 TEST(DeviceId, UnwritableFolderStillAnswersAnId) {
-  EXPECT_TRUE(isHexId(platform::loadOrCreateDeviceId("/nonexistent-folder-for-test/")));
+  EXPECT_TRUE(isHexId(standins::loadOrCreateDeviceId("/nonexistent-folder-for-test/")));
 }
 
 TEST(DeviceId, TheBridgeAnswersTheIdOfTheWritableFolder) {
@@ -74,7 +74,7 @@ TEST(DeviceId, TheBridgeAnswersTheIdOfTheWritableFolder) {
   EXPECT_TRUE(isHexId(id));
   EXPECT_EQ(bridge.callStaticStringMethod(kAppActivityClass, "getUDID"), id);
   const std::string stored =
-      readAll(platform::FileLayer::getInstance().getWritablePath() + platform::kDeviceIdFileName);
+      readAll(platform::FileLayer::getInstance().getWritablePath() + standins::kDeviceIdFileName);
   EXPECT_TRUE(stored.starts_with(id));
 }
 

@@ -16,10 +16,10 @@
 namespace {
 
 using namespace std::chrono_literals;
-using platform::AdFormat;
-using platform::AdSimulation;
 using platform::PluginManager;
 using platform::PluginParam;
+using standins::AdFormat;
+using standins::AdSimulation;
 
 // Collects the results of one ads plug-in, with the thread each came on.
 class ResultRecorder {
@@ -174,7 +174,7 @@ class ScriptedShow : public PluginHostTest, public testing::WithParamInterface<S
 
 TEST_P(ScriptedShow, ReportsItsCodeFromAWorkerThread) {
   const ShowCase& c = GetParam();
-  auto* plugin = static_cast<platform::SimulatedAdsPlugin*>(PluginManager::getInstance().loadPlugin(c.plugin));
+  auto* plugin = static_cast<standins::SimulatedAdsPlugin*>(PluginManager::getInstance().loadPlugin(c.plugin));
   AdSimulation simulation = AdSimulation::instant(c.outcome);
   simulation.availability = c.availability;
   plugin->setSimulation(simulation);
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Networks, ScriptedShow,
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(PluginHostTest, LoadsCompleteAfterTheDelay) {
-  auto* admob = static_cast<platform::SimulatedAdsPlugin*>(PluginManager::getInstance().loadPlugin("AdsAdmob"));
+  auto* admob = static_cast<standins::SimulatedAdsPlugin*>(PluginManager::getInstance().loadPlugin("AdsAdmob"));
   AdSimulation simulation;
   simulation.loadDelay = 400ms;  // long enough that the checks before it cannot race it
   admob->setSimulation(simulation);
@@ -243,8 +243,8 @@ TEST_F(PluginHostTest, LoadsCompleteAfterTheDelay) {
 }
 
 TEST_F(PluginHostTest, AShownAdIsUsedUpAndSelfLoadingNetworksReload) {
-  auto* admob = static_cast<platform::SimulatedAdsPlugin*>(PluginManager::getInstance().loadPlugin("AdsAdmob"));
-  auto* unity = static_cast<platform::SimulatedAdsPlugin*>(PluginManager::getInstance().loadPlugin("AdsUnity"));
+  auto* admob = static_cast<standins::SimulatedAdsPlugin*>(PluginManager::getInstance().loadPlugin("AdsAdmob"));
+  auto* unity = static_cast<standins::SimulatedAdsPlugin*>(PluginManager::getInstance().loadPlugin("AdsUnity"));
   for (auto* plugin : {admob, unity}) plugin->setSimulation(AdSimulation::instant(Outcome::Watched));
 
   EXPECT_FALSE(unity->isReady(AdFormat::RewardedVideo));  // nothing before it is configured
@@ -260,10 +260,10 @@ TEST_F(PluginHostTest, AShownAdIsUsedUpAndSelfLoadingNetworksReload) {
 }
 
 // Stands in for the overlay: remembers what it was asked to show.
-class FakePresenter : public platform::AdPresenterProtocol {
+class FakePresenter : public standins::AdPresenterProtocol {
  public:
-  bool present(const platform::AdPresentation& presentation,
-               std::function<void(platform::AdPresentationEnd)> finished) override {
+  bool present(const standins::AdPresentation& presentation,
+               std::function<void(standins::AdPresentationEnd)> finished) override {
     shown.push_back(presentation);
     pending = std::move(finished);
     return acceptsShows;
@@ -272,22 +272,22 @@ class FakePresenter : public platform::AdPresenterProtocol {
     pending = nullptr;
     ++dismissals;
   }
-  std::vector<platform::AdPresentation> shown;
-  std::function<void(platform::AdPresentationEnd)> pending;
+  std::vector<standins::AdPresentation> shown;
+  std::function<void(standins::AdPresentationEnd)> pending;
   bool acceptsShows = true;
   int dismissals = 0;
 };
 
 struct UserCase {
   AdFormat format;
-  platform::AdPresentationEnd end;
+  standins::AdPresentationEnd end;
   int expectedCode;
 };
 
 class UserDecides : public PluginHostTest, public testing::WithParamInterface<UserCase> {};
 
 TEST_P(UserDecides, ThePresentersEndingBecomesTheCode) {
-  auto* admob = static_cast<platform::SimulatedAdsPlugin*>(PluginManager::getInstance().loadPlugin("AdsAdmob"));
+  auto* admob = static_cast<standins::SimulatedAdsPlugin*>(PluginManager::getInstance().loadPlugin("AdsAdmob"));
   auto presenter = std::make_shared<FakePresenter>();
   admob->setPresenter(presenter);
   admob->setSimulation(AdSimulation::instant(Outcome::AskUser));
@@ -310,13 +310,13 @@ TEST_P(UserDecides, ThePresentersEndingBecomesTheCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, UserDecides,
-    testing::Values(UserCase{AdFormat::Interstitial, platform::AdPresentationEnd::ClosedEarly, 63},
-                    UserCase{AdFormat::Interstitial, platform::AdPresentationEnd::WatchedToEnd, 63},
-                    UserCase{AdFormat::RewardedVideo, platform::AdPresentationEnd::WatchedToEnd, 75},
-                    UserCase{AdFormat::RewardedVideo, platform::AdPresentationEnd::ClosedEarly, 74}));
+    testing::Values(UserCase{AdFormat::Interstitial, standins::AdPresentationEnd::ClosedEarly, 63},
+                    UserCase{AdFormat::Interstitial, standins::AdPresentationEnd::WatchedToEnd, 63},
+                    UserCase{AdFormat::RewardedVideo, standins::AdPresentationEnd::WatchedToEnd, 75},
+                    UserCase{AdFormat::RewardedVideo, standins::AdPresentationEnd::ClosedEarly, 74}));
 
 TEST_F(PluginHostTest, NowhereToShowIsAFailure) {
-  auto* admob = static_cast<platform::SimulatedAdsPlugin*>(PluginManager::getInstance().loadPlugin("AdsAdmob"));
+  auto* admob = static_cast<standins::SimulatedAdsPlugin*>(PluginManager::getInstance().loadPlugin("AdsAdmob"));
   auto presenter = std::make_shared<FakePresenter>();
   presenter->acceptsShows = false;
   admob->setPresenter(presenter);
@@ -330,7 +330,7 @@ TEST_F(PluginHostTest, NowhereToShowIsAFailure) {
 }
 
 TEST_F(PluginHostTest, UnloadingDropsPendingWorkAndTheOverlay) {
-  auto* admob = static_cast<platform::SimulatedAdsPlugin*>(PluginManager::getInstance().loadPlugin("AdsAdmob"));
+  auto* admob = static_cast<standins::SimulatedAdsPlugin*>(PluginManager::getInstance().loadPlugin("AdsAdmob"));
   auto presenter = std::make_shared<FakePresenter>();
   admob->setPresenter(presenter);
   AdSimulation simulation;
@@ -345,7 +345,7 @@ TEST_F(PluginHostTest, UnloadingDropsPendingWorkAndTheOverlay) {
 }
 
 TEST_F(PluginHostTest, BannersAreKeptAsState) {
-  auto* admob = static_cast<platform::SimulatedAdmobPlugin*>(PluginManager::getInstance().loadPlugin("AdsAdmob"));
+  auto* admob = static_cast<standins::SimulatedAdmobPlugin*>(PluginManager::getInstance().loadPlugin("AdsAdmob"));
   admob->callFuncWithParam("createBannerAd", {PluginParam("banner"), PluginParam(320), PluginParam(50)});
   admob->callFuncWithParam("moveAd", {PluginParam("banner"), PluginParam(320), PluginParam(590)});
   admob->callFuncWithParam("showAd", {PluginParam("banner")});
@@ -396,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SignatureCase{"()", false, {}, Result::Void}, SignatureCase{"V", false, {}, Result::Void}));
 
 TEST_F(PluginHostTest, JavaMethodsAreCalledOnlyWithMatchingParameters) {
-  auto* unity = static_cast<platform::SimulatedUnityAdsPlugin*>(PluginManager::getInstance().loadPlugin("AdsUnity"));
+  auto* unity = static_cast<standins::SimulatedUnityAdsPlugin*>(PluginManager::getInstance().loadPlugin("AdsUnity"));
   unity->setSimulation(AdSimulation::instant(Outcome::Watched));
   platform::LogCapture log;
   unity->callJavaMethod("configDeveloperInfo", "(Ljava/util/Hashtable;)V", {PluginParam("game")});

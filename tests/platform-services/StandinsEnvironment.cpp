@@ -7,7 +7,7 @@ namespace {
 // Every suite here talks to the desktop's phone stand-ins, as the game does.
 class StandinsEnvironment : public testing::Environment {
  public:
-  void SetUp() override { platform::installPhoneStandins(); }
+  void SetUp() override { standins::installPhoneStandins(); }
 };
 
 [[maybe_unused]] testing::Environment* const kStandins = testing::AddGlobalTestEnvironment(new StandinsEnvironment);

@@ -27,8 +27,8 @@
 namespace {
 
 using namespace platform;
-using render_test::near;
-using render_test::pixel;
+using vesko_test::near;
+using vesko_test::pixel;
 
 // Design space 480 x 320 on a 960 x 640 window: two pixels per point.
 FrameParams frame(Color4F clear = {0, 0, 0, 1}) {
@@ -60,7 +60,7 @@ QuadCommand command(const Quad* quads, std::size_t count, float z = 0, Texture2D
 }
 
 // Design point (x, y) (y up) to the image pixel at its centre (y down).
-render_test::Rgba at(const Image& img, float x, float y) {
+vesko_test::Rgba at(const Image& img, float x, float y) {
   return pixel(img, static_cast<int>(x * 2), static_cast<int>((320 - y) * 2));
 }
 
@@ -78,7 +78,7 @@ Texture2D* solidTexture(Color4B colour, int size = 8) {
 class GlRendererTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    host_ = render_test::makeHost(960, 640, GetParam());
+    host_ = vesko_test::makeHost(960, 640, GetParam());
     if (!host_) GTEST_FAIL();
     ASSERT_EQ(host_->window().isGlEs(), !GetParam()) << host_->window().describeContext();
   }
@@ -358,7 +358,7 @@ TEST(GlRendererStartUp, ProgramsCachedBeforeTheWindowAreBuiltOnIt) {
   ShaderCache::getInstance().addProgram(early, "test_early");
   ASSERT_TRUE(early->link());  // headless: a counter, no GL program
   const ProgramHandle headless = early->getHandle();
-  auto host = render_test::makeHost();
+  auto host = vesko_test::makeHost();
   ASSERT_NE(host, nullptr);
   EXPECT_NE(early->getHandle(), headless);
   ProgramState* state = ProgramState::create(early);

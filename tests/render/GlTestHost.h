@@ -11,8 +11,10 @@
 #include <string>
 
 #include "platform/desktop/DesktopHost.h"
+#include "platform/director/Director.h"
+#include "platform/director/View.h"
 
-namespace render_test {
+namespace vesko_test {
 
 inline std::unique_ptr<platform::desktop::DesktopHost> makeHost(int width = 960, int height = 640,
                                                                 bool desktopGl = false) {
@@ -29,6 +31,18 @@ inline std::unique_ptr<platform::desktop::DesktopHost> makeHost(int width = 960,
   std::string error;
   auto host = platform::desktop::DesktopHost::create(options, &error);
   EXPECT_NE(host, nullptr) << "no GL context: " << error;
+  return host;
+}
+
+// The game's stage in a window: the host above with the 480 x 320 design at a fixed
+// height and the given content scale (the game draws its sheets at 4); null (and a
+// failed expectation) without a GL context.
+inline std::unique_ptr<platform::desktop::DesktopHost> makeStageHost(float contentScale = 4.0f) {
+  auto host = makeHost(960, 640);
+  if (!host) return host;
+  platform::Director* director = platform::Director::getInstance();
+  director->getView()->setDesignResolutionSize(480, 320, platform::ResolutionPolicy::FixedHeight);
+  director->setContentScaleFactor(contentScale);
   return host;
 }
 
@@ -52,4 +66,4 @@ inline ::testing::AssertionResult near(Rgba actual, Rgba expected, int tolerance
                                        << expected.a << ") within " << tolerance;
 }
 
-}  // namespace render_test
+}  // namespace vesko_test

@@ -134,13 +134,11 @@ TEST(InputTranslator, KeysAndWindowEvents) {
 class HostInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    host_ = render_test::makeHost(960, 640);
+    host_ = vesko_test::makeStageHost(1.0f);
     if (!host_) GTEST_FAIL();
-    Director* director = Director::getInstance();
-    director->getView()->setDesignResolutionSize(480, 320, ResolutionPolicy::FixedHeight);
     scene_ = Scene::create();
-    director->runWithScene(scene_);
-    director->mainLoopStep(1.0f / 60);
+    Director::getInstance()->runWithScene(scene_);
+    Director::getInstance()->mainLoopStep(1.0f / 60);
   }
   void TearDown() override {
     Director::getInstance()->reset();

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/desktop/BuiltResources.h"
+#include "Classes/ResourcePaths.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/director/Director.h"
@@ -26,8 +26,8 @@
 namespace {
 
 using namespace platform;
-using render_test::near;
-using render_test::Rgba;
+using vesko_test::near;
+using vesko_test::Rgba;
 
 // Colours the asset tool paints (tools/assets): flat areas a check can rely on.
 constexpr Rgba kBackground{20, 40, 60, 255};
@@ -39,12 +39,10 @@ constexpr Rgba kButtonFace{46, 150, 96, 255};  // middle of btn-default
 class Screenshot : public ::testing::Test {
  protected:
   void SetUp() override {
-    host_ = render_test::makeHost(960, 640);
+    host_ = vesko_test::makeStageHost();
     if (!host_) GTEST_FAIL();
-    Director* director = Director::getInstance();
-    director->getView()->setDesignResolutionSize(480, 320, ResolutionPolicy::FixedHeight);
-    director->setContentScaleFactor(4);
-    ASSERT_GE(desktop::useBuiltResources(VESKO_RESOURCES_DIR), 1);
+    vesko::useResourceFolder(VESKO_RESOURCES_DIR);
+    ASSERT_GE(vesko::loadSpriteSheets(), 1);
     scene_ = Scene::create();
     scene_->addChild(LayerColor::create(Color4B(20, 40, 60, 255), 480, 320), -10);
   }
@@ -69,7 +67,7 @@ class Screenshot : public ::testing::Test {
   // The pixel under a design point.
   Rgba at(const Image& image, Vec2 designPoint) {
     const Vec2 p = Director::getInstance()->getView()->designToFrame(designPoint);
-    return render_test::pixel(image, static_cast<int>(p.x), static_cast<int>(p.y));
+    return vesko_test::pixel(image, static_cast<int>(p.x), static_cast<int>(p.y));
   }
 
   std::unique_ptr<desktop::DesktopHost> host_;
@@ -169,8 +167,8 @@ TEST_F(Screenshot, SheetSpritesNineSliceLabelTintFadeAndRenderTexture) {
   ASSERT_TRUE(target->readImage(targetPixels));
   EXPECT_EQ(targetPixels.width, 240);  // 60 points at content scale 4
   EXPECT_EQ(targetPixels.height, 160);
-  EXPECT_TRUE(near(render_test::pixel(targetPixels, 40, 80), {255, 0, 0, 255}));
-  EXPECT_TRUE(near(render_test::pixel(targetPixels, 200, 80), {0, 255, 0, 255}));
+  EXPECT_TRUE(near(vesko_test::pixel(targetPixels, 40, 80), {255, 0, 0, 255}));
+  EXPECT_TRUE(near(vesko_test::pixel(targetPixels, 200, 80), {0, 255, 0, 255}));
   EXPECT_TRUE(near(at(image, {420 - 20, 60}), {255, 0, 0, 255}));
   EXPECT_TRUE(near(at(image, {420 + 20, 60}), {0, 255, 0, 255}));
   block->release();

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/desktop/BuiltResources.h"
+#include "Classes/ResourcePaths.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/director/Director.h"
@@ -29,8 +29,8 @@
 
 namespace {
 
-using render_test::near;
-using render_test::Rgba;
+using vesko_test::near;
+using vesko_test::Rgba;
 namespace pf = platform;
 
 constexpr Rgba kBackground{20, 40, 60, 255};
@@ -41,12 +41,10 @@ int grey(Rgba c) { return static_cast<int>(0.3086f * c.r + 0.6094f * c.g + 0.082
 class ToolkitScreenshot : public ::testing::Test {
  protected:
   void SetUp() override {
-    host_ = render_test::makeHost(960, 640);
+    host_ = vesko_test::makeStageHost();
     if (!host_) GTEST_FAIL();
-    pf::Director* director = pf::Director::getInstance();
-    director->getView()->setDesignResolutionSize(480, 320, pf::ResolutionPolicy::FixedHeight);
-    director->setContentScaleFactor(4);
-    ASSERT_GE(pf::desktop::useBuiltResources(VESKO_RESOURCES_DIR), 1);
+    vesko::useResourceFolder(VESKO_RESOURCES_DIR);
+    ASSERT_GE(vesko::loadSpriteSheets(), 1);
     scene_ = pf::Scene::create();
     scene_->addChild(pf::LayerColor::create(pf::Color4B(20, 40, 60, 255), 480, 320), -10);
   }
@@ -73,7 +71,7 @@ class ToolkitScreenshot : public ::testing::Test {
   }
   Rgba at(const pf::Image& image, pf::Vec2 designPoint) {
     const pf::Vec2 p = pf::Director::getInstance()->getView()->designToFrame(designPoint);
-    return render_test::pixel(image, static_cast<int>(p.x), static_cast<int>(p.y));
+    return vesko_test::pixel(image, static_cast<int>(p.x), static_cast<int>(p.y));
   }
   uvo::detail::ButtonEx* button(pf::Vec2 position) {
     auto* b = uvo::detail::ButtonEx::create("btn-default.png", "", "", pf::ui::Widget::TextureResType::Plist);
@@ -128,16 +126,16 @@ TEST_F(ToolkitScreenshot, RenderTextureThroughBothBlurPassesIsBlurred) {
   ASSERT_TRUE(blurred->readImage(blurredPixels));
   // Rows are top first: the block fills the bottom-left quarter (x < 120, y >= 80).
   const int edgeX = 120, row = 140;
-  EXPECT_EQ(render_test::pixel(sharpPixels, edgeX - 2, row).r, 255);
-  EXPECT_EQ(render_test::pixel(sharpPixels, edgeX + 1, row).r, 0);
-  const int inside = render_test::pixel(blurredPixels, edgeX - 2, row).r;
-  const int outside = render_test::pixel(blurredPixels, edgeX + 1, row).r;
+  EXPECT_EQ(vesko_test::pixel(sharpPixels, edgeX - 2, row).r, 255);
+  EXPECT_EQ(vesko_test::pixel(sharpPixels, edgeX + 1, row).r, 0);
+  const int inside = vesko_test::pixel(blurredPixels, edgeX - 2, row).r;
+  const int outside = vesko_test::pixel(blurredPixels, edgeX + 1, row).r;
   EXPECT_LT(inside, 250);  // light spilled out of the block...
   EXPECT_GT(outside, 5);  // ...into the dark beside it
   EXPECT_GT(inside, outside);
-  EXPECT_TRUE(near(render_test::pixel(blurredPixels, 20, row), {255, 255, 255, 255}, 3));  // far from the edges
-  EXPECT_TRUE(near(render_test::pixel(blurredPixels, 220, 20), {0, 0, 0, 255}, 3));
-  const int aboveTop = render_test::pixel(blurredPixels, 40, 79 - 1).r;  // the block's top edge blurs too
+  EXPECT_TRUE(near(vesko_test::pixel(blurredPixels, 20, row), {255, 255, 255, 255}, 3));  // far from the edges
+  EXPECT_TRUE(near(vesko_test::pixel(blurredPixels, 220, 20), {0, 0, 0, 255}, 3));
+  const int aboveTop = vesko_test::pixel(blurredPixels, 40, 79 - 1).r;  // the block's top edge blurs too
   EXPECT_GT(aboveTop, 5);
   EXPECT_LT(aboveTop, 250);
 
@@ -173,8 +171,8 @@ TEST_F(ToolkitScreenshot, CapturedScreenHoldsTheSceneAtTheAskedScale) {
   const pf::Image half = uvo::captureScreenInPoints(0.5f);
   ASSERT_EQ(half.width, 960);  // 480 points * 0.5 * content scale 4
   ASSERT_EQ(half.height, 640);
-  EXPECT_TRUE(near(render_test::pixel(half, 150, 320), {255, 0, 0, 255}));  // the band is 200 pixels wide
-  EXPECT_TRUE(near(render_test::pixel(half, 250, 320), kBackground));
+  EXPECT_TRUE(near(vesko_test::pixel(half, 150, 320), {255, 0, 0, 255}));  // the band is 200 pixels wide
+  EXPECT_TRUE(near(vesko_test::pixel(half, 250, 320), kBackground));
   EXPECT_FLOAT_EQ(scene_->getScaleX(), 1.0f);  // the scene is put back as it was
 
   pf::Sprite* blurred = uvo::captureBlurredScreenInPoints(0.5f, 4.0f, 2);

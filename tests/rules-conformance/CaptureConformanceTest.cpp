@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace conformance;
+using namespace vesko_test;
 using namespace engine::vesko;
 
 struct RoundingCase {

@@ -2,13 +2,13 @@
 
 #include "tests/support/Cards.h"
 
-namespace conformance {
+namespace vesko_test {
 
-using test_support::Card;
-using test_support::CardCollection;
-using test_support::Cards;
-using test_support::describe;
-using test_support::Groups;
-using test_support::toVector;
+using vesko_test::Card;
+using vesko_test::CardCollection;
+using vesko_test::Cards;
+using vesko_test::describe;
+using vesko_test::Groups;
+using vesko_test::toVector;
 
-}  // namespace conformance
+}  // namespace vesko_test

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace conformance;
+using namespace vesko_test;
 using namespace engine::vesko;
 using engine::core::EventVector;
 namespace id = engine::core::event_id;
@@ -25,7 +25,7 @@ State makeTable(const std::array<Cards, 4>& hands, unsigned first, std::uint32_t
   for (unsigned seat = 0; seat < 4; ++seat) {
     state.setPlayerCards(seat, hands[seat]);
   }
-  state.setDeckCollection(test_support::deckOf({4, 5, 6, 7, 8, 9, 10, 11, 12, top}));
+  state.setDeckCollection(vesko_test::deckOf({4, 5, 6, 7, 8, 9, 10, 11, 12, top}));
   state.setNextPlayerIndex(first);
   state.setHostPlayerIndex(first);
   return state;
@@ -41,7 +41,7 @@ const Event* findLast(const EventVector& events) {
   return nullptr;
 }
 
-using test_support::ids;
+using vesko_test::ids;
 
 // One answer to the table card; a Pass when `submission` is empty.
 struct Step {

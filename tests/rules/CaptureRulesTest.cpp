@@ -14,7 +14,7 @@ using namespace engine::vesko;
 
 struct RoundingCase {
   const char* name;
-  rules_test::Cards hand;
+  vesko_test::Cards hand;
   bool rounding;
   unsigned oddCards;
 };
@@ -37,10 +37,10 @@ INSTANTIATE_TEST_SUITE_P(Hands, RoundingTest,
 
 struct CaptureCase {
   const char* name;
-  rules_test::Cards hand;
+  vesko_test::Cards hand;
   std::uint32_t card;
   CaptureType type;
-  rules_test::Cards combination;
+  vesko_test::Cards combination;
 };
 
 class CaptureTypeTest : public ::testing::TestWithParam<CaptureCase> {};
@@ -75,11 +75,11 @@ TEST(CaptureTypeTest, KindsOfCollections) {
 
 struct SubmitCase {
   const char* name;
-  rules_test::Cards hand;
+  vesko_test::Cards hand;
   std::uint32_t card;
-  rules_test::Cards subset;
+  vesko_test::Cards subset;
   bool accepted;
-  rules_test::Cards out;
+  vesko_test::Cards out;
 };
 
 class SubmitTest : public ::testing::TestWithParam<SubmitCase> {};

@@ -2,8 +2,8 @@
 
 #include "tests/support/Cards.h"
 
-namespace rules_test {
+namespace vesko_test {
 
-using test_support::Cards;
+using vesko_test::Cards;
 
-}  // namespace rules_test
+}  // namespace vesko_test

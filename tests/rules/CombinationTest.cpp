@@ -14,8 +14,8 @@ using engine::vesko::CardCollection;
 using engine::vesko::CombinationList;
 using namespace engine::vesko;
 
-using test_support::sets;
-using test_support::toVector;
+using vesko_test::sets;
+using vesko_test::toVector;
 
 TEST(CombinationFinderTest, GeneralsFormKongsOnly) {
   const CardCollection four = CardCollection::of({96, 100, 104, 108});
@@ -52,7 +52,7 @@ TEST(CombinationFinderTest, ChowsTakeTheIthCopyOfEachPiece) {
 }
 
 struct PointsCase {
-  rules_test::Cards cards;
+  vesko_test::Cards cards;
   unsigned points;
   bool combination;
 };
@@ -81,9 +81,9 @@ INSTANTIATE_TEST_SUITE_P(Combinations, PointsTest,
 
 struct DecompositionCase {
   const char* name;
-  rules_test::Cards hand;
+  vesko_test::Cards hand;
   std::vector<CardCollection> combinations;
-  rules_test::Cards rest;
+  vesko_test::Cards rest;
 };
 
 class DecompositionTest : public ::testing::TestWithParam<DecompositionCase> {};

@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace rules_test;
+using namespace vesko_test;
 using engine::core::EventVector;
 
 // Seat 0 plays the chariot 48. Seat 1 holds the horse and cannon of its colour (a chow),

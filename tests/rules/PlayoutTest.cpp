@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace rules_test;
+using namespace vesko_test;
 
 struct Outcome {
   State final;

@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace rules_test;
+using namespace vesko_test;
 using engine::Record;
 
 using Phase = std::function<bool(const State&)>;
@@ -186,7 +186,7 @@ struct FixtureCase {
 class RefusedFixtureTest : public ::testing::TestWithParam<FixtureCase> {};
 
 TEST_P(RefusedFixtureTest, IsRefusedForItsFault) {
-  const Record record = test_support::readRecordFile(std::string(VESKO_BAD_INPUTS_DIR) + "/" + GetParam().file);
+  const Record record = vesko_test::readRecordFile(std::string(VESKO_BAD_INPUTS_DIR) + "/" + GetParam().file);
   ASSERT_FALSE(record.empty()) << GetParam().file;
   State loaded;
   EXPECT_FALSE(loaded.load(record));
@@ -281,15 +281,15 @@ TEST(SoundRecordTest, WhateverLoadsPlaysOnSoundlyToAnEnd) {
 TEST(SoundRecordTest, EveryLegalMoveFromARecordThatLoadsLeadsToOneThatLoads) {
   const char* asked = std::getenv("VESKO_DAMAGED_RECORDS");
   const long count = asked && *asked ? std::atol(asked) : 4000;
-  const std::vector<Record> sources = test_support::recordsOfRandomGames(16);
-  test_support::RecordDamager damager(77);
+  const std::vector<Record> sources = vesko_test::recordsOfRandomGames(16);
+  vesko_test::RecordDamager damager(77);
   std::minstd_rand pick(5);
   long accepted = 0;
   for (long trial = 0; trial < count; ++trial) {
     const Record record = damager.damage(sources[pick() % sources.size()]);
     if (State().load(record)) ++accepted;
-    const std::string refused = test_support::findRefusedSuccessor(record);
-    ASSERT_EQ(refused, "") << "damaged record " << trial << "\n" << test_support::describeRecord(record);
+    const std::string refused = vesko_test::findRefusedSuccessor(record);
+    ASSERT_EQ(refused, "") << "damaged record " << trial << "\n" << vesko_test::describeRecord(record);
   }
   // The damage must leave enough loadable records for the property to mean something.
   EXPECT_GT(accepted, count / 20) << accepted << " of " << count << " damaged records load";

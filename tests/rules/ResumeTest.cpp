@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace rules_test;
+using namespace vesko_test;
 using engine::Record;
 
 // The deal of the new-game command and the actions of one random game from it.

@@ -2,11 +2,11 @@
 
 #include "tests/support/Positions.h"
 
-namespace rules_test {
+namespace vesko_test {
 
 using namespace engine::vesko;
-using test_support::as;
-using test_support::ids;
-using test_support::makeState;
+using vesko_test::as;
+using vesko_test::ids;
+using vesko_test::makeState;
 
-}  // namespace rules_test
+}  // namespace vesko_test

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace rules_test;
+using namespace vesko_test;
 using engine::Record;
 
 struct TextCase {

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace rules_test;
+using namespace vesko_test;
 namespace command = engine::vesko::command;
 
 // One move through the command the table sends for it, events and all.

@@ -5,7 +5,7 @@
 
 namespace {
 
-using namespace rules_test;
+using namespace vesko_test;
 namespace id = engine::core::event_id;
 using engine::Record;
 using engine::core::EventVector;

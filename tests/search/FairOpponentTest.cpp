@@ -16,7 +16,7 @@ namespace {
 
 using namespace engine::vesko;
 
-using search_test::freshDeal;
+using vesko_test::freshDeal;
 
 // Random moves from a deal until `stop` holds (or the game ends).
 template <class Stop>

@@ -14,7 +14,7 @@ namespace {
 
 using namespace engine::vesko;
 
-using search_test::freshDeal;
+using vesko_test::freshDeal;
 
 Action play(std::uint32_t card) { return Action::createPlayAction(Card(card)); }
 

@@ -4,7 +4,7 @@
 
 #include "engine/vesko/StateBuilder.h"
 
-namespace search_test {
+namespace vesko_test {
 
 /// The first deal of the seed's dealer that is not over before its first move.
 inline engine::vesko::State freshDeal(std::uint64_t seed) {
@@ -14,4 +14,4 @@ inline engine::vesko::State freshDeal(std::uint64_t seed) {
   return state;
 }
 
-}  // namespace search_test
+}  // namespace vesko_test

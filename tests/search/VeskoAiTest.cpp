@@ -16,7 +16,7 @@ namespace {
 
 using namespace engine::vesko;
 
-using search_test::freshDeal;
+using vesko_test::freshDeal;
 
 State playedOut(std::uint64_t seed) {
   State state = freshDeal(seed);

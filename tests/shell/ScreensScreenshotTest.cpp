@@ -39,7 +39,7 @@
 #include "uvo/data/SettingKeys.h"
 #include "uvo/dialog/Dialog.h"
 
-namespace shell_test {
+namespace vesko_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -248,4 +248,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, ScreensOnScreen, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param == 0 ? "Vietnamese" : "English"; });
 
 }  // namespace
-}  // namespace shell_test
+}  // namespace vesko_test

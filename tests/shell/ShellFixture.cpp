@@ -14,6 +14,7 @@
 #include "Classes/services/RecordingAnalytics.h"
 #include "Classes/services/ServiceLocator.h"
 #include "engine/core/ControllerManager.h"
+#include "game/PhoneStandins.h"
 #include "platform/director/Director.h"
 #include "platform/director/View.h"
 #include "platform/files/FileLayer.h"
@@ -29,7 +30,7 @@
 #include "standins/ads/SimulatedAdsPlugin.h"
 #include "uvo/dialog/DialogManager.h"
 
-namespace shell_test {
+namespace vesko_test {
 
 namespace fs = std::filesystem;
 
@@ -71,8 +72,9 @@ void ShellFixture::start(const vesko::GameOptions& options) {
   application_->setRunOptions(options);
   application_->setPreferences(preferences_.get());
   // The shipped networks, loading at once; what is shown waits for the test's taps.
-  platform::SimulatedAdsPlugin::setDefaultSimulation(
-      platform::AdSimulation::instant(platform::AdSimulation::Outcome::AskUser));
+  standins::SimulatedAdsPlugin::setDefaultSimulation(
+      standins::AdSimulation::instant(standins::AdSimulation::Outcome::AskUser));
+  game::installPhoneStandins();
   ASSERT_TRUE(application_->applicationDidFinishLaunching());
   // Analytics and sounds go to the journal too.
   vesko::ServiceLocator::registerAnalytics(std::make_unique<vesko::RecordingAnalytics>(journal_));
@@ -86,7 +88,7 @@ void ShellFixture::stop() {
   uvo::dialog::DialogManager::destroyInstance();
   engine::core::ControllerManager::getInstance().resetController();
   vesko::AdsManager::getInstance().setProviders(nullptr, nullptr);
-  platform::SimulatedAdsPlugin::setDefaultSimulation(platform::AdSimulation{});
+  standins::SimulatedAdsPlugin::setDefaultSimulation(standins::AdSimulation{});
   vesko::PlatformAgent::getInstance().setBackend(nullptr);
   platform_ = nullptr;
   application_.reset();
@@ -101,27 +103,6 @@ void ShellFixture::stop() {
 bool ShellFixture::startToHome(const vesko::GameOptions& options) {
   start(options);
   return runUntil([] { return vesko::HomeScene::isShowing(); }, 600);
-}
-
-void ShellFixture::step(float dt) { platform::Director::getInstance()->mainLoopStep(dt); }
-
-void ShellFixture::runFor(float seconds, float dt) {
-  for (float t = 0; t < seconds; t += dt) step(dt);
-}
-
-bool ShellFixture::runUntil(const std::function<bool()>& condition, int maxFrames, float dt) {
-  for (int i = 0; i < maxFrames; ++i) {
-    if (condition()) return true;
-    step(dt);
-  }
-  return condition();
-}
-
-void ShellFixture::tap(platform::Vec2 world) {
-  platform::View* view = platform::Director::getInstance()->getView();
-  const platform::Vec2 frame = view->designToFrame(world);
-  view->handleTouchBegan(0, frame.x, frame.y);
-  view->handleTouchEnded(0, frame.x, frame.y);
 }
 
 bool ShellFixture::press(const platform::Node* node) {
@@ -140,9 +121,7 @@ bool ShellFixture::pressAndSettle(const platform::Node* node) {
 }
 
 void ShellFixture::backKey() {
-  platform::View* view = platform::Director::getInstance()->getView();
-  view->handleKeyDown(platform::KeyCode::Back);
-  view->handleKeyUp(platform::KeyCode::Back);
+  pressBack();
   runFor(0.2f);
 }
 
@@ -156,22 +135,22 @@ namespace {
 
 constexpr const char* kNetworks[] = {"AdsAdmob", "AdsUnity", "AdsColony"};
 
-platform::SimulatedAdsPlugin* network(const char* name) {
-  return dynamic_cast<platform::SimulatedAdsPlugin*>(platform::PluginManager::getInstance().getPlugin(name));
+standins::SimulatedAdsPlugin* network(const char* name) {
+  return dynamic_cast<standins::SimulatedAdsPlugin*>(platform::PluginManager::getInstance().getPlugin(name));
 }
 
 }  // namespace
 
-platform::AdOverlay* ShellFixture::adOverlay() const {
+standins::AdOverlay* ShellFixture::adOverlay() const {
   platform::Scene* scene = platform::Director::getInstance()->getRunningScene();
   if (scene == nullptr) return nullptr;
   for (platform::Node* child : scene->getChildren())
-    if (auto* overlay = dynamic_cast<platform::AdOverlay*>(child); overlay && !overlay->isClosed()) return overlay;
+    if (auto* overlay = dynamic_cast<standins::AdOverlay*>(child); overlay && !overlay->isClosed()) return overlay;
   return nullptr;
 }
 
 bool ShellFixture::watchAd() {
-  platform::AdOverlay* overlay = adOverlay();
+  standins::AdOverlay* overlay = adOverlay();
   if (overlay == nullptr) return false;
   // The countdown runs in the frames' time, whatever dialog lies beneath.
   for (int frame = 0; frame < 60 * 30 && !overlay->getCountdown().isOver(); ++frame) step();
@@ -180,18 +159,16 @@ bool ShellFixture::watchAd() {
 }
 
 bool ShellFixture::closeAdEarly() {
-  platform::AdOverlay* overlay = adOverlay();
+  standins::AdOverlay* overlay = adOverlay();
   if (overlay == nullptr || !press(overlay->getCloseLabel())) return false;
   if (adOverlay() == overlay) return false;  // the tap did not close it
   return settleAds();
 }
 
 bool ShellFixture::backOnAd() {
-  platform::AdOverlay* overlay = adOverlay();
+  standins::AdOverlay* overlay = adOverlay();
   if (overlay == nullptr) return false;
-  platform::View* view = platform::Director::getInstance()->getView();
-  view->handleKeyDown(platform::KeyCode::Back);
-  view->handleKeyUp(platform::KeyCode::Back);
+  pressBack();
   if (adOverlay() == overlay) return false;
   return settleAds();
 }
@@ -199,7 +176,7 @@ bool ShellFixture::backOnAd() {
 bool ShellFixture::settleAds() {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   for (const char* name : kNetworks) {
-    platform::SimulatedAdsPlugin* plugin = network(name);
+    standins::SimulatedAdsPlugin* plugin = network(name);
     while (plugin && plugin->undeliveredResultCount() > 0) {
       if (std::chrono::steady_clock::now() > deadline) return false;
       std::this_thread::yield();
@@ -211,10 +188,10 @@ bool ShellFixture::settleAds() {
 
 void ShellFixture::setVideosAvailable(bool available) {
   for (const char* name : kNetworks) {
-    if (platform::SimulatedAdsPlugin* plugin = network(name)) {
-      platform::AdSimulation simulation = plugin->getSimulation();
-      simulation.availability = available ? platform::AdSimulation::Availability::Simulated
-                                          : platform::AdSimulation::Availability::NeverReady;
+    if (standins::SimulatedAdsPlugin* plugin = network(name)) {
+      standins::AdSimulation simulation = plugin->getSimulation();
+      simulation.availability = available ? standins::AdSimulation::Availability::Simulated
+                                          : standins::AdSimulation::Availability::NeverReady;
       plugin->setSimulation(simulation);
     }
   }
@@ -242,4 +219,4 @@ std::vector<std::string> visibleTexts(const platform::Node* node) {
   return texts;
 }
 
-}  // namespace shell_test
+}  // namespace vesko_test

@@ -1,7 +1,7 @@
 #pragma once
 // The game started as the program starts it, headless: the built resources, a null
-// renderer, the director on frames of chosen lengths, the wall clock in the test's
-// hand, and taps through the view. Advertisements are the shipped ones: the ads
+// renderer, the stage's frames and taps (tests/support/Stage.h), the wall clock in
+// the test's hand. Advertisements are the shipped ones: the ads
 // manager's providers over the simulated networks, shown as their overlay and answered
 // from the networks' own threads; the test only makes loading instant and watches or
 // closes each overlay as a person would, in the director's time. Each start() is one
@@ -19,9 +19,13 @@
 #include "Classes/services/RecordingPlatform.h"
 #include "Classes/services/ServiceJournal.h"
 #include "platform/base/Geometry.h"
+#include "tests/support/Stage.h"
+
+namespace standins {
+class AdOverlay;
+}  // namespace standins
 
 namespace platform {
-class AdOverlay;
 class Node;
 namespace ui {
 class Widget;
@@ -32,7 +36,7 @@ namespace uvo::dialog {
 class Dialog;
 }
 
-namespace shell_test {
+namespace vesko_test {
 
 class ShellFixture : public ::testing::Test {
  protected:
@@ -48,16 +52,11 @@ class ShellFixture : public ::testing::Test {
   virtual void afterStop() {}
   bool startToHome(const vesko::GameOptions& options = {});
 
-  void step(float dt = 1.0f / 60);
-  void runFor(float seconds, float dt = 1.0f / 60);
-  bool runUntil(const std::function<bool()>& condition, int maxFrames = 3000, float dt = 1.0f / 60);
-
-  // A touch that begins and ends at a world point, through the view's entry points.
-  void tap(platform::Vec2 world);
   // Taps the centre of a node (a button); false when it is missing or hidden.
   bool press(const platform::Node* node);
   // Presses and lets the dialog stack settle (its transitions take no time).
   bool pressAndSettle(const platform::Node* node);
+  // The back key, then the dialogs' transitions.
   void backKey();
 
   uvo::dialog::Dialog* topDialog() const;
@@ -69,7 +68,7 @@ class ShellFixture : public ::testing::Test {
 
   // ---- advertisements, as a person meets them ----
   // The advertisement on screen, or null.
-  platform::AdOverlay* adOverlay() const;
+  standins::AdOverlay* adOverlay() const;
   // Lets the overlay's countdown run out in frames, then taps its "Close" and lets the
   // network's answer arrive; false when no advertisement is shown or it will not close.
   bool watchAd();
@@ -101,4 +100,4 @@ class ShellFixture : public ::testing::Test {
 // Every visible text under `node` (texts, labels, button titles), in tree order.
 std::vector<std::string> visibleTexts(const platform::Node* node);
 
-}  // namespace shell_test
+}  // namespace vesko_test

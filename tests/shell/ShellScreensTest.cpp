@@ -50,7 +50,7 @@
 #include <set>
 #include <sstream>
 
-namespace shell_test {
+namespace vesko_test {
 namespace {
 
 namespace setting = uvo::setting;
@@ -709,9 +709,9 @@ TEST_F(ShellFixture, RatingPromptAcrossLaunchesAndVersions) {
 }
 
 }  // namespace
-}  // namespace shell_test
+}  // namespace vesko_test
 
-namespace shell_test {
+namespace vesko_test {
 namespace {
 
 TEST_F(ShellScreens, EveryShellDialogDimsWhatLiesBeneath) {
@@ -737,9 +737,9 @@ TEST_F(ShellScreens, EveryShellDialogDimsWhatLiesBeneath) {
 }
 
 }  // namespace
-}  // namespace shell_test
+}  // namespace vesko_test
 
-namespace shell_test {
+namespace vesko_test {
 namespace {
 
 // With chips left, only too few for the chosen stake: the offer says so and offers the
@@ -805,9 +805,9 @@ TEST_F(ShellScreens, TheRewardedOfferAfterAGameGivesTheStakeOrSaysNoVideo) {
 }
 
 }  // namespace
-}  // namespace shell_test
+}  // namespace vesko_test
 
-namespace shell_test {
+namespace vesko_test {
 namespace {
 
 TEST_F(ShellScreens, BackgroundStopsTheFramesAndForegroundStartsThemAgain) {
@@ -820,4 +820,4 @@ TEST_F(ShellScreens, BackgroundStopsTheFramesAndForegroundStartsThemAgain) {
 }
 
 }  // namespace
-}  // namespace shell_test
+}  // namespace vesko_test

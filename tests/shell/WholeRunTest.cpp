@@ -36,7 +36,7 @@
 #include "tests/table/ScriptedUser.h"
 #include "uvo/data/SettingKeys.h"
 
-namespace shell_test {
+namespace vesko_test {
 namespace {
 
 namespace setting = uvo::setting;
@@ -84,7 +84,7 @@ class WholeRun : public ShellFixture {
   }
   // Plays by touch until the game is over and its results have been shown. The computer
   // seats search on worker threads in real time, so the bound is real time, not frames.
-  bool playToTheEnd(table_test::ScriptedUser& person) {
+  bool playToTheEnd(vesko_test::ScriptedUser& person) {
     return playUntil(person, [] {
       const engine::vesko::State* state = tableState();
       vesko::GameScene* game = gameScene();
@@ -96,7 +96,7 @@ class WholeRun : public ShellFixture {
     vesko::GameScene* game = gameScene();
     return game && game->getGameOverButton()->isVisible();
   }
-  bool playUntil(table_test::ScriptedUser& person, const std::function<bool()>& done) {
+  bool playUntil(vesko_test::ScriptedUser& person, const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (std::chrono::steady_clock::now() < deadline) {
       if (done()) return true;
@@ -106,7 +106,7 @@ class WholeRun : public ShellFixture {
     return done();
   }
   // Plays until the person has made a few moves of a new game (it is then in progress).
-  bool playAFewMoves(table_test::ScriptedUser& person, int moves) {
+  bool playAFewMoves(vesko_test::ScriptedUser& person, int moves) {
     const int before = person.buttonPresses();
     return playUntil(person, [&] {
       const engine::vesko::State* state = tableState();
@@ -166,7 +166,7 @@ TEST_F(WholeRun, FromStartUpThroughATableAndBackToASecondStartUp) {
   EXPECT_EQ(uvo::get<setting::BettingLevel>(), 1u);
   ASSERT_TRUE(pressAndSettle(betting->getPlayButton()));
   ASSERT_TRUE(runUntil([] { return gameScene() != nullptr; }, 300));
-  table_test::ScriptedUser person([this](platform::Vec2 p) { tap(p); });
+  vesko_test::ScriptedUser person([this](platform::Vec2 p) { tap(p); });
   // A deal that ends in a win, so chips change hands.
   vesko::table::dealSeedSource() = [seed = std::uint64_t{7}]() mutable { return std::optional<std::uint64_t>(seed++); };
   const std::int64_t beforeGame = balance();
@@ -195,7 +195,7 @@ TEST_F(WholeRun, FromStartUpThroughATableAndBackToASecondStartUp) {
 
   // ---- continue: the interstitial plays, closes after its countdown, then a second game ----
   const engine::Record firstGame = tableState()->save();
-  tap(table_test::ScriptedUser::centreOf(gameScene()->getContinueButton()));
+  tap(vesko_test::ScriptedUser::centreOf(gameScene()->getContinueButton()));
   runFor(0.2f);
   ASSERT_NE(adOverlay(), nullptr) << "the interstitial shows above the waiting spinner";
   EXPECT_FALSE(adOverlay()->getCloseLabel()->isVisible()) << "not before its countdown";
@@ -254,7 +254,7 @@ TEST_F(WholeRun, FromStartUpThroughATableAndBackToASecondStartUp) {
   EXPECT_EQ(topDialog(), nullptr);
   EXPECT_TRUE(gameOverShown()) << "the table offers its way home";
   EXPECT_FALSE(gameScene()->getContinueButton()->isVisible());
-  tap(table_test::ScriptedUser::centreOf(gameScene()->getGameOverButton()));
+  tap(vesko_test::ScriptedUser::centreOf(gameScene()->getGameOverButton()));
   runFor(0.2f);
   ASSERT_TRUE(watchAd()) << "the interstitial on the way home";
   ASSERT_TRUE(runUntil([] { return HomeScene::isShowing(); }, 300));
@@ -312,4 +312,4 @@ TEST_F(WholeRun, FromStartUpThroughATableAndBackToASecondStartUp) {
 }
 
 }  // namespace
-}  // namespace shell_test
+}  // namespace vesko_test

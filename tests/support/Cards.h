@@ -9,7 +9,7 @@
 
 #include "engine/vesko/CardTypes.h"
 
-namespace test_support {
+namespace vesko_test {
 
 using engine::vesko::Card;
 using engine::vesko::CardCollection;
@@ -62,4 +62,4 @@ inline std::string describe(const std::vector<CardCollection>& sets) {
   return text.empty() ? "none" : text;
 }
 
-}  // namespace test_support
+}  // namespace vesko_test

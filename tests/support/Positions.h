@@ -9,7 +9,7 @@
 #include "engine/vesko/State.h"
 #include "engine/vesko/StateEvents.h"
 
-namespace test_support {
+namespace vesko_test {
 
 inline engine::vesko::DeckCollection deckOf(const std::vector<std::uint32_t>& numbers) {
   engine::vesko::DeckCollection deck;
@@ -46,4 +46,4 @@ const Event& as(const engine::core::EventPointer& event) {
   return dynamic_cast<const Event&>(*event);
 }
 
-}  // namespace test_support
+}  // namespace vesko_test

@@ -16,7 +16,7 @@
 #include "engine/vesko/StateSerialization.h"
 #include "engine/vesko/StateSoundness.h"
 
-namespace test_support {
+namespace vesko_test {
 
 // The record after every move of a few seeded random games: every phase of a game.
 inline std::vector<engine::Record> recordsOfRandomGames(std::uint64_t games) {
@@ -154,4 +154,4 @@ inline std::string describeRecord(const engine::Record& record) {
   return text;
 }
 
-}  // namespace test_support
+}  // namespace vesko_test

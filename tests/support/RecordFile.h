@@ -7,7 +7,7 @@
 
 #include "engine/core/Serialization.h"
 
-namespace test_support {
+namespace vesko_test {
 
 // An empty record when the file cannot be read; lines without "=" are skipped.
 inline engine::Record readRecordFile(const std::string& path) {
@@ -23,4 +23,4 @@ inline engine::Record readRecordFile(const std::string& path) {
   return record;
 }
 
-}  // namespace test_support
+}  // namespace vesko_test

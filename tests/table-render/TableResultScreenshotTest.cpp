@@ -24,81 +24,30 @@
 #include "platform/render/ShaderProgram.h"
 #include "uvo/shaders/ShaderManager.h"
 #include "tests/table/ScriptedUser.h"
+#include "tests/table-render/GlTableFixture.h"
 #include "tests/table/TableFixture.h"
 
-namespace table_test {
+namespace vesko_test {
 namespace {
 
 using namespace platform;
 using vesko::Language;
 
-// A finished game played out at random from a deal: the first seed whose end matches.
-engine::vesko::State finishedGame(const std::function<bool(const engine::vesko::State&)>& wanted) {
-  for (std::uint64_t seed = 1; seed < 5000; ++seed) {
-    engine::vesko::State state = engine::vesko::StateBuilder(seed).build();
-    engine::vesko::seedRandomActionGenerator(seed);
-    state.checkDealtInstantWins();
-    for (int i = 0; i < 2000 && !state.isOver(); ++i) state.applyRandomAction();
-    if (state.isOver() && wanted(state)) return state;
-  }
-  ADD_FAILURE() << "no such game";
-  return {};
-}
-
-class TableShots : public ::testing::Test {
+class TableShots : public GlTableFixture {
  protected:
+  TableShots() : GlTableFixture(11) {}
   void SetUp() override {
-    host_ = render_test::makeHost(960, 640);
-    if (!host_) GTEST_FAIL();
-    Director* director = Director::getInstance();
-    director->getView()->setDesignResolutionSize(480, 320, ResolutionPolicy::FixedHeight);
-    director->setContentScaleFactor(4);
-    useTableResources();
-    for (int n = 0;; ++n) {
-      const std::string sheet = "pack-" + std::to_string(n) + ".plist";
-      if (FileLayer::getInstance().fullPathForFilename(sheet).empty()) break;
-      // The texture file the sheet's metadata names, as the game loads it (an earlier
-      // test of this binary removed every frame and texture).
-      SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
-    }
-    settings_ = std::make_unique<MemorySettings>();
-    vesko::LanguageSwitcher::getInstance()->clear();
-    vesko::LanguageSwitcher::getInstance()->initialize();
-    vesko::table::screens() = {};
-    std::uint64_t seed = 11;
-    vesko::table::dealSeedSource() = [seed]() mutable -> std::optional<std::uint64_t> { return seed++; };
-    vesko::table::setDifficulty(0);
+    GlTableFixture::SetUp();
+    if (HasFatalFailure()) return;
     dir_ = std::string(VESKO_TABLE_SHOTS_DIR);
     std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override {
-    Director::getInstance()->reset();
-    engine::core::ControllerManager::getInstance().resetController();
-    // Nothing made on this context may outlive it into the next test's.
-    uvo::ShaderManager::destroyInstance();
-    ShaderCache::getInstance().removeAll();
-    SpriteFrameCache::getInstance().removeAll();
-    TextureCache::getInstance().removeAllTextures();
-    host_.reset();
-    vesko::table::dealSeedSource() = {};
   }
   void open(bool continuing) {
     Scene* scene = vesko::GameScene::createScene(continuing);
     ASSERT_NE(scene, nullptr);
     scene_ = dynamic_cast<vesko::GameScene*>(scene->getChildren().front());
-    Director* director = Director::getInstance();
-    if (director->getRunningScene())
-      director->replaceScene(scene);
-    else
-      director->runWithScene(scene);
+    runScene(scene);
     step(0);
-    step(0);
-  }
-  void step(float dt) { Director::getInstance()->mainLoopStep(dt); }
-  void tap(Vec2 world) {
-    const Vec2 f = Director::getInstance()->getView()->designToFrame(world);
-    Director::getInstance()->getView()->handleTouchBegan(1, f.x, f.y);
-    Director::getInstance()->getView()->handleTouchEnded(1, f.x, f.y);
   }
   std::string name(const char* what) const {
     return dir_ + "/table-" + what + (language_ == Language::English ? "-en" : "-vi") + "-3x2.png";
@@ -107,13 +56,9 @@ class TableShots : public ::testing::Test {
     step(1.0f / 60);
     ASSERT_TRUE(host_->saveScreenshot(name(what)));
   }
-  vesko::UserPlayer* user() const { return dynamic_cast<vesko::UserPlayer*>(scene_->getTable()->getPlayer(0)); }
   bool settled() const { return !scene_->isHoldingBack(); }
   void playAndShoot();
 
-  std::unique_ptr<desktop::DesktopHost> host_;
-  std::unique_ptr<MemorySettings> settings_;
-  vesko::GameScene* scene_ = nullptr;
   std::string dir_;
   Language language_ = Language::Vietnamese;
 };
@@ -212,4 +157,4 @@ void TableShots::playAndShoot() {
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace vesko_test

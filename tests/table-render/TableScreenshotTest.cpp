@@ -16,50 +16,24 @@
 #include "platform/render/ShaderProgram.h"
 #include "uvo/shaders/ShaderManager.h"
 #include "tests/table/ScriptedUser.h"
+#include "tests/table-render/GlTableFixture.h"
 #include "tests/table/TableFixture.h"
 
-namespace table_test {
+namespace vesko_test {
 namespace {
 
 using namespace platform;
 
-class TableScreenshot : public ::testing::Test {
+class TableScreenshot : public GlTableFixture {
  protected:
+  TableScreenshot() : GlTableFixture(3) {}
   void SetUp() override {
-    host_ = render_test::makeHost(960, 640);
-    if (!host_) GTEST_FAIL();
-    Director* director = Director::getInstance();
-    director->getView()->setDesignResolutionSize(480, 320, ResolutionPolicy::FixedHeight);
-    director->setContentScaleFactor(4);
-    useTableResources();
-    settings_ = std::make_unique<MemorySettings>();
-    vesko::table::screens() = {};
-    std::uint64_t seed = 3;
-    vesko::table::dealSeedSource() = [seed]() mutable -> std::optional<std::uint64_t> { return seed++; };
-    vesko::table::setDifficulty(0);
+    GlTableFixture::SetUp();
+    if (HasFatalFailure()) return;
     Scene* scene = vesko::GameScene::createScene(false);
     ASSERT_NE(scene, nullptr);
     scene_ = dynamic_cast<vesko::GameScene*>(scene->getChildren().front());
-    director->runWithScene(scene);
-    step(0);
-  }
-  void TearDown() override {
-    Director::getInstance()->reset();
-    engine::core::ControllerManager::getInstance().resetController();
-    // Nothing made on this context may outlive it into the next test's.
-    uvo::ShaderManager::destroyInstance();
-    ShaderCache::getInstance().removeAll();
-    SpriteFrameCache::getInstance().removeAll();
-    TextureCache::getInstance().removeAllTextures();
-    host_.reset();
-    vesko::table::dealSeedSource() = {};
-  }
-
-  void step(float dt) { Director::getInstance()->mainLoopStep(dt); }
-  void tap(Vec2 world) {
-    const Vec2 f = Director::getInstance()->getView()->designToFrame(world);
-    Director::getInstance()->getView()->handleTouchBegan(1, f.x, f.y);
-    Director::getInstance()->getView()->handleTouchEnded(1, f.x, f.y);
+    runScene(scene);
   }
   Image shoot(const std::string& name) {
     step(1.0f / 60);
@@ -68,9 +42,9 @@ class TableScreenshot : public ::testing::Test {
     host_->saveScreenshot(std::string(VESKO_SCREENSHOT_DIR) + "/" + name);
     return image;
   }
-  render_test::Rgba at(const Image& image, Vec2 design) {
+  vesko_test::Rgba at(const Image& image, Vec2 design) {
     const Vec2 p = Director::getInstance()->getView()->designToFrame(design);
-    return render_test::pixel(image, static_cast<int>(p.x), static_cast<int>(p.y));
+    return vesko_test::pixel(image, static_cast<int>(p.x), static_cast<int>(p.y));
   }
   // Pixels in a design rectangle that differ from the felt: something is drawn there.
   int drawnPixels(const Image& image, Rect design) {
@@ -83,11 +57,6 @@ class TableScreenshot : public ::testing::Test {
       }
     return count;
   }
-  vesko::UserPlayer* user() const { return dynamic_cast<vesko::UserPlayer*>(scene_->getTable()->getPlayer(0)); }
-
-  std::unique_ptr<desktop::DesktopHost> host_;
-  std::unique_ptr<MemorySettings> settings_;
-  vesko::GameScene* scene_ = nullptr;
 };
 
 TEST_F(TableScreenshot, DealMidGameAndGameOver) {
@@ -107,7 +76,7 @@ TEST_F(TableScreenshot, DealMidGameAndGameOver) {
   EXPECT_GT(drawnPixels(mid, Rect(20, 15, 440, 50)), 400) << "the hand at the bottom";
   const Vec2 play = ScriptedUser::centreOf(user()->getPlayButton());
   const auto face = at(mid, play + Vec2(-20, 0));
-  EXPECT_TRUE(render_test::near(face, {46, 150, 96, 255}, 40)) << "the play button";
+  EXPECT_TRUE(vesko_test::near(face, {46, 150, 96, 255}, 40)) << "the play button";
 
   // Play the game out and look at the end.
   auto* events = engine::core::ControllerManager::getInstance().getEventDispatcher().get();
@@ -123,4 +92,4 @@ TEST_F(TableScreenshot, DealMidGameAndGameOver) {
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace vesko_test

@@ -14,7 +14,7 @@
 #include "Classes/interfaces/game-scene/nodes/HandSorting.h"
 #include "tests/table/TableFixture.h"
 
-namespace table_test {
+namespace vesko_test {
 namespace {
 
 using namespace platform;
@@ -198,4 +198,4 @@ TEST(HandOrder, InsideACombinationGroupSoldiersGoByAscendingNumber) {
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace vesko_test

@@ -9,7 +9,7 @@
 #include "tests/table/ScriptedUser.h"
 #include "tests/table/TableFixture.h"
 
-namespace table_test {
+namespace vesko_test {
 namespace {
 
 using namespace platform;
@@ -117,4 +117,4 @@ TEST_F(Panel, InDebugModeTheButtonsWorkOnTheLiveTable) {
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace vesko_test

@@ -7,7 +7,7 @@
 #include "Classes/interfaces/game-scene/nodes/CardDeck.h"
 #include "tests/table/TableFixture.h"
 
-namespace table_test {
+namespace vesko_test {
 namespace {
 
 using namespace platform;
@@ -81,4 +81,4 @@ TEST_F(DealTiming, TheSeatsPilesGrowWhileCardsArriveAndTheHandAppearsAtTheEnd) {
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace vesko_test

@@ -13,7 +13,7 @@
 #include "tests/table/TableFixture.h"
 #include "uvo/data/DataHandler.h"
 
-namespace table_test {
+namespace vesko_test {
 namespace {
 
 using namespace platform;
@@ -144,9 +144,9 @@ TEST_F(GameEnd, TheLeavingTableKeepsItsHandsOffTheNextTablesController) {
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace vesko_test
 
-namespace table_test {
+namespace vesko_test {
 namespace {
 
 class ContinuedDraw : public TableFixture {};
@@ -183,9 +183,9 @@ TEST_F(ContinuedDraw, AGameSavedAtThePersonsDrawGoesOnWhenContinued) {
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace vesko_test
 
-namespace table_test {
+namespace vesko_test {
 namespace {
 
 class UnclaimedGeneral : public TableFixture {};
@@ -223,4 +223,4 @@ TEST_F(UnclaimedGeneral, ThePersonsSeatCapturesItAlone) {
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace vesko_test

@@ -13,7 +13,7 @@
 #include "tests/table/ScriptedUser.h"
 #include "tests/table/TableFixture.h"
 
-namespace table_test {
+namespace vesko_test {
 namespace {
 
 using engine::vesko::Card;
@@ -197,4 +197,4 @@ TEST_F(HandOnTable, PlayingACardLeavesTheOthersWhereTheyWere) {
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace vesko_test

@@ -12,7 +12,7 @@ using platform::Director;
 using vesko_test::allocations;
 using vesko_test::counting;
 
-namespace table_test {
+namespace vesko_test {
 namespace {
 
 class IdleFrame : public TableFixture {
@@ -53,4 +53,4 @@ TEST_F(IdleFrame, AStillTableAllocatesNothingPerFrameQuietOrDrawn) {
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace vesko_test

@@ -10,7 +10,7 @@
 #include "engine/vesko/StateEvents.h"
 #include "tests/table/TableFixture.h"
 
-namespace table_test {
+namespace vesko_test {
 namespace {
 
 namespace ev = engine::core;
@@ -77,4 +77,4 @@ TEST_F(Pump, FramesWithNothingQueuedChangeNothing) {
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace vesko_test

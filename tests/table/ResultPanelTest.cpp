@@ -18,24 +18,12 @@
 #include "tests/table/ScriptedUser.h"
 #include "tests/table/TableFixture.h"
 
-namespace table_test {
+namespace vesko_test {
 namespace {
 
 using namespace platform;
 using engine::vesko::PlayerRanking;
 using engine::vesko::State;
-
-State finishedGame(const std::function<bool(const State&)>& wanted) {
-  for (std::uint64_t seed = 1; seed < 5000; ++seed) {
-    State state = engine::vesko::StateBuilder(seed).build();
-    engine::vesko::seedRandomActionGenerator(seed);
-    state.checkDealtInstantWins();
-    for (int i = 0; i < 2000 && !state.isOver(); ++i) state.applyRandomAction();
-    if (state.isOver() && wanted(state)) return state;
-  }
-  ADD_FAILURE() << "no such game";
-  return {};
-}
 
 struct EndCase {
   const char* name;
@@ -132,4 +120,4 @@ TEST_F(ResultOfAResumedGame, APlayedGameEndsWithThePanelAndEachSeatsChipsAtItsSe
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace vesko_test

@@ -9,7 +9,7 @@
 #include "Classes/interfaces/game-scene/nodes/PlayedCollection.h"
 #include "tests/table/TableFixture.h"
 
-namespace table_test {
+namespace vesko_test {
 namespace {
 
 using namespace platform;
@@ -62,4 +62,4 @@ TEST_F(SceneFile, AMemberOfTheWrongKindIsReportedAndLoadingGoesOn) {
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace vesko_test

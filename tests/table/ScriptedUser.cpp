@@ -7,7 +7,7 @@
 #include "engine/vesko/Controller.h"
 #include "engine/vesko/command/Commands.h"
 
-namespace table_test {
+namespace vesko_test {
 
 using namespace platform;
 using engine::vesko::Card;
@@ -97,4 +97,4 @@ bool ScriptedUser::actOnClaim(vesko::UserPlayer* seat, const engine::vesko::Stat
   return press(seat->getPassButton());
 }
 
-}  // namespace table_test
+}  // namespace vesko_test

@@ -10,7 +10,7 @@
 #include "engine/vesko/State.h"
 #include "platform/base/Geometry.h"
 
-namespace table_test {
+namespace vesko_test {
 
 class ScriptedUser {
  public:
@@ -43,4 +43,4 @@ class ScriptedUser {
   const engine::vesko::State* abandoned_ = nullptr;
 };
 
-}  // namespace table_test
+}  // namespace vesko_test

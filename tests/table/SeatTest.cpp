@@ -19,7 +19,7 @@
 #include "uvo/data/DataInfo.h"
 #include "uvo/data/SettingKeys.h"
 
-namespace table_test {
+namespace vesko_test {
 namespace {
 
 using namespace platform;
@@ -216,9 +216,9 @@ TEST(AiBudget, TheDifficultyChoosesTheThinkingTime) {
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace vesko_test
 
-namespace table_test {
+namespace vesko_test {
 namespace {
 
 class FairSeat : public TableFixture {};
@@ -241,4 +241,4 @@ TEST_F(FairSeat, TheFairOpponentsSettingReachesTheSearchAtTheNextTurn) {
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace vesko_test

@@ -24,7 +24,7 @@
 #include "tests/table/ScriptedUser.h"
 #include "tests/table/TableFixture.h"
 
-namespace table_test {
+namespace vesko_test {
 namespace {
 
 using namespace platform;
@@ -36,29 +36,29 @@ using engine::vesko::State;
 
 // Seat 0 answers the chariot 48 that seat 3 played: the seat after the host.
 State answerAsNextSeat() {
-  State s = test_support::makeState({{16, 32, 52, 17, 21, 25, 29, 65, 96, 2}, {66, 83, 3}, {67, 86, 8}, {48, 18, 35}},
-                                    {5, 6, 7, 9, 10, 11, 12, 13, 40, 41}, 3);
+  State s = vesko_test::makeState({{16, 32, 52, 17, 21, 25, 29, 65, 96, 2}, {66, 83, 3}, {67, 86, 8}, {48, 18, 35}},
+                                  {5, 6, 7, 9, 10, 11, 12, 13, 40, 41}, 3);
   s.applyAction(Action::createPlayAction(Card(48)));
   return s;
 }
 // Seat 0 answers the chariot 48 that seat 2 played, after seat 3 passed: across the table.
 State answerAcrossTheTable() {
-  State s = test_support::makeState({{16, 32, 52, 56, 65, 2}, {66, 83, 3}, {48, 18, 35}, {67, 86, 8}},
-                                    {5, 6, 7, 9, 10, 11, 12, 13, 40, 41}, 2);
+  State s = vesko_test::makeState({{16, 32, 52, 56, 65, 2}, {66, 83, 3}, {48, 18, 35}, {67, 86, 8}},
+                                  {5, 6, 7, 9, 10, 11, 12, 13, 40, 41}, 2);
   s.applyAction(Action::createPlayAction(Card(48)));
   s.applyAction(Action::createPassAction());
   return s;
 }
 // Seat 0 to play, holding a general and a Kong of one colour.
 State playTurn() {
-  return test_support::makeState({{17, 21, 25, 29, 34, 96, 2}, {66, 83, 3}, {67, 86, 8}, {18, 35, 50}},
-                                 {5, 6, 7, 9, 10, 11, 12, 13, 40, 41}, 0);
+  return vesko_test::makeState({{17, 21, 25, 29, 34, 96, 2}, {66, 83, 3}, {67, 86, 8}, {18, 35, 50}},
+                               {5, 6, 7, 9, 10, 11, 12, 13, 40, 41}, 0);
 }
 
 struct SelectionCase {
   const char* name;
   State (*position)();
-  test_support::Cards selected;
+  vesko_test::Cards selected;
   bool submitTurn;
 };
 
@@ -121,7 +121,7 @@ class Journal {
   explicit Journal(TableFixture* fixture, std::function<vesko::CardPlayer*(unsigned)> seat,
                    std::function<vesko::UserPlayer*()> user)
       : seat_(std::move(seat)), user_(std::move(user)) {
-    const int last = ev::ListenerPriority::Normal - 2147483647 - 1;
+    const int last = ev::ListenerPriority::Last;
     auto turn = [this](unsigned next) {
       ++turns;
       for (unsigned s = 0; s < 4; ++s)
@@ -195,8 +195,8 @@ TEST_F(Clues, TheSeatToActIsMarkedThinkingLastsWhileTheSearchRunsAndTheUsersDraw
 
 TEST_F(Clues, AnUndoneClaimTakesItsBubbleWithIt) {
   // Seat 1 claims the chariot with a chow (its bubble shows), then the claim is undone.
-  State position = test_support::makeState({{48, 17, 34, 1, 2}, {16, 32, 65, 82}, {66, 83, 3}, {67, 86, 8}},
-                                           {5, 6, 7, 9, 10, 11, 12, 13, 40, 41}, 0);
+  State position = vesko_test::makeState({{48, 17, 34, 1, 2}, {16, 32, 65, 82}, {66, 83, 3}, {67, 86, 8}},
+                                         {5, 6, 7, 9, 10, 11, 12, 13, 40, 41}, 0);
   position.applyAction(Action::createPlayAction(Card(48)));
   vesko::table::saveGame(position);
   ASSERT_NE(openTable(true), nullptr);
@@ -214,4 +214,4 @@ TEST_F(Clues, AnUndoneClaimTakesItsBubbleWithIt) {
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace vesko_test

@@ -6,32 +6,35 @@
 #include "engine/core/ControllerManager.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/StateListenerList.h"
+#include "engine/vesko/RandomActionGenerator.h"
+#include "engine/vesko/StateBuilder.h"
 #include "engine/vesko/StateEvents.h"
 
-namespace table_test {
+namespace vesko_test {
 
 using namespace platform;
 namespace ev = engine::core;
 
 void useTableResources() {
-  static bool added = false;
-  if (added) return;
-  added = true;
-  // The built sheets (sizes from the pictures' headers) and the table's scene files.
-  FileLayer& files = FileLayer::getInstance();
+  // The built sheets (sizes from the pictures' headers), again after a test emptied the
+  // caches, and the table's scene files.
   vesko::useResourceFolder(VESKO_RESOURCES_DIR);
-  files.addSearchPath(VESKO_SOURCE_RESOURCES, true);
-  TextureCache::getInstance().setPathResolver(
-      [](const std::string& name) { return FileLayer::getInstance().fullPathForFilename(name); });
-  SpriteFrameCache& frames = SpriteFrameCache::getInstance();
-  frames.setPlistReader([](const std::string& path) { return FileLayer::getInstance().getValueMapFromFile(path); });
-  for (int n = 0;; ++n) {
-    const std::string sheet = "pack-" + std::to_string(n) + ".plist";
-    if (files.fullPathForFilename(sheet).empty()) break;
-    frames.addSpriteFramesWithFile(sheet);  // the texture file its metadata names, as the game loads it
-  }
+  FileLayer::getInstance().addSearchPath(VESKO_SOURCE_RESOURCES, true);
+  vesko::loadSpriteSheets();
   // The table's buttons show texts of the string tables.
   vesko::LanguageSwitcher::getInstance()->initialize();
+}
+
+engine::vesko::State finishedGame(const std::function<bool(const engine::vesko::State&)>& wanted) {
+  for (std::uint64_t seed = 1; seed < 5000; ++seed) {
+    engine::vesko::State state = engine::vesko::StateBuilder(seed).build();
+    engine::vesko::seedRandomActionGenerator(seed);
+    state.checkDealtInstantWins();
+    for (int i = 0; i < 2000 && !state.isOver(); ++i) state.applyRandomAction();
+    if (state.isOver() && wanted(state)) return state;
+  }
+  ADD_FAILURE() << "no such game";
+  return {};
 }
 
 struct EventRecorder::Impl {
@@ -40,7 +43,7 @@ struct EventRecorder::Impl {
 
 EventRecorder::EventRecorder() : impl_(std::make_unique<Impl>()) {
   auto& l = impl_->list;
-  const int first = ev::ListenerPriority::Normal + 2147483647;
+  const int first = ev::ListenerPriority::First;
   l.addListener<ev::NewGameListener>(
       [this](unsigned, unsigned, ev::HandArray, const ev::DeckVector&) { ids.push_back(0); }, first);
   l.addListener<ev::NextTurnPlayListener>(
@@ -94,15 +97,7 @@ MemorySettings::MemorySettings() : handler_(std::make_unique<uvo::DataHandler>(-
 MemorySettings::~MemorySettings() = default;
 
 void TableFixture::SetUp() {
-  Director* director = Director::getInstance();
-  director->reset();
-  View* view = View::create({480.0f, 320.0f});
-  view->setDesignResolutionSize(480.0f, 320.0f, ResolutionPolicy::ShowAll);
-  director->setView(view);
-  // The sheets are drawn at four times the design resolution.
-  director->setContentScaleFactor(4.0f);
-  renderer_ = std::make_shared<NullRenderer>();
-  director->setRenderer(renderer_);
+  renderer_ = buildStage(4.0f);
   useTableResources();
   settings_ = std::make_unique<MemorySettings>();
   // Both string tables, as the program loads them: the table's own texts come from them.
@@ -114,8 +109,7 @@ void TableFixture::SetUp() {
 }
 
 void TableFixture::TearDown() {
-  Director::getInstance()->reset();
-  Director::getInstance()->setRenderer(nullptr);
+  clearStage();
   auto& manager = ev::ControllerManager::getInstance();
   manager.resetController();
   manager.getEventDispatcher()->clearEvents({});
@@ -128,23 +122,8 @@ vesko::GameScene* TableFixture::openTable(bool continuing) {
   EXPECT_NE(scene, nullptr);
   if (!scene) return nullptr;
   scene_ = dynamic_cast<vesko::GameScene*>(scene->getChildren().front());
-  Director::getInstance()->runWithScene(scene);
-  step(0);
+  runScene(scene);
   return scene_;
-}
-
-void TableFixture::step(float dt) { Director::getInstance()->mainLoopStep(dt); }
-
-void TableFixture::runFor(float seconds, float dt) {
-  for (float t = 0; t < seconds; t += dt) step(dt);
-}
-
-bool TableFixture::runUntil(const std::function<bool()>& condition, int maxFrames, float dt) {
-  for (int i = 0; i < maxFrames; ++i) {
-    if (condition()) return true;
-    step(dt);
-  }
-  return condition();
 }
 
 void TableFixture::finishDeal() {
@@ -159,27 +138,6 @@ void TableFixture::openQuietTable() {
   ev::ControllerManager::getInstance().getEventDispatcher()->clearEvents({});
 }
 
-namespace {
-Vec2 toFrame(Vec2 world) { return Director::getInstance()->getView()->designToFrame(world); }
-}  // namespace
-
-void TableFixture::touchBegan(Vec2 w) {
-  const Vec2 f = toFrame(w);
-  Director::getInstance()->getView()->handleTouchBegan(1, f.x, f.y);
-}
-void TableFixture::touchMoved(Vec2 w) {
-  const Vec2 f = toFrame(w);
-  Director::getInstance()->getView()->handleTouchMoved(1, f.x, f.y);
-}
-void TableFixture::touchEnded(Vec2 w) {
-  const Vec2 f = toFrame(w);
-  Director::getInstance()->getView()->handleTouchEnded(1, f.x, f.y);
-}
-void TableFixture::tap(Vec2 w) {
-  touchBegan(w);
-  touchEnded(w);
-}
-
 vesko::UserPlayer* TableFixture::user() const { return dynamic_cast<vesko::UserPlayer*>(table()->getPlayer(0)); }
 vesko::AiPlayer* TableFixture::ai(unsigned seat) const {
   return dynamic_cast<vesko::AiPlayer*>(table()->getPlayer(seat));
@@ -189,4 +147,4 @@ const engine::vesko::State* TableFixture::state() const {
   return controller() ? controller()->getCurrentState() : nullptr;
 }
 
-}  // namespace table_test
+}  // namespace vesko_test

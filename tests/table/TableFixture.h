@@ -1,7 +1,7 @@
 #pragma once
-// A headless game table for tests: a fresh director with a 480 x 320 view and a null
-// renderer, the table's scene files, settings forgotten, deals replayed from seeds, and
-// frames of chosen lengths. Touches go through the view's input entry points.
+// A headless game table for tests: the stage (tests/support/Stage.h: frames, touches)
+// at the sheets' content scale, the table's scene files, settings forgotten, and deals
+// replayed from seeds.
 
 #include <gtest/gtest.h>
 
@@ -22,11 +22,16 @@
 #include "uvo/data/DataHandler.h"
 #include "platform/files/FileLayer.h"
 #include "platform/reader/SceneReader.h"
+#include "tests/support/Stage.h"
 
-namespace table_test {
+namespace vesko_test {
 
-// Points the file layer at the table's scene files (once per process).
+// Points the file layer at the table's scene files and loads the sheets it misses.
 void useTableResources();
+
+// A finished game played out at random from a deal: the first seed whose end matches
+// (a failed expectation and an empty state when none of the first 5000 does).
+engine::vesko::State finishedGame(const std::function<bool(const engine::vesko::State&)>& wanted);
 
 // The event ids delivered to the table, in delivery order.
 class EventRecorder {
@@ -64,20 +69,10 @@ class TableFixture : public ::testing::Test {
 
   // Reads the game scene and runs it; the deal starts at once (no transition).
   vesko::GameScene* openTable(bool continuing = false);
-  // Frames of `dt` seconds.
-  void step(float dt = 1.0f / 60);
-  void runFor(float seconds, float dt = 1.0f / 60);
-  // Steps until the condition holds; false after `maxFrames`.
-  bool runUntil(const std::function<bool()>& condition, int maxFrames = 20000, float dt = 1.0f / 60);
   // Runs the deal animation out and lets the controller announce the first turn.
   void finishDeal();
   // A dealt table standing still: the controller paused, every animation over, the queue empty.
   void openQuietTable();
-
-  void tap(platform::Vec2 world);
-  void touchBegan(platform::Vec2 world);
-  void touchMoved(platform::Vec2 world);
-  void touchEnded(platform::Vec2 world);
 
   vesko::Table* table() const { return scene_->getTable(); }
   vesko::UserPlayer* user() const;
@@ -91,4 +86,4 @@ class TableFixture : public ::testing::Test {
   std::uint64_t nextSeed_ = 1;
 };
 
-}  // namespace table_test
+}  // namespace vesko_test

@@ -10,7 +10,7 @@
 #include "tests/table/ScriptedUser.h"
 #include "tests/table/TableFixture.h"
 
-namespace table_test {
+namespace vesko_test {
 namespace {
 
 using namespace platform;
@@ -103,9 +103,9 @@ TEST_F(UserSeat, TheButtonStaysDisabledForACardTheRulesRefuse) {
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace vesko_test
 
-namespace table_test {
+namespace vesko_test {
 namespace {
 
 class UserSeatDuringDeal : public TableFixture {};
@@ -125,4 +125,4 @@ TEST_F(UserSeatDuringDeal, TouchesWhileCardsFlyChangeNothing) {
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace vesko_test

@@ -17,7 +17,7 @@
 #include "uvo/data/DataHandler.h"
 #include "uvo/data/SettingKeys.h"
 
-namespace table_test {
+namespace vesko_test {
 namespace {
 
 using namespace platform;
@@ -61,7 +61,7 @@ TEST_P(WholeGame, EndsSettlesSavesEveryMoveAndDealsASecondGame) {
     EXPECT_EQ(vesko::table::isGameInProgress(), !state()->isTerminal());
     ++savedChecks;
   };
-  const int last = ev::ListenerPriority::Normal - 2147483647;
+  const int last = ev::ListenerPriority::Last + 1;  // just ahead of the user seat's Last listener on captures
   saves.addListener<ev::CardPlayedListener>(
       [&](unsigned, unsigned, const engine::vesko::Card&, const engine::vesko::CardCollection&) { checkSaved(); },
       last);
@@ -119,4 +119,4 @@ INSTANTIATE_TEST_SUITE_P(Seeds, WholeGame,
                          });
 
 }  // namespace
-}  // namespace table_test
+}  // namespace vesko_test

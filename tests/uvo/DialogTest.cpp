@@ -7,8 +7,11 @@
 #include "uvo/dialog/DialogComponent.h"
 #include "uvo/dialog/DialogManager.h"
 
-namespace uvo::dialog {
+namespace vesko_test {
 namespace {
+
+using namespace uvo;
+using namespace uvo::dialog;
 
 using platform::Node;
 using platform::Vec2;
@@ -60,7 +63,7 @@ class CountingWidget : public platform::ui::Widget {
   int touches = 0;
 };
 
-class DialogTest : public platform::test::EngineFixture {
+class DialogTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
@@ -69,10 +72,6 @@ class DialogTest : public platform::test::EngineFixture {
   void TearDown() override {
     DialogManager::destroyInstance();
     EngineFixture::TearDown();
-  }
-  void keyBack() {
-    view()->handleKeyDown(platform::KeyCode::Back);
-    view()->handleKeyUp(platform::KeyCode::Back);
   }
   DialogTree* tree() { return DialogManager::getInstance()->getCurrentTree(); }
   // Enough frames for any transition of these tests to end.
@@ -99,7 +98,7 @@ TEST_F(DialogTest, PushBackKeyPopAndFocusReturn) {
   EXPECT_EQ(button->touches, 0);  // beneath the dialog
 
   journal.clear();
-  keyBack();  // the dialog hears it, the scene does not
+  pressBack();  // the dialog hears it, the scene does not
   EXPECT_EQ(journal, (std::vector<std::string>{"d.back", "d.willHide"}));
   EXPECT_FALSE(dialog->isActive());
   settle();
@@ -108,7 +107,7 @@ TEST_F(DialogTest, PushBackKeyPopAndFocusReturn) {
   EXPECT_FALSE(button->isPaused());
 
   journal.clear();
-  keyBack();
+  pressBack();
   tap({10.0f, 10.0f});
   EXPECT_EQ(journal, (std::vector<std::string>{"scene.back"}));
   EXPECT_EQ(button->touches, 1);
@@ -129,7 +128,7 @@ TEST_F(DialogTest, SecondShowInTheSameFrameWaitsForTheFirstAndTakesLevelTwo) {
   EXPECT_TRUE(first->isPaused());
 
   journal.clear();
-  keyBack();  // only the top one
+  pressBack();  // only the top one
   settle();
   EXPECT_EQ(journal, (std::vector<std::string>{"b.back", "b.willHide", "b.didHide"}));
   EXPECT_FALSE(first->isPaused());
@@ -320,4 +319,4 @@ TEST_F(DialogTest, ReplacedSceneLosesItsTreeOnTheNextFrame) {
 }
 
 }  // namespace
-}  // namespace uvo::dialog
+}  // namespace vesko_test

@@ -21,8 +21,10 @@
 #include "uvo/utils/StringUtils.h"
 #include "uvo/widgets/ButtonEx.h"
 
-namespace uvo {
+namespace vesko_test {
 namespace {
+
+using namespace uvo;
 
 using platform::Node;
 using platform::Ref;
@@ -81,7 +83,7 @@ class SampleLayoutForName : public ui::Layout {
   static SampleLayoutForName* create() { return platform::createInitialised<SampleLayoutForName>(); }
 };
 
-class LoaderTest : public platform::test::EngineFixture {
+class LoaderTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
@@ -343,7 +345,7 @@ TEST_F(LoaderTest, OpenNodeGivesTheRootOfTheRightClassOnly) {
   files.setSearchPaths(savedPaths);
 }
 
-class ButtonExTest : public platform::test::EngineFixture {
+class ButtonExTest : public EngineFixture {
  protected:
   void TearDown() override {
     dialog::DialogManager::destroyInstance();
@@ -383,7 +385,7 @@ TEST_F(ButtonExTest, PressZoomsTheContentButNotTheHitArea) {
   button->setZoomScale(0.1f);
   const platform::Vec2 edge{240.0f + 52.0f, 160.0f};  // just outside the right edge
   EXPECT_FALSE(button->hitTest(edge));
-  touchBegan(1, {240.0f, 160.0f});
+  touchBegan({240.0f, 160.0f}, 1);
   step(0.025f);
   EXPECT_NEAR(button->getContainer()->getScaleX(), 1.05f, 1e-4f);
   step(0.025f);
@@ -391,7 +393,7 @@ TEST_F(ButtonExTest, PressZoomsTheContentButNotTheHitArea) {
   EXPECT_FLOAT_EQ(button->getScaleX(), 1.0f);
   EXPECT_FALSE(button->hitTest(edge));
   EXPECT_TRUE(button->hitTest({240.0f + 50.0f, 160.0f}));  // edges count
-  touchEnded(1, {240.0f, 160.0f});
+  touchEnded({240.0f, 160.0f}, 1);
   step(0.05f);
   EXPECT_NEAR(button->getContainer()->getScaleX(), 1.0f, 1e-4f);
 }
@@ -406,9 +408,9 @@ TEST_F(ButtonExTest, ZoomRunsToItsEndUnderADialogItsPressOpened) {
     dialog->setContentSize({50.0f, 50.0f});
     dialog->show();
   });
-  touchBegan(1, {240.0f, 160.0f});
+  touchBegan({240.0f, 160.0f}, 1);
   step(0.05f);
-  touchEnded(1, {240.0f, 160.0f});
+  touchEnded({240.0f, 160.0f}, 1);
   EXPECT_TRUE(button->isPaused());
   step(0.05f);
   step(0.016f);
@@ -421,15 +423,15 @@ TEST_F(ButtonExTest, TouchCallbacksSeeTheTouchBeingHandled) {
   button->setTouchBeganCallback([&](platform::Touch* touch, platform::Event* event) {
     seen.push_back(touch && event ? "began with touch" : "began without");
   });
-  touchBegan(1, {240.0f, 160.0f});
-  touchEnded(1, {240.0f, 160.0f});
+  touchBegan({240.0f, 160.0f}, 1);
+  touchEnded({240.0f, 160.0f}, 1);
   EXPECT_EQ(seen, std::vector<std::string>{"began with touch"});
   // The last callback set is the one used.
   button->setTouchEndedCallback([&](platform::Touch*, platform::Event*) { seen.push_back("ended"); });
-  touchBegan(1, {240.0f, 160.0f});
-  touchEnded(1, {240.0f, 160.0f});
+  touchBegan({240.0f, 160.0f}, 1);
+  touchEnded({240.0f, 160.0f}, 1);
   EXPECT_EQ(seen, (std::vector<std::string>{"began with touch", "ended"}));
 }
 
 }  // namespace
-}  // namespace uvo
+}  // namespace vesko_test

@@ -9,8 +9,10 @@
 #include "uvo/shaders/Scale9SpriteWithHsv.h"
 #include "uvo/shaders/ShaderManager.h"
 
-namespace uvo {
+namespace vesko_test {
 namespace {
+
+using namespace uvo;
 
 struct Rgb {
   float r, g, b;
@@ -142,7 +144,7 @@ TEST(BlurShaderTest, OffsetsGoInTheirAxisOverTheSizeAndWeightsSumToOne) {
   EXPECT_EQ(blurProgramKey(true, 64, 3, false, 1.5f), "uvo_vertical_blur_64_3_0_1.500000");
 }
 
-class ShaderManagerTest : public platform::test::EngineFixture {
+class ShaderManagerTest : public EngineFixture {
  protected:
   void TearDown() override {
     ShaderManager::destroyInstance();
@@ -202,4 +204,4 @@ TEST_F(ShaderManagerTest, HsvSpriteKeepsItsOwnStateAndUploadsItsMatrixWhenDrawn)
 }
 
 }  // namespace
-}  // namespace uvo
+}  // namespace vesko_test

@@ -7,8 +7,10 @@
 #include "uvo/utils/ScreenCapture.h"
 #include "uvo/utils/StringUtils.h"
 
-namespace uvo {
+namespace vesko_test {
 namespace {
+
+using namespace uvo;
 
 using platform::Node;
 using platform::Vec2;
@@ -20,7 +22,7 @@ TEST(ToStringTest, JoinsArgumentsAndReusesItsStream) {
   EXPECT_EQ(toString(1.5, '-', -2), "1.5--2");
 }
 
-class ToolkitSceneTest : public platform::test::EngineFixture {};
+class ToolkitSceneTest : public EngineFixture {};
 
 TEST_F(ToolkitSceneTest, GrowingSequenceRunsInOrderOfThen) {
   std::vector<std::string> order;
@@ -210,4 +212,4 @@ TEST_F(ToolkitSceneTest, DownloadImageAnswersFromTheCacheOrTheFetcher) {
 }
 
 }  // namespace
-}  // namespace uvo
+}  // namespace vesko_test

@@ -18,7 +18,7 @@
 
 #include "platform/audio/AudioEngineProtocol.h"
 #include "platform/base/Log.h"
-#include "platform/desktop/BuiltResources.h"
+#include "Classes/ResourcePaths.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/director/Director.h"
 #include "platform/director/View.h"
@@ -49,7 +49,8 @@ Options parse(int argc, char** argv) {
 
 void setUpResources() {
   const char* root = std::getenv("VESKO_RESOURCES_DIR");
-  platform::desktop::useBuiltResources(root && *root ? root : VESKO_RESOURCES_DIR);
+  vesko::useResourceFolder(root && *root ? root : VESKO_RESOURCES_DIR);
+  vesko::loadSpriteSheets();
   auto& audio = platform::AudioEngine::getInstance();
   for (const char* effect : {"button_click.mp3", "card_drawn.mp3", "card_played.mp3", "card_shuffle.mp3"})
     audio.preloadEffect(effect);

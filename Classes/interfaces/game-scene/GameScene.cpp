@@ -156,7 +156,7 @@ void GameScene::handleNewGameEvents() {
 }
 
 void GameScene::handleGameOverEvents() {
-  listeners_->addListener<ev::GameOverListener>([this] { onGameOver(); }, ev::ListenerPriority::Normal + 2147483647);
+  listeners_->addListener<ev::GameOverListener>([this] { onGameOver(); }, ev::ListenerPriority::First);
 }
 
 void GameScene::handleRefreshEvents() {

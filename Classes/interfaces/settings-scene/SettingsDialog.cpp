@@ -72,12 +72,11 @@ void SettingsDialog::updateChangeAvatarButton() { updateChangeAvatarButton(uvo::
 void SettingsDialog::updateChangeAvatarButton(std::uint64_t index) {
   platform::ui::Button* button = index < kAvatarCount ? avatarButtons_[index] : nullptr;
   if (currentAvatarIndicator_ == nullptr || button == nullptr) return;
-  currentAvatarIndicator_->retain();
+  const platform::RefPtr<platform::Node> moving(currentAvatarIndicator_);  // alive between its two parents
   currentAvatarIndicator_->removeFromParentAndCleanup(false);
   const platform::Size size = button->getContentSize();
   currentAvatarIndicator_->setPosition(platform::Vec2(size.width * 0.85f, size.height * 0.15f));
   button->addChild(currentAvatarIndicator_, 10);
-  currentAvatarIndicator_->release();
 }
 
 void SettingsDialog::updateChangeBackgroundButton() {

@@ -332,7 +332,7 @@ void AiPlayer::handleCardCapturedEvents() {
                                       layOutCaptured();
                                     })}));
       },
-      ev::ListenerPriority::Normal + 2147483647);
+      ev::ListenerPriority::First);
 }
 
 void AiPlayer::handleFinishedEvents() {

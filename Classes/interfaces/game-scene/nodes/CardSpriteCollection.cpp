@@ -25,10 +25,6 @@ bool CardSpriteCollection::init() {
   return true;
 }
 
-CardSpriteCollection::~CardSpriteCollection() {
-  for (CardSprite* sprite : sprites_) sprite->release();
-}
-
 void CardSpriteCollection::addCard(const engine::vesko::Card& card) {
   if (cardCollection_.contain(card)) reportAssertion(PLATFORM_HERE);
   CardSprite* sprite = CardSprite::create();
@@ -54,8 +50,7 @@ void CardSpriteCollection::addCardSprite(CardSprite* sprite) {
   middle->addChild(inner);
   wrapper->addChild(middle);
   addChild(wrapper);
-  sprite->retain();
-  sprites_.push_back(sprite);
+  sprites_.emplace_back(sprite);
 }
 
 void CardSpriteCollection::removeCard(const engine::vesko::Card& card) {
@@ -70,13 +65,12 @@ void CardSpriteCollection::removeCardSprite(CardSprite* sprite) {
   const auto it = std::find(sprites_.begin(), sprites_.end(), sprite);
   if (it == sprites_.end()) return;
   if (Node* wrapper = getCardWrapper(sprite)) wrapper->removeFromParentAndCleanup(true);
-  sprites_.erase(it);
-  sprite->release();
+  sprites_.erase(it);  // may be the sprite's last holder
 }
 
 void CardSpriteCollection::removeAllCards() {
   const auto sprites = sprites_;
-  for (CardSprite* sprite : sprites) removeCardSprite(sprite);
+  for (const auto& sprite : sprites) removeCardSprite(sprite.get());
   cardCollection_ = {};
 }
 
@@ -93,9 +87,10 @@ Node* CardSpriteCollection::getCardWrapper(CardSprite* sprite) const {
 void CardSpriteCollection::arrangeCard(CardSprite* sprite, CardSprite* other) {
   auto it = std::find(sprites_.begin(), sprites_.end(), sprite);
   if (it == sprites_.end()) return;
+  platform::RefPtr<CardSprite> held = std::move(*it);
   sprites_.erase(it);
   auto at = std::find(sprites_.begin(), sprites_.end(), other);
-  sprites_.insert(at, sprite);
+  sprites_.insert(at, std::move(held));
   rearrange(0, {});
 }
 
@@ -104,11 +99,11 @@ void CardSpriteCollection::rearrange(float duration, const Comparator& comparato
   const std::size_t n = sprites_.size();
   std::vector<Vec2> recorded;
   recorded.reserve(n);
-  for (CardSprite* sprite : sprites_) {
+  for (CardSprite* sprite : getCardSprites()) {
     recorded.push_back(getCardWrapper(sprite) ? getCardWrapper(sprite)->getPosition() : Vec2());
     if (sprite->getAnchorPoint() != Vec2(0.5f, 0.5f)) reportAssertion(PLATFORM_HERE);
   }
-  Node* first = getCardWrapper(sprites_.front());
+  Node* first = getCardWrapper(sprites_.front().get());
   if (!first) return;
   first->setRotation(internalRotation_);
   const Rect box = first->getNodeToParentTransform().apply(cascadeBoundingBox(first, 1));
@@ -120,24 +115,24 @@ void CardSpriteCollection::rearrange(float duration, const Comparator& comparato
   } else {
     if (comparator) {
       std::stable_sort(sprites_.begin(), sprites_.end(),
-                       [&comparator](CardSprite* a, CardSprite* b) { return comparator(a, b); });
+                       [&comparator](const auto& a, const auto& b) { return comparator(a.get(), b.get()); });
       // The recorded positions follow their wrappers into the new order.
       recorded.clear();
-      for (CardSprite* sprite : sprites_) recorded.push_back(getCardWrapper(sprite)->getPosition());
+      for (CardSprite* sprite : getCardSprites()) recorded.push_back(getCardWrapper(sprite)->getPosition());
     }
-    for (std::size_t i = 0; i < n; ++i) reorderChild(getCardWrapper(sprites_[i]), static_cast<int>(i));
+    for (std::size_t i = 0; i < n; ++i) reorderChild(getCardWrapper(sprites_[i].get()), static_cast<int>(i));
     const float step = std::min(maxWidthDelta_, (maxWidth_ - w) / static_cast<float>(n - 1));
     for (std::size_t i = 0; i < n; ++i) targets[i] = Vec2(w / 2 + static_cast<float>(i) * step, h / 2);
   }
   for (std::size_t i = n; i-- > 0;) {
-    Node* wrapper = getCardWrapper(sprites_[i]);
+    Node* wrapper = getCardWrapper(sprites_[i].get());
     if (duration == 0) wrapper->setPosition(targets[i]);
     wrapper->setRotation(internalRotation_);
   }
   setContentSize(Size::ZERO);
   setContentSize(cascadeContentSize(this, 2));
   for (std::size_t i = n; i-- > 0;) {
-    Node* wrapper = getCardWrapper(sprites_[i]);
+    Node* wrapper = getCardWrapper(sprites_[i].get());
     if (duration == 0) {
       wrapper->setPosition(recorded[i]);
       wrapper->setPosition(targets[i]);
@@ -162,7 +157,7 @@ void CardSpriteCollection::setCardOrder(const std::vector<engine::vesko::Card>& 
 }
 
 CardSprite* CardSpriteCollection::getCardSprite(const engine::vesko::Card& card) const {
-  for (CardSprite* sprite : sprites_)
+  for (CardSprite* sprite : getCardSprites())
     if (sprite->getCard() && *sprite->getCard() == card) return sprite;
   return nullptr;
 }
@@ -170,7 +165,7 @@ CardSprite* CardSpriteCollection::getCardSprite(const engine::vesko::Card& card)
 CardFace* CardSpriteCollection::getCard(const engine::vesko::Card& card) const { return getCardSprite(card); }
 
 CardFace* CardSpriteCollection::getCard(unsigned index) const {
-  return index < sprites_.size() ? sprites_[index] : nullptr;
+  return index < sprites_.size() ? sprites_[index].get() : nullptr;
 }
 
 }  // namespace vesko

@@ -5,15 +5,32 @@
 // (wrapper, middle, inner) so rotation and layout act on the chain, never on the sprite,
 // which stays free for its own highlight and selection moves.
 
+#include <iterator>
+#include <ranges>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "Classes/interfaces/game-scene/nodes/CardSprite.h"
 #include "engine/core/CardCollectionProtocol.h"
+#include "platform/base/RefPtr.h"
 #include "platform/scene/Node.h"
 
 namespace vesko {
 
 using CardCollectionFace = engine::core::CardCollectionProtocol<engine::vesko::Card, engine::vesko::CardCollection>;
+
+// The sprites of a collection in display order, as plain pointers: a view of the
+// collection's own list (no copy), walked either way or indexed.
+struct CardSpriteList : decltype(std::declval<const std::vector<platform::RefPtr<CardSprite>>&>() |
+                                 std::views::transform(&platform::RefPtr<CardSprite>::get)) {
+  auto rbegin() const { return std::make_reverse_iterator(end()); }
+  auto rend() const { return std::make_reverse_iterator(begin()); }
+  CardSprite* at(std::size_t i) const {
+    if (i >= size()) throw std::out_of_range("no such card sprite");
+    return (*this)[i];
+  }
+};
 
 class CardSpriteCollection : public platform::Node, public CardCollectionFace {
  public:
@@ -45,19 +62,20 @@ class CardSpriteCollection : public platform::Node, public CardCollectionFace {
   // Faces in the order of `order` (cards not in it last).
   static Comparator orderComparator(std::vector<engine::vesko::Card> order);
   platform::Node* getCardWrapper(CardSprite* sprite) const;
-  const std::vector<CardSprite*>& getCardSprites() const { return sprites_; }
+  CardSpriteList getCardSprites() const {
+    return {sprites_ | std::views::transform(&platform::RefPtr<CardSprite>::get)};
+  }
   CardFace* getCard(const engine::vesko::Card& card) const override;
   CardFace* getCard(unsigned index) const override;
   CardSprite* getCardSprite(const engine::vesko::Card& card) const;
   using CardCollectionFace::getCardCollection;
 
-  ~CardSpriteCollection() override;
-
  private:
   float internalRotation_ = 0;
   float maxWidth_ = 0;
   float maxWidthDelta_ = 0;
-  std::vector<CardSprite*> sprites_;  // retained
+  // Held while in the collection, whoever else detaches them meanwhile.
+  std::vector<platform::RefPtr<CardSprite>> sprites_;
 };
 
 }  // namespace vesko

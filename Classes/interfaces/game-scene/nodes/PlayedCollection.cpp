@@ -111,7 +111,7 @@ void PlayedCollection::handleCardPlayedEvents() {
         createNewCollection(CardCollection::ofCard(card), table::getFlyDuration());
         playFlyingCollection(seat, CardCollection::ofCard(card), 0);
       },
-      ev::ListenerPriority::Normal + 2147483647);
+      ev::ListenerPriority::First);
 }
 
 void PlayedCollection::handleCardCapturedEvents() {

@@ -223,7 +223,7 @@ void UserPlayer::handleCardCapturedEvents() {
                                       if (capturedCollection_) capturedCollection_->setCardOrder(capturedOrder_, 0);
                                     })}));
       },
-      ev::ListenerPriority::Normal - 2147483647 - 1);
+      ev::ListenerPriority::Last);
 }
 
 void UserPlayer::handleFinishedEvents() {

@@ -66,12 +66,11 @@ void BettingDialog::refresh() {
 void BettingDialog::select(std::size_t level) {
   platform::ui::Widget* button = levelButtons_.at(level);
   if (selectedLevelSprite_ && button) {
-    selectedLevelSprite_->retain();
+    const platform::RefPtr<platform::Sprite> moving(selectedLevelSprite_);  // alive between its two parents
     selectedLevelSprite_->removeFromParentAndCleanup(false);
     const platform::Size size = button->getContentSize();
     selectedLevelSprite_->setPosition(platform::Vec2(size.width / 2, size.height / 2));
     button->addChild(selectedLevelSprite_, 10);
-    selectedLevelSprite_->release();
   }
   uvo::set<uvo::setting::BettingLevel>(level);
 }
