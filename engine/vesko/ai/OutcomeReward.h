@@ -19,7 +19,7 @@ namespace engine::vesko {
 /// - A seat not ranked (a deal that was over before any move): 0.
 ///
 /// Random play-outs from a fresh deal end in a win far more often than in a tie (see
-/// the search section of docs/ARCHITECTURE.md for the measured shares), so the win
+/// docs/MEASUREMENTS.md for the measured shares), so the win
 /// term carries the search and the tie term only orders the rest.
 struct OutcomeReward {
   static constexpr float WinReward = 3.0f;
