@@ -612,9 +612,27 @@ LeftOverTable buildLeftOverTable(const GroupShape& shape) {
   return table;
 }
 
+// One bit per group pattern: the decomposition leaves none of its cards but generals
+// (bits 8-11 of an elephant, advisor, general group). 512 bytes a shape, so the rounding
+// test, asked after every claim and capture, stays in the first-level cache.
+using RoundTable = std::array<std::uint64_t, 64>;
+constexpr std::uint16_t NonGeneralBits[2] = {0xFFF, 0x0FF};
+
+RoundTable buildRoundTable(const LeftOverTable& leftOver, std::uint16_t counted) {
+  RoundTable table{};
+  for (std::uint32_t group = 0; group < 4096; ++group) {
+    if ((leftOver[group] & counted) == 0) {
+      table[group >> 6] |= 1ull << (group & 63);
+    }
+  }
+  return table;
+}
+
 struct GroupTables {
   CompletionTable completion[2] = {buildCompletionTable(Shapes[0]), buildCompletionTable(Shapes[1])};
   LeftOverTable leftOver[2] = {buildLeftOverTable(Shapes[0]), buildLeftOverTable(Shapes[1])};
+  RoundTable round[2] = {buildRoundTable(leftOver[0], NonGeneralBits[0]),
+                         buildRoundTable(leftOver[1], NonGeneralBits[1])};
 };
 
 // Built on first use (about a millisecond); afterwards one guard load per question.
@@ -624,6 +642,9 @@ inline const GroupTables& groupTables() {
 }
 inline const CompletionTable& completionTable(unsigned shapeIndex) { return groupTables().completion[shapeIndex]; }
 inline const LeftOverTable& leftOverTable(unsigned shapeIndex) { return groupTables().leftOver[shapeIndex]; }
+[[gnu::always_inline]] inline bool isRoundGroup(const RoundTable& table, std::uint64_t group) {
+  return ((table[group >> 6] >> (group & 63)) & 1) != 0;
+}
 
 // The soldiers the decomposition leaves: the colours holding a single copy (a colour with
 // two or more makes a Pair, Pong or Kong), unless three or four such colours make a
@@ -703,6 +724,24 @@ Completion findCompletionPortable(CardCollection hand, Card card) {
   return fromEntry(entry, unpackGroup(entry & GroupBits) << (shape.shift + color), shape.high);
 }
 
+// Whether the decomposition leaves no card but generals, group by group: most hands are
+// settled by their first group that leaves a card, without computing the rest.
+bool leavesOnlyGeneralsPortable(CardCollection hand) {
+  const std::uint64_t low = absl::Uint128Low64(hand.getValue());
+  const std::uint64_t high = absl::Uint128High64(hand.getValue());
+  if (soldierLeftOver(low & SoldierMask) != 0) {
+    return false;
+  }
+  const GroupTables& tables = groupTables();
+  for (unsigned color = 0; color < 4; ++color) {
+    if (!isRoundGroup(tables.round[0], packGroup(low >> (16 + color))) ||
+        !isRoundGroup(tables.round[1], packGroup(high >> color))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 #if VESKO_BIT_INSTRUCTIONS
 // The same lookups with pext/pdep gathering and scattering a group's 12 bits.
 __attribute__((target("popcnt,bmi,bmi2"))) Completion findCompletionWithBitInstructions(CardCollection hand,
@@ -736,6 +775,22 @@ __attribute__((target("popcnt,bmi,bmi2"))) CardCollection findLeftOverCardsWithB
     restHigh |= _pdep_u64(highTable[_pext_u64(high, highMask)], highMask);
   }
   return CardCollection(absl::MakeUint128(restHigh, restLow));
+}
+
+__attribute__((target("popcnt,bmi,bmi2"))) bool leavesOnlyGeneralsWithBitInstructions(CardCollection hand) {
+  const std::uint64_t low = absl::Uint128Low64(hand.getValue());
+  const std::uint64_t high = absl::Uint128High64(hand.getValue());
+  if (soldierLeftOver(low & SoldierMask) != 0) {
+    return false;
+  }
+  const GroupTables& tables = groupTables();
+  for (unsigned color = 0; color < 4; ++color) {
+    if (!isRoundGroup(tables.round[0], _pext_u64(low, NibbleBits << (16 + color))) ||
+        !isRoundGroup(tables.round[1], _pext_u64(high, NibbleBits << color))) {
+      return false;
+    }
+  }
+  return true;
 }
 #endif
 
@@ -783,6 +838,15 @@ CardCollection findCompletedCombination(CardCollection hand, Card card) {
   return findCompletion(hand, card).combination;
 }
 
+bool leavesOnlyGenerals(CardCollection hand) {
+#if VESKO_BIT_INSTRUCTIONS
+  if (engine::hasBitInstructions()) {
+    return leavesOnlyGeneralsWithBitInstructions(hand);
+  }
+#endif
+  return leavesOnlyGeneralsPortable(hand);
+}
+
 namespace detail {
 
 Completion findCompletionPortable(CardCollection hand, Card card) {
@@ -794,7 +858,11 @@ CardCollection findLeftOverCardsPortable(CardCollection hand) {
   return rest;
 }
 CombinationKind getCombinationKindPortable(CardCollection collection) { return classifyPortable(collection); }
+bool leavesOnlyGeneralsPortable(CardCollection hand) { return engine::vesko::leavesOnlyGeneralsPortable(hand); }
 #if VESKO_BIT_INSTRUCTIONS
+bool leavesOnlyGeneralsWithBitInstructions(CardCollection hand) {
+  return engine::vesko::leavesOnlyGeneralsWithBitInstructions(hand);
+}
 Completion findCompletionWithBitInstructions(CardCollection hand, Card card) {
   return engine::vesko::findCompletionWithBitInstructions(hand, card);
 }
@@ -812,6 +880,7 @@ CardCollection findLeftOverCardsWithBitInstructions(CardCollection hand) { retur
 CombinationKind getCombinationKindWithBitInstructions(CardCollection collection) {
   return getCombinationKindPortable(collection);
 }
+bool leavesOnlyGeneralsWithBitInstructions(CardCollection hand) { return leavesOnlyGeneralsPortable(hand); }
 #endif
 
 }  // namespace detail

@@ -40,6 +40,8 @@ unsigned calculatePoints(CardCollection collection);
 bool findCombinationCollection(CardCollection collection, CardCollection& rest, CombinationList& combinations);
 // Only the left-over cards, for the rules that need nothing else.
 CardCollection findLeftOverCards(CardCollection collection);
+// Whether the left-over cards are generals only (the rounding test), decided group by group.
+bool leavesOnlyGenerals(CardCollection hand);
 
 template <class Callback>
 bool findCombinationCollection(CardCollection collection, Callback&& callback) {
@@ -102,6 +104,8 @@ CardCollection findLeftOverCardsPortable(CardCollection hand);
 CardCollection findLeftOverCardsWithBitInstructions(CardCollection hand);
 CombinationKind getCombinationKindPortable(CardCollection collection);
 CombinationKind getCombinationKindWithBitInstructions(CardCollection collection);
+bool leavesOnlyGeneralsPortable(CardCollection hand);
+bool leavesOnlyGeneralsWithBitInstructions(CardCollection hand);
 }  // namespace detail
 
 // Every combination of every kind in hand + card, kinds not excluding one another.

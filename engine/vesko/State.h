@@ -126,6 +126,12 @@ class State : public core::StateProtocol<Action> {
  private:
   template <bool WithEvents>
   void applyActionImpl(const Action& action, core::EventVector* events);
+  // The parts of applyRandomAction: a play turn's draw, and the answer to a table card.
+  void playRandomCard();
+  void answerTableCard();
+  // submit with the claim's kind given by kindOf(), asked only when the claim counts.
+  template <bool WithEvents, class KindOf>
+  void submitClaim(CardCollection collection, KindOf kindOf, core::EventVector* events);
   template <bool WithEvents>
   void finishByRoundingCollectionImpl(core::EventVector* events, unsigned int winner, bool kong);
   template <bool WithEvents>
