@@ -59,26 +59,28 @@ void State::applyActionImpl(const Action& action, EventVector* events) {
   lastAction_ = action;
 }
 
-bool State::isPlayTurn() const {
-  if (lastPlayerIndex_ == NoPlayer) {
-    return getNextPlayerIndex() < 4;
-  }
-  return !isOver() && hostPlayerIndex_ != NoPlayer && lastAction_.getType() == Action::Type::Capture;
-}
-
 void State::applyRandomAction() {
   // findActions' walk, with the two turns that make most of a play-out answered directly:
   // the play turn draws over the playable cards, the answer to a table card asks the group
   // tables once and keeps the kind of what they found. Every other turn has one legal
   // action at most: nothing to draw.
-  if (isPlayTurn()) {
-    playRandomCard();
+  if (lastPlayerIndex_ == NoPlayer) {
+    if (getNextPlayerIndex() < 4) {
+      playRandomCard();
+    } else {
+      lastAction_ = Action::createNullAction();
+    }
     return;
   }
-  if (lastPlayerIndex_ != NoPlayer && !isOver() && hostPlayerIndex_ != NoPlayer &&
-      lastAction_.getType() != Action::Type::Null) {
-    answerTableCard();
-    return;
+  if (!isOver() && hostPlayerIndex_ != NoPlayer) {
+    switch (lastAction_.getType()) {
+      case Action::Type::Capture: playRandomCard(); return;
+      case Action::Type::Draw:
+      case Action::Type::Play:
+      case Action::Type::Pass:
+      case Action::Type::Submit: answerTableCard(); return;
+      case Action::Type::Null: break;
+    }
   }
   Action chosen = Action::createNullAction();
   findActions([&chosen](const Action& action) { chosen = action; });

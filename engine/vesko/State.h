@@ -143,8 +143,6 @@ class State : public core::StateProtocol<Action> {
   template <bool WithEvents>
   void pushFinishedEvents(core::EventVector* events);
   bool isDrawnGeneralRounding(unsigned int seat) const;
-  // The turn on which findActions lists the plays of the seat's left-over cards.
-  bool isPlayTurn() const;
   bool isDealtRounding() const { return dealtRounding_ && lastPlayerIndex_ == NoPlayer; }
 
   Action lastAction_;
