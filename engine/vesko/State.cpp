@@ -72,19 +72,47 @@ void State::applyRandomAction() {
     }
     return;
   }
-  if (!isOver() && hostPlayerIndex_ != NoPlayer) {
-    switch (lastAction_.getType()) {
-      case Action::Type::Capture: playRandomCard(); return;
-      case Action::Type::Draw:
-      case Action::Type::Play:
-      case Action::Type::Pass:
-      case Action::Type::Submit: answerTableCard(); return;
-      case Action::Type::Null: break;
-    }
+  if (isOver()) {
+    lastAction_ = Action::createNullAction();
+    return;
   }
-  Action chosen = Action::createNullAction();
-  findActions([&chosen](const Action& action) { chosen = action; });
-  applyActionImpl<false>(chosen, nullptr);
+  if (hostPlayerIndex_ == NoPlayer) {
+    takeOrDraw();
+    return;
+  }
+  switch (lastAction_.getType()) {
+    case Action::Type::Capture: playRandomCard(); return;
+    case Action::Type::Draw:
+    case Action::Type::Play:
+    case Action::Type::Pass:
+    case Action::Type::Submit: answerTableCard(); return;
+    case Action::Type::Null: lastAction_ = Action::createNullAction(); return;
+  }
+}
+
+void State::takeOrDraw() {
+  // findActions' one action at the start of a round, taken before the transition changes
+  // what it is made of.
+  if (capturedData_.first != -1) {
+    const Card card = getTableCard();
+    if (card.isNone()) {
+      lastAction_ = Action::createNullAction();
+      return;
+    }
+    const CardCollection combination = capturedCombination_;
+    capture<false>(card, combination, nullptr);
+    lastAction_ = Action::createCaptureAction(card, combination);
+  } else if (playedCollection_.empty() && !drawnCollection_.empty() && isGeneral(drawnCollection_.back())) {
+    const Card general = drawnCollection_.back();
+    capture<false>(general, CardCollection::ofCard(general), nullptr);
+    lastAction_ = Action::createCaptureAction(general, CardCollection::ofCard(general));
+  } else if (!deckCollection_.empty()) {
+    const Card card = deckCollection_.back();
+    draw<false>(nullptr);
+    lastAction_ = Action::createDrawAction(card);
+  } else {
+    lastAction_ = Action::createNullAction();
+  }
 }
 
 void State::playRandomCard() {

@@ -126,9 +126,11 @@ class State : public core::StateProtocol<Action> {
  private:
   template <bool WithEvents>
   void applyActionImpl(const Action& action, core::EventVector* events);
-  // The parts of applyRandomAction: a play turn's draw, and the answer to a table card.
+  // The parts of applyRandomAction: a play turn's draw, the answer to a table card, and
+  // the capture or draw that opens a round.
   void playRandomCard();
   void answerTableCard();
+  void takeOrDraw();
   // submit with the claim's kind given by kindOf(), asked only when the claim counts.
   template <bool WithEvents, class KindOf>
   void submitClaim(CardCollection collection, KindOf kindOf, core::EventVector* events);
