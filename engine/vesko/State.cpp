@@ -60,10 +60,10 @@ void State::applyActionImpl(const Action& action, EventVector* events) {
 }
 
 void State::applyRandomAction() {
-  // findActions' walk, with the two turns that make most of a play-out answered directly:
-  // the play turn draws over the playable cards, the answer to a table card asks the group
-  // tables once and keeps the kind of what they found. Every other turn has one legal
-  // action at most: nothing to draw.
+  // The move of findActions' reservoir walk, without listing the actions: the play turn
+  // draws over the playable cards, the answer to a table card asks the group tables once
+  // and keeps the kind of what they found, and every other turn has one legal action at
+  // most (nothing to draw). PlayoutTest holds each step to the walk itself.
   if (lastPlayerIndex_ == NoPlayer) {
     if (getNextPlayerIndex() < 4) {
       playRandomCard();
