@@ -26,8 +26,9 @@ inline constexpr auto UniformBuckets = [] {
   }
   return buckets;
 }();
+// A count of 0 divides, and fails as the draw always did, instead of spinning on a bucket of 0.
 inline std::uint32_t uniformBucket(std::uint32_t count) {
-  return count < TabledCounts ? UniformBuckets[count] : MinstdRange / count;
+  return count - 1 < TabledCounts - 1 ? UniformBuckets[count] : MinstdRange / count;
 }
 }  // namespace detail
 
