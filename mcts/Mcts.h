@@ -4,6 +4,7 @@
 #include "mcts/ActionProtocol.h"
 #include "mcts/Logger.h"
 #include "mcts/Node.h"
+#include "mcts/NodeArenaPool.h"
 #include "mcts/NodeCreator.h"
 #include "mcts/Random.h"
 #include "mcts/SearchClock.h"

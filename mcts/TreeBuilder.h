@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "mcts/Logger.h"
+#include "mcts/NodeArenaPool.h"
 #include "mcts/Random.h"
 #include "mcts/SearchClock.h"
 #include "mcts/Tree.h"
@@ -67,6 +68,9 @@ class TreeBuilder {
   /// Raised, every worker stops after its current iteration and `computeActions` throws
   /// `SearchCancelled`. Null: never cancelled. The flag must outlive `computeActions`.
   void setCancelFlag(const CancelFlag* flag) { cancel_ = flag; }
+  /// Where the workers borrow their node arenas (null: `NodeArenaPool::shared()`, which
+  /// keeps them between decisions). The pool must outlive `computeActions`.
+  void setNodeArenaPool(NodeArenaPool* pool) { arenaPool_ = pool; }
 
   /// The action chosen by the vote of tree count × searches per tree searches.
   Action computeActions(const State& state, const Logger& logger) const {
@@ -105,11 +109,12 @@ class TreeBuilder {
     // Search s ends by (s + 1) time shares after the worker began, so the worker as a
     // whole overruns its budget by one iteration at most, however its searches ran.
     const std::int64_t workerStart = clock_ ? clock_() : steadyMicroseconds();
-    // One arena for the worker's searches: each tree reuses the memory of the one before.
-    const auto arena = std::make_shared<NodeArena>();
+    // One arena for the worker's searches: each tree reuses the memory of the one before,
+    // and the next decision's workers the memory of this one.
+    const NodeArenaPool::Lease lease = (arenaPool_ != nullptr ? *arenaPool_ : NodeArenaPool::shared()).borrow();
     for (std::uint64_t s = 0; s < searches && !isCancelled(); ++s) {
       TreeType tree(iterationLimit_, timePerSearch, selection_, backpropagation_, finalSelection_, playout_, sampler_);
-      tree.setNodeArena(arena);
+      tree.setNodeArena(lease.arena());
       tree.setClock(clock_);
       tree.setCancelFlag(cancel_);
       tree.setDeadline(workerStart + static_cast<std::int64_t>(s + 1) * timePerSearch * 1000);
@@ -137,6 +142,7 @@ class TreeBuilder {
   SearchObserver observer_;
   SearchClock clock_;
   const CancelFlag* cancel_ = nullptr;
+  NodeArenaPool* arenaPool_ = nullptr;
 };
 
 /// A builder with the given strategies; its limits and counts start at 0.

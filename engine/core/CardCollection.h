@@ -26,11 +26,19 @@ class CardCollection : public detail::CardCollectionBase {
 
   // The bit of a card; "no card" (and any number past the word) has none.
   static constexpr absl::uint128 bitOf(CardType card) {
-    return card.getNumber() < 128 ? absl::uint128(1) << card.getNumber() : absl::uint128(0);
+    const std::uint32_t number = card.getNumber();
+    if (number >= 128) {
+      return absl::uint128(0);
+    }
+    const std::uint64_t bit = 1ull << (number & 63);
+    return number < 64 ? absl::MakeUint128(0, bit) : absl::MakeUint128(bit, 0);
   }
 
   constexpr CardCollection() = default;
   constexpr explicit CardCollection(absl::uint128 value) : CardCollectionBase(value) {}
+  static constexpr CardCollection ofWords(std::uint64_t high, std::uint64_t low) {
+    return CardCollection(absl::MakeUint128(high, low));
+  }
 
   static CardCollection of(std::initializer_list<std::uint32_t> numbers) {
     CardCollection result;
@@ -52,13 +60,13 @@ class CardCollection : public detail::CardCollectionBase {
   // Ranks Soai1-Soai4: cards 96-111.
   static constexpr CardCollection generals() { return CardCollection(absl::MakeUint128(0xFFFF00000000ull, 0)); }
 
-  constexpr bool contain(CardType card) const { return (value_ & bitOf(card)) != 0; }
+  constexpr bool contain(CardType card) const {
+    const std::uint32_t number = card.getNumber();
+    return number < 128 && (((number < 64 ? getLow() : getHigh()) >> (number & 63)) & 1) != 0;
+  }
   unsigned size() const { return engine::bitPopCount(value_); }
 
-  CardCollection& insert(CardType card) {
-    value_ |= bitOf(card);
-    return *this;
-  }
+  CardCollection& insert(CardType card) { return *this |= CardCollection(bitOf(card)); }
   CardCollection& insert(CardType first, CardType second, CardType third) {
     return insert(first).insert(second).insert(third);
   }
@@ -67,13 +75,13 @@ class CardCollection : public detail::CardCollectionBase {
     value_ |= ofRank(first).value_ | ofRank(second).value_ | ofRank(third).value_ | ofRank(fourth).value_;
     return *this;
   }
-  CardCollection& erase(CardType card) {
-    value_ &= ~(bitOf(card));
-    return *this;
-  }
+  CardCollection& erase(CardType card) { return *this -= CardCollection(bitOf(card)); }
   // Toggles the card; callers pass a card the set holds, so this removes it.
-  constexpr CardCollection differentiate(CardType card) const { return CardCollection(value_ ^ (bitOf(card))); }
-  constexpr CardCollection intersect(Color color) const { return CardCollection(value_ & ofColor(color).value_); }
+  constexpr CardCollection differentiate(CardType card) const {
+    const CardCollection bit(bitOf(card));
+    return ofWords(getHigh() ^ bit.getHigh(), getLow() ^ bit.getLow());
+  }
+  constexpr CardCollection intersect(Color color) const { return *this & ofColor(color); }
 
   // The card with the index-th smallest number; indexes of 28 or more give the smallest card.
   CardType operator[](unsigned index) const {
@@ -99,30 +107,23 @@ class CardCollection : public detail::CardCollectionBase {
   }
 
   friend constexpr CardCollection operator|(CardCollection lhs, CardCollection rhs) {
-    return CardCollection(lhs.value_ | rhs.value_);
+    return ofWords(lhs.getHigh() | rhs.getHigh(), lhs.getLow() | rhs.getLow());
   }
   friend constexpr CardCollection operator&(CardCollection lhs, CardCollection rhs) {
-    return CardCollection(lhs.value_ & rhs.value_);
+    return ofWords(lhs.getHigh() & rhs.getHigh(), lhs.getLow() & rhs.getLow());
   }
   // Difference: the cards of lhs that are not in rhs.
   friend constexpr CardCollection operator-(CardCollection lhs, CardCollection rhs) {
-    return CardCollection(lhs.value_ & ~rhs.value_);
+    return ofWords(lhs.getHigh() & ~rhs.getHigh(), lhs.getLow() & ~rhs.getLow());
   }
-  CardCollection& operator|=(CardCollection other) {
-    value_ |= other.value_;
-    return *this;
+  CardCollection& operator|=(CardCollection other) { return *this = *this | other; }
+  CardCollection& operator&=(CardCollection other) { return *this = *this & other; }
+  CardCollection& operator-=(CardCollection other) { return *this = *this - other; }
+  constexpr bool intersects(CardCollection other) const {
+    return ((getLow() & other.getLow()) | (getHigh() & other.getHigh())) != 0;
   }
-  CardCollection& operator&=(CardCollection other) {
-    value_ &= other.value_;
-    return *this;
-  }
-  CardCollection& operator-=(CardCollection other) {
-    value_ &= ~other.value_;
-    return *this;
-  }
-  constexpr bool intersects(CardCollection other) const { return (value_ & other.value_) != 0; }
   friend constexpr bool operator==(const CardCollection& lhs, const CardCollection& rhs) {
-    return lhs.value_ == rhs.value_;
+    return lhs.getLow() == rhs.getLow() && lhs.getHigh() == rhs.getHigh();
   }
 };
 

@@ -34,31 +34,18 @@ bool hasIsolatedCard(CardCollection hand) {
 
 }  // namespace
 
-namespace {
-
-constexpr CaptureType captureTypeOf(CombinationKind kind) {
-  switch (kind) {
-    case CombinationKind::Kong:
-    case CombinationKind::Pong: return CaptureType::Round;
-    case CombinationKind::None: return CaptureType::None;
-    default: return CaptureType::Odd;
-  }
-}
-
-}  // namespace
-
 bool isRoundingCollection(CardCollection hand) {
   if (hasIsolatedCard(hand)) {
     return false;
   }
-  return (findLeftOverCards(hand) - CardCollection::generals()).empty();
+  return leavesOnlyGenerals(hand);
 }
 
 unsigned getNumberOfOddCards(CardCollection hand) {
   return (findLeftOverCards(hand) - CardCollection::generals()).size();
 }
 
-CaptureType getCaptureType(CardCollection collection) { return captureTypeOf(getCombinationKind(collection)); }
+CaptureType getCaptureType(CardCollection collection) { return getCaptureType(getCombinationKind(collection)); }
 
 namespace {
 
@@ -84,9 +71,9 @@ CaptureType findCaptureType(CardCollection hand, Card card, CardCollection& out)
   const Completion completion = findCompletion(hand, card);
   if (!completion.combination.empty()) {
     out = completion.combination;
-    return captureTypeOf(completion.kind);
+    return getCaptureType(completion.kind);
   }
-  return getCaptureType(out);
+  return out.empty() ? CaptureType::None : getCaptureType(out);
 }
 
 CaptureType canCapture(unsigned, unsigned seat, bool, const State& state, Card card, CardCollection& out) {

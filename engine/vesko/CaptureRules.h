@@ -2,6 +2,7 @@
 
 #include "engine/vesko/CaptureType.h"
 #include "engine/vesko/CardTypes.h"
+#include "engine/vesko/Combinations.h"
 
 namespace engine::vesko {
 
@@ -13,6 +14,14 @@ bool isRoundingCollection(CardCollection hand);
 unsigned getNumberOfOddCards(CardCollection hand);
 // Round for a Kong or a Pong, Odd for the other kinds, None otherwise.
 CaptureType getCaptureType(CardCollection collection);
+constexpr CaptureType getCaptureType(CombinationKind kind) {
+  switch (kind) {
+    case CombinationKind::Kong:
+    case CombinationKind::Pong: return CaptureType::Round;
+    case CombinationKind::None: return CaptureType::None;
+    default: return CaptureType::Odd;
+  }
+}
 
 // The combination the card completes, if it is odd (round); out receives any combination found.
 bool canMakeOddCombination(unsigned seat, CardCollection hand, Card card, CardCollection& out);

@@ -3,6 +3,7 @@
 #include "engine/core/BitPopCount.h"
 
 #include <array>
+#include <atomic>
 #if VESKO_BIT_INSTRUCTIONS
 #include <immintrin.h>
 #endif
@@ -474,23 +475,6 @@ bool findCombinationCollection(CardCollection collection, CardCollection& rest, 
   return decompose<true>(collection, rest, &combinations);
 }
 
-#if VESKO_BIT_INSTRUCTIONS
-namespace {
-CardCollection findLeftOverCardsWithBitInstructions(CardCollection hand);
-}  // namespace
-#endif
-
-CardCollection findLeftOverCards(CardCollection collection) {
-#if VESKO_BIT_INSTRUCTIONS
-  if (engine::hasBitInstructions()) {
-    return findLeftOverCardsWithBitInstructions(collection);
-  }
-#endif
-  CardCollection rest;
-  decompose<false>(collection, rest, nullptr);
-  return rest;
-}
-
 namespace {
 
 CardCollection firstExtended(const CombinationList& combinations, Card card, CardCollection related) {
@@ -612,18 +596,51 @@ LeftOverTable buildLeftOverTable(const GroupShape& shape) {
   return table;
 }
 
+// One bit per group pattern: the decomposition leaves none of its cards but generals
+// (bits 8-11 of an elephant, advisor, general group). 512 bytes a shape, so the rounding
+// test, asked after every claim and capture, stays in the first-level cache.
+using RoundTable = std::array<std::uint64_t, 64>;
+constexpr std::uint16_t NonGeneralBits[2] = {0xFFF, 0x0FF};
+
+RoundTable buildRoundTable(const LeftOverTable& leftOver, std::uint16_t counted) {
+  RoundTable table{};
+  for (std::uint32_t group = 0; group < 4096; ++group) {
+    if ((leftOver[group] & counted) == 0) {
+      table[group >> 6] |= 1ull << (group & 63);
+    }
+  }
+  return table;
+}
+
 struct GroupTables {
   CompletionTable completion[2] = {buildCompletionTable(Shapes[0]), buildCompletionTable(Shapes[1])};
   LeftOverTable leftOver[2] = {buildLeftOverTable(Shapes[0]), buildLeftOverTable(Shapes[1])};
+  RoundTable round[2] = {buildRoundTable(leftOver[0], NonGeneralBits[0]),
+                         buildRoundTable(leftOver[1], NonGeneralBits[1])};
 };
 
-// Built on first use (about a millisecond); afterwards one guard load per question.
-inline const GroupTables& groupTables() {
+// Built on first use (about a millisecond). The hardware forms ask builtGroupTables once
+// at their entry and leave through a cold path when the tables are not built yet, so that
+// their fast path calls nothing and saves no registers.
+std::atomic<const GroupTables*> builtTables{nullptr};
+
+[[gnu::noinline, gnu::cold]] const GroupTables& buildGroupTables() {
   static const GroupTables tables;
+  builtTables.store(&tables, std::memory_order_release);
   return tables;
+}
+[[gnu::always_inline]] inline const GroupTables* builtGroupTables() {
+  return builtTables.load(std::memory_order_acquire);
+}
+[[gnu::always_inline]] inline const GroupTables& groupTables() {
+  const GroupTables* tables = builtGroupTables();
+  return tables != nullptr ? *tables : buildGroupTables();
 }
 inline const CompletionTable& completionTable(unsigned shapeIndex) { return groupTables().completion[shapeIndex]; }
 inline const LeftOverTable& leftOverTable(unsigned shapeIndex) { return groupTables().leftOver[shapeIndex]; }
+[[gnu::always_inline]] inline bool isRoundGroup(const RoundTable& table, std::uint64_t group) {
+  return ((table[group >> 6] >> (group & 63)) & 1) != 0;
+}
 
 // The soldiers the decomposition leaves: the colours holding a single copy (a colour with
 // two or more makes a Pair, Pong or Kong), unless three or four such colours make a
@@ -677,7 +694,8 @@ Completion fromEntry(std::uint16_t entry, std::uint64_t found, bool high) {
 }
 
 // A soldier's claim; one already in the hand (only a hand-made position) takes the rule itself.
-[[gnu::always_inline]] inline Completion soldierClaim(CardCollection hand, Card card) {
+// Out of line: the tables' path, six in seven claims, then needs no saved registers.
+[[gnu::noinline]] Completion soldierClaim(CardCollection hand, Card card) {
   if (hand.contain(card)) {
     const CardCollection found = findCompletedCombinationByDecomposition(hand, card);
     return {found, classify(found)};
@@ -703,9 +721,28 @@ Completion findCompletionPortable(CardCollection hand, Card card) {
   return fromEntry(entry, unpackGroup(entry & GroupBits) << (shape.shift + color), shape.high);
 }
 
+// Whether the decomposition leaves no card but generals, group by group: most hands are
+// settled by their first group that leaves a card, without computing the rest.
+bool leavesOnlyGeneralsPortable(CardCollection hand) {
+  const std::uint64_t low = absl::Uint128Low64(hand.getValue());
+  const std::uint64_t high = absl::Uint128High64(hand.getValue());
+  if (soldierLeftOver(low & SoldierMask) != 0) {
+    return false;
+  }
+  const GroupTables& tables = groupTables();
+  for (unsigned color = 0; color < 4; ++color) {
+    if (!isRoundGroup(tables.round[0], packGroup(low >> (16 + color))) ||
+        !isRoundGroup(tables.round[1], packGroup(high >> color))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 #if VESKO_BIT_INSTRUCTIONS
 // The same lookups with pext/pdep gathering and scattering a group's 12 bits.
-__attribute__((target("popcnt,bmi,bmi2"))) Completion findCompletionWithBitInstructions(CardCollection hand,
+__attribute__((target("popcnt,bmi,bmi2"))) Completion findCompletionWithBitInstructions(const GroupTables& tables,
+                                                                                        CardCollection hand,
                                                                                         Card card) {
   const std::uint32_t number = card.getNumber();
   if (number < 16) {
@@ -714,19 +751,21 @@ __attribute__((target("popcnt,bmi,bmi2"))) Completion findCompletionWithBitInstr
   if (number >= 112) {
     return {};
   }
-  const unsigned shapeIndex = number >= 64 ? 1 : 0;
-  const GroupShape& shape = Shapes[shapeIndex];
-  const std::uint64_t mask = NibbleBits << (shape.shift + number % 4);
-  const std::uint64_t word = shape.high ? absl::Uint128High64(hand.getValue()) : absl::Uint128Low64(hand.getValue());
-  const std::uint16_t entry = completionTable(shapeIndex)[_pext_u64(word, mask)][(number - shape.firstCard) / 4];
-  return fromEntry(entry, _pdep_u64(entry & GroupBits, mask), shape.high);
+  // The shape from the card's number alone (Shapes[high]), without loading it.
+  const bool high = number >= 64;
+  const std::uint64_t mask = NibbleBits << ((high ? 0 : 16) + number % 4);
+  const std::uint64_t word = high ? absl::Uint128High64(hand.getValue()) : absl::Uint128Low64(hand.getValue());
+  const std::uint16_t entry = tables.completion[high ? 1 : 0][_pext_u64(word, mask)][(number - (high ? 64 : 16)) / 4];
+  return fromEntry(entry, _pdep_u64(entry & GroupBits, mask), high);
 }
+static_assert(Shapes[0].shift == 16 && Shapes[0].firstCard == 16 && Shapes[1].shift == 0 && Shapes[1].firstCard == 64);
 
-__attribute__((target("popcnt,bmi,bmi2"))) CardCollection findLeftOverCardsWithBitInstructions(CardCollection hand) {
+__attribute__((target("popcnt,bmi,bmi2"))) CardCollection findLeftOverCardsWithBitInstructions(
+    const GroupTables& tables, CardCollection hand) {
   const std::uint64_t low = absl::Uint128Low64(hand.getValue());
   const std::uint64_t high = absl::Uint128High64(hand.getValue());
-  const LeftOverTable& lowTable = leftOverTable(0);
-  const LeftOverTable& highTable = leftOverTable(1);
+  const LeftOverTable& lowTable = tables.leftOver[0];
+  const LeftOverTable& highTable = tables.leftOver[1];
   std::uint64_t restLow = soldierLeftOver(low & SoldierMask);
   std::uint64_t restHigh = 0;
   for (unsigned color = 0; color < 4; ++color) {
@@ -736,6 +775,22 @@ __attribute__((target("popcnt,bmi,bmi2"))) CardCollection findLeftOverCardsWithB
     restHigh |= _pdep_u64(highTable[_pext_u64(high, highMask)], highMask);
   }
   return CardCollection(absl::MakeUint128(restHigh, restLow));
+}
+
+__attribute__((target("popcnt,bmi,bmi2"))) bool leavesOnlyGeneralsWithBitInstructions(const GroupTables& tables,
+                                                                                      CardCollection hand) {
+  const std::uint64_t low = absl::Uint128Low64(hand.getValue());
+  const std::uint64_t high = absl::Uint128High64(hand.getValue());
+  if (soldierLeftOver(low & SoldierMask) != 0) {
+    return false;
+  }
+  for (unsigned color = 0; color < 4; ++color) {
+    if (!isRoundGroup(tables.round[0], _pext_u64(low, NibbleBits << (16 + color))) ||
+        !isRoundGroup(tables.round[1], _pext_u64(high, NibbleBits << color))) {
+      return false;
+    }
+  }
+  return true;
 }
 #endif
 
@@ -770,15 +825,6 @@ CardCollection findCompletedCombinationByDecomposition(CardCollection hand, Card
   return firstContaining(rest, card, found);
 }
 
-Completion findCompletion(CardCollection hand, Card card) {
-#if VESKO_BIT_INSTRUCTIONS
-  if (engine::hasBitInstructions()) {
-    return findCompletionWithBitInstructions(hand, card);
-  }
-#endif
-  return findCompletionPortable(hand, card);
-}
-
 CardCollection findCompletedCombination(CardCollection hand, Card card) {
   return findCompletion(hand, card).combination;
 }
@@ -794,12 +840,29 @@ CardCollection findLeftOverCardsPortable(CardCollection hand) {
   return rest;
 }
 CombinationKind getCombinationKindPortable(CardCollection collection) { return classifyPortable(collection); }
+bool leavesOnlyGeneralsPortable(CardCollection hand) { return engine::vesko::leavesOnlyGeneralsPortable(hand); }
 #if VESKO_BIT_INSTRUCTIONS
-Completion findCompletionWithBitInstructions(CardCollection hand, Card card) {
-  return engine::vesko::findCompletionWithBitInstructions(hand, card);
+// Compiled for the instructions too, so that the forms above are inlined into them; the
+// first question of the process builds the tables on a cold path.
+__attribute__((target("popcnt,bmi,bmi2"))) bool leavesOnlyGeneralsWithBitInstructions(CardCollection hand) {
+  const GroupTables* tables = builtGroupTables();
+  return engine::vesko::leavesOnlyGeneralsWithBitInstructions(tables != nullptr ? *tables : buildGroupTables(), hand);
 }
-CardCollection findLeftOverCardsWithBitInstructions(CardCollection hand) {
-  return engine::vesko::findLeftOverCardsWithBitInstructions(hand);
+[[gnu::noinline, gnu::cold]] Completion findCompletionWhileBuilding(CardCollection hand, Card card);
+__attribute__((target("popcnt,bmi,bmi2"))) Completion findCompletionWithBitInstructions(CardCollection hand,
+                                                                                        Card card) {
+  const GroupTables* tables = builtGroupTables();
+  if (tables == nullptr) [[unlikely]] {
+    return findCompletionWhileBuilding(hand, card);
+  }
+  return engine::vesko::findCompletionWithBitInstructions(*tables, hand, card);
+}
+__attribute__((target("popcnt,bmi,bmi2"))) Completion findCompletionWhileBuilding(CardCollection hand, Card card) {
+  return engine::vesko::findCompletionWithBitInstructions(buildGroupTables(), hand, card);
+}
+__attribute__((target("popcnt,bmi,bmi2"))) CardCollection findLeftOverCardsWithBitInstructions(CardCollection hand) {
+  const GroupTables* tables = builtGroupTables();
+  return engine::vesko::findLeftOverCardsWithBitInstructions(tables != nullptr ? *tables : buildGroupTables(), hand);
 }
 CombinationKind getCombinationKindWithBitInstructions(CardCollection collection) {
   return classifyWithBitInstructions(collection);
@@ -812,6 +875,7 @@ CardCollection findLeftOverCardsWithBitInstructions(CardCollection hand) { retur
 CombinationKind getCombinationKindWithBitInstructions(CardCollection collection) {
   return getCombinationKindPortable(collection);
 }
+bool leavesOnlyGeneralsWithBitInstructions(CardCollection hand) { return leavesOnlyGeneralsPortable(hand); }
 #endif
 
 }  // namespace detail

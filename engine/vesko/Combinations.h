@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/BitPopCount.h"
 #include "engine/vesko/CardTypes.h"
 
 namespace engine::vesko {
@@ -39,7 +40,9 @@ unsigned calculatePoints(CardCollection collection);
 // found. The allocation-free form behind every rule that decomposes a hand.
 bool findCombinationCollection(CardCollection collection, CardCollection& rest, CombinationList& combinations);
 // Only the left-over cards, for the rules that need nothing else.
-CardCollection findLeftOverCards(CardCollection collection);
+inline CardCollection findLeftOverCards(CardCollection collection);
+// Whether the left-over cards are generals only (the rounding test), decided group by group.
+inline bool leavesOnlyGenerals(CardCollection hand);
 
 template <class Callback>
 bool findCombinationCollection(CardCollection collection, Callback&& callback) {
@@ -76,7 +79,7 @@ struct Completion {
   CardCollection combination;
   CombinationKind kind = CombinationKind::None;
 };
-Completion findCompletion(CardCollection hand, Card card);
+inline Completion findCompletion(CardCollection hand, Card card);
 
 // The combination that the card completes with the hand, or the empty set: a soldier
 // prefers the left-over cards, any other card prefers extending a combination of the hand.
@@ -102,7 +105,23 @@ CardCollection findLeftOverCardsPortable(CardCollection hand);
 CardCollection findLeftOverCardsWithBitInstructions(CardCollection hand);
 CombinationKind getCombinationKindPortable(CardCollection collection);
 CombinationKind getCombinationKindWithBitInstructions(CardCollection collection);
+bool leavesOnlyGeneralsPortable(CardCollection hand);
+bool leavesOnlyGeneralsWithBitInstructions(CardCollection hand);
 }  // namespace detail
+
+// The hot rules choose their form inline: one load and a branch the CPU always predicts.
+inline Completion findCompletion(CardCollection hand, Card card) {
+  return engine::hasBitInstructions() ? detail::findCompletionWithBitInstructions(hand, card)
+                                      : detail::findCompletionPortable(hand, card);
+}
+inline CardCollection findLeftOverCards(CardCollection collection) {
+  return engine::hasBitInstructions() ? detail::findLeftOverCardsWithBitInstructions(collection)
+                                      : detail::findLeftOverCardsPortable(collection);
+}
+inline bool leavesOnlyGenerals(CardCollection hand) {
+  return engine::hasBitInstructions() ? detail::leavesOnlyGeneralsWithBitInstructions(hand)
+                                      : detail::leavesOnlyGeneralsPortable(hand);
+}
 
 // Every combination of every kind in hand + card, kinds not excluding one another.
 CombinationList findAllCombinations(CardCollection hand, Card card);

@@ -59,38 +59,103 @@ void State::applyActionImpl(const Action& action, EventVector* events) {
   lastAction_ = action;
 }
 
-bool State::isPlayTurn() const {
-  if (lastPlayerIndex_ == NoPlayer) {
-    return getNextPlayerIndex() < 4;
-  }
-  return !isOver() && hostPlayerIndex_ != NoPlayer && lastAction_.getType() == Action::Type::Capture;
-}
-
 void State::applyRandomAction() {
-  if (isPlayTurn()) {
-    // Reservoir walk over the playable cards (findPlayActions' order): the n-th card
-    // replaces the choice with chance 1/n. The same draws as a walk over the actions.
-    const CardCollection leftOver =
-        findLeftOverCards(playerStates_[nextPlayerIndex_].getCardCollection()) - CardCollection::generals();
-    std::minstd_rand& generator = getRandomActionGenerator();
-    std::uint32_t count = 0;
-    std::uint32_t chosen = 0;
-    const std::uint64_t words[2] = {absl::Uint128Low64(leftOver.getValue()), absl::Uint128High64(leftOver.getValue())};
-    for (unsigned half = 0; half < 2; ++half) {
-      for (std::uint64_t bits = words[half]; bits != 0; bits &= bits - 1) {
-        ++count;
-        if (count == 1 || drawUniformFromOne(generator, count) == 1) {
-          chosen = 64 * half + static_cast<std::uint32_t>(std::countr_zero(bits));
-        }
-      }
+  // The move of findActions' reservoir walk, without listing the actions: the play turn
+  // draws over the playable cards, the answer to a table card asks the group tables once
+  // and keeps the kind of what they found, and every other turn has one legal action at
+  // most (nothing to draw). PlayoutTest holds each step to the walk itself.
+  if (lastPlayerIndex_ == NoPlayer) {
+    if (getNextPlayerIndex() < 4) {
+      playRandomCard();
+    } else {
+      lastAction_ = Action::createNullAction();
     }
-    applyActionImpl<false>(count == 0 ? Action::createNullAction() : Action::createPlayAction(Card(chosen)), nullptr);
     return;
   }
-  // Every other turn has one legal action at most: nothing to draw.
-  Action chosen = Action::createNullAction();
-  findActions([&chosen](const Action& action) { chosen = action; });
-  applyActionImpl<false>(chosen, nullptr);
+  if (isOver()) {
+    lastAction_ = Action::createNullAction();
+    return;
+  }
+  if (hostPlayerIndex_ == NoPlayer) {
+    takeOrDraw();
+    return;
+  }
+  switch (lastAction_.getType()) {
+    case Action::Type::Capture: playRandomCard(); return;
+    case Action::Type::Draw:
+    case Action::Type::Play:
+    case Action::Type::Pass:
+    case Action::Type::Submit: answerTableCard(); return;
+    case Action::Type::Null: lastAction_ = Action::createNullAction(); return;
+  }
+}
+
+void State::takeOrDraw() {
+  // findActions' one action at the start of a round, taken before the transition changes
+  // what it is made of.
+  if (capturedData_.first != -1) {
+    const Card card = getTableCard();
+    if (card.isNone()) {
+      lastAction_ = Action::createNullAction();
+      return;
+    }
+    const CardCollection combination = capturedCombination_;
+    capture<false>(card, combination, nullptr);
+    lastAction_ = Action::createCaptureAction(card, combination);
+  } else if (playedCollection_.empty() && !drawnCollection_.empty() && isGeneral(drawnCollection_.back())) {
+    const Card general = drawnCollection_.back();
+    capture<false>(general, CardCollection::ofCard(general), nullptr);
+    lastAction_ = Action::createCaptureAction(general, CardCollection::ofCard(general));
+  } else if (!deckCollection_.empty()) {
+    const Card card = deckCollection_.back();
+    draw<false>(nullptr);
+    lastAction_ = Action::createDrawAction(card);
+  } else {
+    lastAction_ = Action::createNullAction();
+  }
+}
+
+void State::playRandomCard() {
+  // Reservoir walk over the playable cards (findPlayActions' order): the n-th card
+  // replaces the choice with chance 1/n. The same draws as a walk over the actions.
+  const CardCollection leftOver =
+      findLeftOverCards(playerStates_[nextPlayerIndex_].getCardCollection()) - CardCollection::generals();
+  std::minstd_rand& generator = getRandomActionGenerator();
+  std::uint32_t count = 0;
+  std::uint32_t chosen = 0;
+  const std::uint64_t words[2] = {absl::Uint128Low64(leftOver.getValue()), absl::Uint128High64(leftOver.getValue())};
+  for (unsigned half = 0; half < 2; ++half) {
+    for (std::uint64_t bits = words[half]; bits != 0; bits &= bits - 1) {
+      ++count;
+      if (count == 1 || drawsOneOf(generator, count)) {
+        chosen = 64 * half + static_cast<std::uint32_t>(std::countr_zero(bits));
+      }
+    }
+  }
+  if (count == 0) {
+    lastAction_ = Action::createNullAction();
+    return;
+  }
+  const Card card(chosen);
+  play<false>(card, nullptr);
+  lastAction_ = Action::createPlayAction(card);
+}
+
+void State::answerTableCard() {
+  // findSubmitActions' one action, applied as applyAction would apply it.
+  const Card card = getTableCard();
+  if (!card.isNone()) {
+    const Completion completion = findCompletion(playerStates_[nextPlayerIndex_].getCardCollection(), card);
+    const CaptureType type = getCaptureType(completion.kind);
+    if (!completion.combination.empty() && type != CaptureType::None) {
+      submitClaim<false>(
+          completion.combination, [type] { return type; }, nullptr);
+      lastAction_ = Action::createSubmitAction(card, completion.combination);
+      return;
+    }
+  }
+  pass<false>(nullptr);
+  lastAction_ = Action::createPassAction();
 }
 
 std::vector<Action> State::getActions() const {
@@ -181,6 +246,12 @@ void State::pass(EventVector* events) {
 
 template <bool WithEvents>
 void State::submit(Card, CardCollection collection, EventVector* events) {
+  submitClaim<WithEvents>(
+      collection, [collection] { return getCaptureType(collection); }, events);
+}
+
+template <bool WithEvents, class KindOf>
+void State::submitClaim(CardCollection collection, KindOf kindOf, EventVector* events) {
   const unsigned int seat = nextPlayerIndex_;
   if (seat >= 4) {
     return;
@@ -193,7 +264,8 @@ void State::submit(Card, CardCollection collection, EventVector* events) {
   CaptureType type = CaptureType::None;
   // A winning submission already recorded in this cycle makes every later one void.
   if (!winning_) {
-    type = getCaptureType(collection);
+    const CaptureType kind = kindOf();
+    type = kind;
     const unsigned int host = hostPlayerIndex_;
     const bool noClaim = capturedData_.first == -1;
     bool accepted = false;
@@ -214,7 +286,7 @@ void State::submit(Card, CardCollection collection, EventVector* events) {
     if (isRoundingCollection(playerStates_[seat].getCardCollection() - collection)) {
       winning_ = true;
       capturedCombination_ = collection;
-      type = getCaptureType(collection);
+      type = kind;
       capturedData_ = {static_cast<int>(seat), type};
     }
   }

@@ -126,6 +126,14 @@ class State : public core::StateProtocol<Action> {
  private:
   template <bool WithEvents>
   void applyActionImpl(const Action& action, core::EventVector* events);
+  // The parts of applyRandomAction: a play turn's draw, the answer to a table card, and
+  // the capture or draw that opens a round.
+  void playRandomCard();
+  void answerTableCard();
+  void takeOrDraw();
+  // submit with the claim's kind given by kindOf(), asked only when the claim counts.
+  template <bool WithEvents, class KindOf>
+  void submitClaim(CardCollection collection, KindOf kindOf, core::EventVector* events);
   template <bool WithEvents>
   void finishByRoundingCollectionImpl(core::EventVector* events, unsigned int winner, bool kong);
   template <bool WithEvents>
@@ -137,8 +145,6 @@ class State : public core::StateProtocol<Action> {
   template <bool WithEvents>
   void pushFinishedEvents(core::EventVector* events);
   bool isDrawnGeneralRounding(unsigned int seat) const;
-  // The turn on which findActions lists the plays of the seat's left-over cards.
-  bool isPlayTurn() const;
   bool isDealtRounding() const { return dealtRounding_ && lastPlayerIndex_ == NoPlayer; }
 
   Action lastAction_;

@@ -109,6 +109,7 @@ TEST(CaptureTableTest, LeftOverCardsPerGroupAgreeWithTheDecomposition) {
     groups.push_back({"horse-cannon-chariot", horses});
     groups.push_back({"elephant-advisor-general", elephants});
   }
+  unsigned roundPatterns = 0;
   for (const Group& group : groups) {
     const auto memberCards = engine::getCards<16>(group.cards);
     const std::vector<Card> members(memberCards.begin(), memberCards.end());
@@ -122,8 +123,26 @@ TEST(CaptureTableTest, LeftOverCardsPerGroupAgreeWithTheDecomposition) {
       ASSERT_EQ(detail::findLeftOverCardsWithBitInstructions(hand), expected)
           << group.name << ": " << engine::getDescription(hand);
       ASSERT_EQ(findLeftOverCards(hand), expected) << group.name << ": " << engine::getDescription(hand);
+      // The rounding test, group by group, in both forms.
+      const bool onlyGenerals = (expected - CardCollection::generals()).empty();
+      ASSERT_EQ(detail::leavesOnlyGeneralsPortable(hand), onlyGenerals)
+          << group.name << ": " << engine::getDescription(hand);
+      ASSERT_EQ(detail::leavesOnlyGeneralsWithBitInstructions(hand), onlyGenerals)
+          << group.name << ": " << engine::getDescription(hand);
+      // This group alone, so that its pattern decides (random whole hands are rarely rounding).
+      CardCollection alone = hand;
+      for (const Group& other : groups) {
+        if (&other != &group) alone -= other.cards;
+      }
+      const bool groupRound = (detail::findLeftOverCardsPortable(alone) - CardCollection::generals()).empty();
+      ASSERT_EQ(detail::leavesOnlyGeneralsPortable(alone), groupRound)
+          << group.name << ": " << engine::getDescription(alone);
+      ASSERT_EQ(detail::leavesOnlyGeneralsWithBitInstructions(alone), groupRound)
+          << group.name << ": " << engine::getDescription(alone);
+      roundPatterns += groupRound ? 1 : 0;
     }
   }
+  EXPECT_GT(roundPatterns, 1000u);  // the rounding patterns are really met
 }
 
 TEST(CaptureTableTest, CombinationKindsAgreeInBothForms) {

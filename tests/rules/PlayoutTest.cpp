@@ -119,6 +119,65 @@ TEST(PlayoutTest, SeededPlayoutsRepeatOnEveryThread) {
   }
 }
 
+// The reference draw: the rejection of the top partial bucket, with plain divisions.
+std::uint32_t referenceDraw(std::minstd_rand& generator, std::uint32_t count) {
+  const std::uint32_t range = static_cast<std::uint32_t>(std::minstd_rand::max() - std::minstd_rand::min() + 1);
+  const std::uint32_t bucket = range / count;
+  for (;;) {
+    const std::uint32_t value = static_cast<std::uint32_t>(generator() - std::minstd_rand::min());
+    if (value < bucket * count) {
+      return value / bucket + 1;
+    }
+  }
+}
+
+// applyRandomAction answers the common turns without listing the actions; it must make
+// the move, and draw the numbers, of a uniform reservoir walk over findActions.
+TEST(PlayoutTest, RandomActionIsTheReservoirWalkOverTheLegalActions) {
+  long moves = 0, plays = 0, claims = 0;
+  for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+    State state = StateBuilder(seed).build();
+    seedRandomActionGenerator(seed * 31);
+    while (!state.isOver()) {
+      State expected = state;
+      std::minstd_rand generator = getRandomActionGenerator();
+      Action chosen = Action::createNullAction();
+      std::uint32_t count = 0;
+      expected.findActions([&](const Action& action) {
+        if (++count == 1 || referenceDraw(generator, count) == 1) chosen = action;
+      });
+      expected.applyAction(chosen);
+      state.applyRandomAction();
+      ASSERT_EQ(state, expected) << "seed " << seed << ", move " << chosen.toString();
+      ASSERT_EQ(getRandomActionGenerator(), generator) << "seed " << seed << ", move " << chosen.toString();
+      ++moves;
+      plays += chosen.getType() == Action::Type::Play ? 1 : 0;
+      claims += chosen.getType() == Action::Type::Submit ? 1 : 0;
+    }
+    // The finished position answers with the Null action, as findActions lists nothing.
+    State finished = state;
+    finished.applyRandomAction();
+    EXPECT_EQ(finished.getLastAction(), Action::createNullAction());
+  }
+  EXPECT_GT(plays, 1000);
+  EXPECT_GT(claims, 1000);
+  EXPECT_GT(moves, 10000);
+}
+
+TEST(RandomDrawTest, TabledCountsDrawAsTheDivisionDoes) {
+  // Below, at and above the end of the table of buckets.
+  for (std::uint32_t count = 1; count <= 2 * engine::vesko::detail::TabledCounts + 3; ++count) {
+    std::minstd_rand generator(toMinstdSeed(count * 977)), reference = generator, asked = generator;
+    for (int i = 0; i < 300; ++i) {
+      const std::uint32_t expected = referenceDraw(reference, count);
+      ASSERT_EQ(drawUniformFromOne(generator, count), expected) << "count " << count;
+      ASSERT_EQ(drawsOneOf(asked, count), expected == 1) << "count " << count;
+    }
+    ASSERT_EQ(generator, reference) << "count " << count;
+    ASSERT_EQ(asked, reference) << "count " << count;
+  }
+}
+
 TEST(RandomDrawTest, UniformFromOneStaysInRangeAndCoversIt) {
   std::minstd_rand generator(toMinstdSeed(12));
   unsigned counts[5] = {};

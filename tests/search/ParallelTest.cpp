@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <latch>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -224,6 +226,106 @@ TEST(TreeBuilderTest, ASeededSearchRepeatsExactly) {
   const auto first = run(99);
   EXPECT_EQ(first, run(99));
   EXPECT_EQ(first.second.size(), 24u) << "every worker of every search seeds its thread";
+}
+
+// The node arenas kept between decisions.
+TEST(NodeArenaPoolTest, LendsTheArenaGivenBackLastAndMakesANewOneOnlyWhenNoneIsIdle) {
+  mcts::NodeArenaPool pool(4);
+  const mcts::NodeArena* first = nullptr;
+  const mcts::NodeArena* second = nullptr;
+  {
+    const auto a = pool.borrow();
+    const auto b = pool.borrow();
+    first = a.arena().get();
+    second = b.arena().get();
+    EXPECT_NE(first, second) << "two leases at once never share an arena";
+    EXPECT_EQ(pool.getIdleCount(), 0u);
+  }  // b goes back first, then a
+  EXPECT_EQ(pool.getIdleCount(), 2u);
+  const auto again = pool.borrow();
+  EXPECT_EQ(again.arena().get(), first);
+  const auto next = pool.borrow();
+  EXPECT_EQ(next.arena().get(), second);
+  const auto fresh = pool.borrow();
+  EXPECT_NE(fresh.arena().get(), first);
+  EXPECT_NE(fresh.arena().get(), second);
+}
+
+TEST(NodeArenaPoolTest, KeepsNoMoreIdleArenasThanItsCapacity) {
+  mcts::NodeArenaPool pool(2);
+  {
+    std::vector<mcts::NodeArenaPool::Lease> leases;
+    for (int i = 0; i < 5; ++i) leases.push_back(pool.borrow());
+  }
+  EXPECT_EQ(pool.getIdleCount(), 2u);
+}
+
+TEST(NodeArenaPoolTest, AnArenaATreeStillUsesIsNotLentAgain) {
+  mcts::NodeArenaPool pool(4);
+  std::weak_ptr<mcts::NodeArena> held;
+  {
+    const auto lease = pool.borrow();
+    lease.arena()->attach();  // a tree that outlives its search
+    held = lease.arena();
+  }
+  EXPECT_EQ(pool.getIdleCount(), 0u);
+  ASSERT_FALSE(held.expired()) << "the tree keeps its arena alive";
+  held.lock()->detach();
+  EXPECT_TRUE(held.expired()) << "and frees it with its last tree";
+}
+
+TEST(NodeArenaPoolTest, WorkersBorrowingAtOnceNeverShareAnArena) {
+  mcts::NodeArenaPool pool(3);
+  std::mutex mutex;
+  std::set<const mcts::NodeArena*> inUse;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 6; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < 300; ++i) {
+        const auto lease = pool.borrow();
+        {
+          std::lock_guard lock(mutex);
+          ASSERT_TRUE(inUse.insert(lease.arena().get()).second);
+        }
+        lease.arena()->allocate(64, 16);
+        std::lock_guard lock(mutex);
+        inUse.erase(lease.arena().get());
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_LE(pool.getIdleCount(), 3u);
+}
+
+TEST(TreeBuilderTest, TheNextDecisionGrowsItsTreesInTheArenasOfTheLast) {
+  mcts::NodeArenaPool pool(8);
+  auto builder = makeBuilder();
+  builder.setNodeArenaPool(&pool);
+  builder.setTimeLimit(100000);
+  builder.setIterationLimit(200);
+  builder.setTreeCount(3);
+  builder.setSearchesPerTree(1);
+  builder.setSeed(5, [](std::uint64_t s) { toy::playoutGenerator().seed(static_cast<std::uint32_t>(s)); });
+  // Each worker waits after its search until all three have searched, so the three hold
+  // their arenas at once (a worker that ended early would lend its arena to a later one).
+  std::unique_ptr<std::latch> searched;
+  builder.setSearchObserver([&searched](std::uint64_t, std::uint64_t) { searched->arrive_and_wait(); });
+  auto workerArenas = [&pool] {
+    // Borrowing every idle arena shows them; the leases give them all back.
+    std::vector<mcts::NodeArenaPool::Lease> leases;
+    while (pool.getIdleCount() != 0) leases.push_back(pool.borrow());
+    std::map<const mcts::NodeArena*, std::size_t> chunks;
+    for (const auto& lease : leases) chunks[lease.arena().get()] = lease.arena()->getChunkCount();
+    return chunks;
+  };
+  searched = std::make_unique<std::latch>(3);
+  builder.computeActions(toy::Nim(30), {});
+  const auto afterFirst = workerArenas();
+  ASSERT_EQ(afterFirst.size(), 3u) << "each worker gave its arena back";
+  for (const auto& [arena, count] : afterFirst) EXPECT_GT(count, 0u);
+  searched = std::make_unique<std::latch>(3);
+  builder.computeActions(toy::Nim(30), {});
+  EXPECT_EQ(workerArenas(), afterFirst) << "the same arenas, and the same seeded trees took no new chunk";
 }
 
 }  // namespace

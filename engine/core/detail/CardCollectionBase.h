@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <absl/numeric/int128.h>
 
 namespace engine::core::detail {
@@ -11,9 +13,13 @@ class CardCollectionBase {
   constexpr explicit CardCollectionBase(absl::uint128 value) : value_(value) {}
 
   constexpr absl::uint128 getValue() const { return value_; }
-  constexpr bool empty() const { return value_ == 0; }
+  // The two words of the set: cards 0-63 and 64-111. The set operations work on them
+  // directly; absl's operators go through __int128, which GCC joins and splits with adds.
+  constexpr std::uint64_t getLow() const { return absl::Uint128Low64(value_); }
+  constexpr std::uint64_t getHigh() const { return absl::Uint128High64(value_); }
+  constexpr bool empty() const { return (getLow() | getHigh()) == 0; }
   friend constexpr bool operator==(const CardCollectionBase& lhs, const CardCollectionBase& rhs) {
-    return lhs.value_ == rhs.value_;
+    return lhs.getLow() == rhs.getLow() && lhs.getHigh() == rhs.getHigh();
   }
 
  protected:
