@@ -18,6 +18,7 @@
 #include "Classes/common/CardPictures.h"
 #include "Classes/common/DialogLook.h"
 #include "Classes/common/MultilingualText.h"
+#include "Classes/common/TextKeys.h"
 #include "Classes/common/TutorialDialog.h"
 #include "Classes/common/WordedPictures.h"
 #include "Classes/interfaces/ScreenRegistry.h"
@@ -188,9 +189,6 @@ bool readsTheSameInBothLanguages(const std::string& text) {
   if (text.empty() || std::regex_match(text, amount) || kGameNames.count(text) != 0) return true;
   for (std::uint64_t i = 0; i < vesko::get_built_in_player_count(); ++i)
     if (text == vesko::get_built_in_player_name(i)) return true;
-  // The person's own plate name is set from the tables when the table opens; it does
-  // not follow a switch made at the table yet.
-  if (text == "Bạn" || text == "You") return true;
   return false;
 }
 
@@ -223,7 +221,11 @@ class LanguagesOnScreen : public ScreenFixture, public testing::WithParamInterfa
     collectShown(root, shown);
     for (const Shown& item : shown) {
       if (item.multilingual == nullptr) {
-        EXPECT_TRUE(readsTheSameInBothLanguages(item.text)) << item.where << " shows \"" << item.text << "\"";
+        // The person's own plate is a plain text (the opponents' plates show names) that
+        // must still read "You" in the language shown, also after a switch at the table.
+        const bool ownPlate = item.text == texts->getText(shownIn, vesko::text_key::kTableYou);
+        EXPECT_TRUE(ownPlate || readsTheSameInBothLanguages(item.text))
+            << item.where << " shows \"" << item.text << "\"";
         continue;
       }
       const std::string& key = item.multilingual->getKey();

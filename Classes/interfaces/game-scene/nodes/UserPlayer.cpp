@@ -1,6 +1,7 @@
 #include "Classes/interfaces/game-scene/nodes/UserPlayer.h"
 
 #include "Classes/common/MultilingualText.h"
+#include "Classes/common/WordedPictures.h"
 
 #include <algorithm>
 
@@ -296,8 +297,12 @@ void UserPlayer::showOwnPlate() {
   if (!avatarSprite_) return;
   // The person's own plate: their picture, "You" and their balance, at their seat.
   avatarSprite_->setAvatarSprite("user-avatar-" + std::to_string(table::getUserAvatar() % 4) + ".png");
-  // By key, so the plate follows a language switch.
-  if (avatarSprite_->getNameLabel()) setTextKey(avatarSprite_->getNameLabel(), text_key::kTableYou);
+  // The name label is a plain text (the opponents' plates show names), so the plate
+  // follows a language switch made at the table through a follower of its own.
+  if (platform::ui::Text* name = avatarSprite_->getNameLabel()) {
+    setTextKey(name, text_key::kTableYou);
+    followLanguage(name, [name](Language) { setTextKey(name, text_key::kTableYou); });
+  }
   avatarSprite_->setMoney(table::getBalance(0));
 }
 
