@@ -14,8 +14,6 @@ namespace ev = engine::core;
 using engine::vesko::Card;
 using engine::vesko::CardCollection;
 
-namespace {}
-
 ControlPanel* ControlPanel::create() { return createInitialised<ControlPanel>(); }
 
 bool ControlPanel::init() {

@@ -10,8 +10,6 @@ namespace vesko {
 using namespace platform;
 namespace ev = engine::core;
 
-namespace {}
-
 CardDeck* CardDeck::create() { return createInitialised<CardDeck>(); }
 
 bool CardDeck::init() {

@@ -11,8 +11,6 @@ namespace vesko {
 
 using namespace platform;
 
-namespace {}
-
 CardSpriteCollection* CardSpriteCollection::create() { return createInitialised<CardSpriteCollection>(); }
 
 bool CardSpriteCollection::init() {

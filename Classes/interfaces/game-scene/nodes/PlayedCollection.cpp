@@ -23,8 +23,6 @@ namespace ev = engine::core;
 using engine::vesko::Card;
 using engine::vesko::CardCollection;
 
-namespace {}
-
 PlayedCollection* PlayedCollection::create() { return createInitialised<PlayedCollection>(); }
 
 bool PlayedCollection::init() {

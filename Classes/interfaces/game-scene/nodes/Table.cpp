@@ -14,8 +14,6 @@ namespace vesko {
 
 using namespace platform;
 
-namespace {}
-
 Table* Table::create() { return createInitialised<Table>(); }
 
 bool Table::init() {
