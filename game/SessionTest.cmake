@@ -19,7 +19,7 @@ function(run_session games out)
 endfunction()
 
 run_session(2 first)
-foreach(step "autoplay: reward" "autoplay: betting" "autoplay: game over\n.*autoplay: game over"
+foreach(step "autoplay: reward" "autoplay: betting" "autoplay: game over 1 .*autoplay: game over 2 "
         "autoplay: leaving " "autoplay: done")
   if(NOT first MATCHES "${step}")
     message(FATAL_ERROR "the first start did not reach '${step}':\n${first}")
