@@ -197,6 +197,25 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_LE(uvo::get<setting::LastDailyRewardTime>(), 1766000000);
                     },
                     true},
+        // Times of the clock ahead of now (the start-up runs at 1766000000): a day's
+        // slack holds (a clock set back a little), later reads as the default.
+        BadFileCase{"ClaimTimeInTheFarFuture", json(R"({"28":"253402300000","30":"253402300000","31":"0","32":"1"})"),
+                    [] {
+                      EXPECT_TRUE(vesko::DailyRewardDialog::isRewardDueNow()) << "a forged claim blocks no reward";
+                      takeTheDailyReward();
+                      EXPECT_EQ(uvo::get<setting::Balance>(setting::Seat(0)), 1050000) << "a streak's first day";
+                      EXPECT_EQ(uvo::get<setting::LastDailyRewardTime>(), 1766000000);
+                      EXPECT_EQ(uvo::get<setting::DailyStreakStartTime>(), 1766000000);
+                    },
+                    false},
+        BadFileCase{"ClaimTimeAnHourAhead", json(R"({"28":"1766003600","30":"1765900000","31":"0","32":"1"})"),
+                    [] {
+                      EXPECT_FALSE(vesko::DailyRewardDialog::isRewardDueNow());
+                      EXPECT_EQ(uvo::get<setting::LastDailyRewardTime>(), 1766000000) << "moved back to now";
+                    },
+                    false},
+        BadFileCase{"VersionTimeInTheFarFuture", json(R"({"14":"253402300000"})"),
+                    [] { EXPECT_EQ(uvo::get<setting::VersionFirstSeenTime>(), 1766000000) << "now, not 9999"; }, false},
         BadFileCase{"MemberNested2000", file("saved-member-nested-2000.dx"),
                     [] { EXPECT_EQ(uvo::get<setting::AvatarIndex>(), 1u) << "the members before it are kept"; }, true},
         BadFileCase{"MemberNested100000",
