@@ -13,6 +13,7 @@
 #include "Classes/common/AppRateManager.h"
 #include "Classes/common/LanguageSwitcher.h"
 #include "Classes/components/Preferences.h"
+#include "Classes/components/DamagedDataNotice.h"
 #include "Classes/components/SavingNotice.h"
 #include "Classes/interfaces/home-scene/HomeScene.h"
 #include "Classes/interfaces/launch-scene/LaunchScene.h"
@@ -159,6 +160,8 @@ bool GameApplication::applicationDidFinishLaunching() {
   // the window (from here on: the string tables are loaded).
   preferences.setSavingListener([](Preferences::Saving saving) { SavingNotice::getInstance().show(saving); });
   SavingNotice::getInstance().show(preferences.saving());
+  // A damaged file kept aside while the settings were read is told at home.
+  setDamagedDataCopy(preferences.keptAside());
   timings_.launchScene = millisecondsSince(mark);
   timings_.total = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
   return true;

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "uvo/data/SettingTable.h"
+
 namespace vesko {
 namespace {
 
@@ -19,6 +21,13 @@ std::int64_t nowInSeconds() {
   return micros.count() / 1000000;
 }
 
-void setWallClock(std::function<std::int64_t()> clock) { hook() = std::move(clock); }
+void setWallClock(std::function<std::int64_t()> clock) {
+  // The settings' reads weigh stored times against the same now.
+  if (clock)
+    uvo::setSettingClock([clock] { return static_cast<long long>(clock()); });
+  else
+    uvo::setSettingClock({});
+  hook() = std::move(clock);
+}
 
 }  // namespace vesko

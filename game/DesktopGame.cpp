@@ -1,6 +1,8 @@
 #include "game/DesktopGame.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -73,15 +75,18 @@ class FasterClock : public platform::ClockProtocol {
   int speed_;
 };
 // A session played by the program itself, hidden, on a virtual clock of 30 frames a
-// second that runs as fast as the frames do.
-int runAutoplay(platform::desktop::DesktopHost& host, int games, const std::shared_ptr<platform::VirtualClock>& clock) {
+// second (`speed` times the game time per frame) that runs as fast as the frames do.
+int runAutoplay(platform::desktop::DesktopHost& host, int games, int speed,
+                const std::shared_ptr<platform::VirtualClock>& clock) {
   ScriptedSession session(games);
+  const double step = speed / 30.0;
   while (host.runFrame()) {
-    clock->advance(1.0 / 30.0);
+    clock->advance(step);
     if (session.step()) return 0;
-    // The opponents think in real time; frames spun meanwhile would only cost memory.
+    // The opponents think in real time: leave them the processor between frames.
     SDL_Delay(2);
   }
+  std::fprintf(stderr, "vesko: the program ended before the session did\n");
   return 1;
 }
 
@@ -101,6 +106,18 @@ int runRecording(platform::desktop::DesktopHost& host, const std::string& folder
     SDL_Delay(15);
   }
   return 0;
+}
+
+// The leak check runs at exit, after SDL has unloaded the GL driver: what the driver
+// keeps for the process would be reported from modules it can no longer name. Pinned,
+// they stay mapped, so the sanitizer tree's suppressions can name the driver's own.
+void keepLoadedModulesMapped() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
 }
 
 bool isSet(const char* name) {
@@ -182,13 +199,14 @@ int runDesktopGame(const vesko::GameOptions& options, const std::string& resourc
       if (screenshot)
         status = runForScreenshot(*host, options, clock, processStart, application.getStartUpTimings());
       else if (autoplay)
-        status = runAutoplay(*host, options.autoplay, clock);
+        status = runAutoplay(*host, options.autoplay, options.speed, clock);
       else if (!options.record.empty())
         status = runRecording(*host, options.record);
       else
         status = host->run();
     }
     readout.reset();
+    keepLoadedModulesMapped();
     host->setBackgroundHandlers({}, {});
     platform::Director::getInstance()->reset();
   }

@@ -1,6 +1,9 @@
 #include "game/ScriptedSession.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <fstream>
 
 #include "Classes/common/InfoDialog.h"
 #include "Classes/interfaces/game-scene/GameScene.h"
@@ -103,6 +106,14 @@ bool tapCard(vesko::UserPlayer* seat, const Card& card) {
   const bool last = !sprites.empty() && sprites.back() == sprite;
   tapAt(sprite->convertToWorldSpace(last ? Vec2(size.width / 2, size.height / 2) : Vec2(2, size.height / 2)));
   return true;
+}
+
+// The process's resident memory in kilobytes (0 where /proc is not there).
+long residentKilobytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  if (!(statm >> pages >> resident)) return 0;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 const State* tableState() {
@@ -216,7 +227,7 @@ bool ScriptedSession::actAtTable() {
     if (!overSaid_) {
       overSaid_ = true;
       ++finished_;
-      say("game over");
+      say("game over " + std::to_string(finished_) + " resident " + std::to_string(residentKilobytes()) + " kB");
     }
     if (finished_ < games_ && finished_ % 2 == 0 && shown(scene->getContinueButton())) {
       backKey();  // a finished game leaves without asking

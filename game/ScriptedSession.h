@@ -18,7 +18,7 @@
 //   autoplay: resumed D balance B     the continued game, as loaded
 //   autoplay: move N                  the table's position changed (N in this run)
 //   autoplay: ended D chips C balance B   the rules ended the game (C: seat 0's chips)
-//   autoplay: game over               the results are shown
+//   autoplay: game over G resident K kB   the results of finished game G are shown (K: resident memory)
 //   autoplay: leaving D               the back key on a game in progress
 //   autoplay: done saved D            the game a next start continues (or "done")
 

@@ -87,4 +87,8 @@ inline constexpr char kTableResultTie[] = "table_result_tie";
 inline constexpr char kTableResultBalance[] = "table_result_balance";
 inline constexpr char kTableResultWinningHand[] = "table_result_winning_hand";
 
+// ---- saved data kept aside (Classes/components: DamagedDataNotice) ----
+// One argument: the path of the damaged file's copy.
+inline constexpr char kDamagedDataNotice[] = "damaged_data_notice";
+
 }  // namespace vesko::text_key

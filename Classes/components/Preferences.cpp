@@ -20,10 +20,6 @@ using uvo::SettingRow;
 
 constexpr std::size_t kDroppedLinesLogged = 8;
 
-long long systemNow() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
 void logLine(platform::LogPriority priority, const std::string& message) {
   platform::logWrite(priority, platform::kLogTag, message);
 }
@@ -112,7 +108,7 @@ Preferences& Preferences::getInstance() {
   return instance;
 }
 
-Preferences::Preferences(std::string folder) : file_(std::move(folder)), clock_(systemNow) {}
+Preferences::Preferences(std::string folder) : file_(std::move(folder)), clock_(uvo::settingSystemNow) {}
 
 Preferences::~Preferences() {
   auto& held = heldPreferences();

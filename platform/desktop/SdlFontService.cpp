@@ -10,6 +10,9 @@ namespace platform::desktop {
 namespace {
 
 constexpr std::size_t kMaxCachedImages = 256;
+// Pictures of long texts at the content scale run to hundreds of kilobytes each: the
+// cache holds the most recent within this many bytes too, so it stops growing early.
+constexpr std::size_t kMaxCachedBytes = 8u << 20;
 constexpr std::size_t kMaxCachedMetrics = 2048;
 const char* const kDefaultFont = "DejaVuSans.ttf";
 const char* const kDefaultBoldFont = "DejaVuSans-Bold.ttf";
@@ -137,11 +140,15 @@ bool SdlFontService::rasterize(const std::string& utf8, const FontDefinition& fo
   image.height = pixels.image.height;
   image.premultipliedAlpha = true;
   image.rgba = pixels.image.pixels;
-  if (images_.size() >= kMaxCachedImages) {
-    images_.erase(recent_.back());
+  while (!recent_.empty() &&
+         (images_.size() >= kMaxCachedImages || cachedBytes_ + image.rgba.size() > kMaxCachedBytes)) {
+    const auto oldest = images_.find(recent_.back());
+    cachedBytes_ -= oldest->second.first.rgba.size();
+    images_.erase(oldest);
     recent_.pop_back();
   }
   recent_.push_front(key);
+  cachedBytes_ += image.rgba.size();
   images_.emplace(key, std::make_pair(image, recent_.begin()));
   out = std::move(image);
   return true;
@@ -150,6 +157,7 @@ bool SdlFontService::rasterize(const std::string& utf8, const FontDefinition& fo
 void SdlFontService::clearCache() {
   images_.clear();
   recent_.clear();
+  cachedBytes_ = 0;
   metrics_.clear();
   fontFiles_.clear();
 }

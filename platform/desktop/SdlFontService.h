@@ -27,6 +27,7 @@ class SdlFontService final : public FontServiceProtocol {
   // Texts actually drawn (cache misses).
   long rasterisedCount() const { return rasteriser_.rasterisedCount(); }
   std::size_t cachedImages() const { return images_.size(); }
+  std::size_t cachedBytes() const { return cachedBytes_; }  // at most a few megabytes
   void clearCache();
 
  private:
@@ -42,6 +43,7 @@ class SdlFontService final : public FontServiceProtocol {
   std::map<std::pair<std::string, std::string>, TextMetrics> metrics_;
   std::map<Key, std::pair<Image, std::list<Key>::iterator>> images_;
   std::list<Key> recent_;  // most recent first
+  std::size_t cachedBytes_ = 0;  // pixels held by images_
   EstimatedFontService fallback_;
 };
 

@@ -113,7 +113,13 @@ PixelSize SdlGlWindow::windowSize() const {
   return s;
 }
 
-void SdlGlWindow::swapBuffers() { SDL_GL_SwapWindow(window_); }
+void SdlGlWindow::swapBuffers() {
+  SDL_GL_SwapWindow(window_);
+  // A swap of a surface that is not shown (the offscreen driver's pbuffer) hands the
+  // driver no frame: without a flush it keeps every frame's commands and vertex data
+  // (hundreds of megabytes a minute). After a real swap there is nothing left to flush.
+  gl::flush();
+}
 
 bool SdlGlWindow::isFullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 

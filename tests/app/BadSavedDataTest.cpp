@@ -10,6 +10,8 @@
 #include <limits>
 #include <sstream>
 
+#include "Classes/common/InfoDialog.h"
+#include "Classes/common/MultilingualText.h"
 #include "Classes/components/CheckHash.h"
 #include "Classes/components/SaveFile.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
@@ -35,17 +37,35 @@ std::string badInput(const std::string& name) {
 
 std::string folderFor(const std::string& row) { return std::string(std::getenv("VESKO_DATA_DIR")) + "/" + row + "/"; }
 
-bool keptAside(const std::string& folder) {
+// The dated copy of the damaged file in the folder, or empty.
+std::string copyKeptAside(const std::string& folder) {
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder, error))
     if (entry.path().filename().string().starts_with(std::string(vesko::SaveFile::kFileName) + ".damaged-"))
-      return true;
-  return false;
+      return entry.path().string();
+  return {};
+}
+
+void stepFrames(int frames) {
+  for (int frame = 0; frame < frames; ++frame) platform::Director::getInstance()->mainLoopStep(1.0f / 60.0f);
+}
+
+// A dialog's text with the line breaks taken out (the notice breaks the path into lines).
+std::string textOf(vesko::InfoDialog* dialog) {
+  std::string text = dialog->getDescriptionLabel() ? dialog->getDescriptionLabel()->getText() : std::string();
+  std::erase(text, '\n');
+  return text;
+}
+
+// The notice about the damaged file, when it is the top dialog.
+vesko::InfoDialog* damagedDataNotice() {
+  auto* dialog = dynamic_cast<vesko::InfoDialog*>(uvo::dialog::DialogManager::getInstance()->getTopDialog());
+  return dialog && textOf(dialog).find(vesko::SaveFile::kAsideInfix) != std::string::npos ? dialog : nullptr;
 }
 
 // Takes the daily reward the home screen offers by itself.
 void takeTheDailyReward() {
-  for (int frame = 0; frame < 30; ++frame) platform::Director::getInstance()->mainLoopStep(1.0f / 60.0f);
+  stepFrames(30);
   // Home offers it by itself only when one is due; times past the limits are none.
   auto* reward = dynamic_cast<vesko::DailyRewardDialog*>(uvo::dialog::DialogManager::getInstance()->getTopDialog());
   if (reward) reward->onButtonGetRewardPressed();
@@ -88,10 +108,46 @@ TEST_P(BadSavedData, StartsToHomeAndReadsDefaults) {
   bool looked = false;
   EXPECT_TRUE(vesko_test::startToHomeOverFolder(folder, [&] {
     looked = true;
+    // A kept copy is told over whatever home opens by itself, and names the copy.
+    stepFrames(30);
+    vesko::InfoDialog* notice = damagedDataNotice();
+    EXPECT_EQ(notice != nullptr, GetParam().damaged);
+    if (notice) {
+      EXPECT_NE(textOf(notice).find(copyKeptAside(folder)), std::string::npos) << textOf(notice);
+      notice->onLeftButtonPressed();
+      stepFrames(30);
+      EXPECT_EQ(damagedDataNotice(), nullptr) << "closed, and not shown again";
+    }
     GetParam().atHome();
   }));
   EXPECT_TRUE(looked);
-  EXPECT_EQ(keptAside(folder), GetParam().damaged);
+  EXPECT_EQ(!copyKeptAside(folder).empty(), GetParam().damaged);
+}
+
+// The next start over the same folder finds the file the first one wrote: whole, so
+// no new copy and no notice; the copy of the damaged one is still there.
+TEST(DamagedDataNotice, ComesOnlyAtTheStartThatKeptACopy) {
+  const std::string folder = folderFor("NoticeOnce");
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  file("saved-cut-in-half.dx")(folder);
+  std::string firstCopy;
+  EXPECT_TRUE(startup_harness::startToHomeOverFolder(folder, [&] {
+    stepFrames(30);
+    firstCopy = copyKeptAside(folder);
+    ASSERT_NE(damagedDataNotice(), nullptr);
+    damagedDataNotice()->onBackButtonPressed();  // the back key closes it too
+    stepFrames(30);
+    EXPECT_EQ(damagedDataNotice(), nullptr);
+    uvo::set<setting::AvatarIndex>(2u);  // a write: the file is whole again
+  }));
+  ASSERT_FALSE(firstCopy.empty());
+  EXPECT_TRUE(startup_harness::startToHomeOverFolder(folder, [&] {
+    stepFrames(30);
+    EXPECT_EQ(damagedDataNotice(), nullptr);
+    EXPECT_EQ(uvo::get<setting::AvatarIndex>(), 2u);
+  }));
+  EXPECT_EQ(copyKeptAside(folder), firstCopy);
 }
 
 constexpr long long kMax = std::numeric_limits<long long>::max();
@@ -141,6 +197,25 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_LE(uvo::get<setting::LastDailyRewardTime>(), 1766000000);
                     },
                     true},
+        // Times of the clock ahead of now (the start-up runs at 1766000000): a day's
+        // slack holds (a clock set back a little), later reads as the default.
+        BadFileCase{"ClaimTimeInTheFarFuture", json(R"({"28":"253402300000","30":"253402300000","31":"0","32":"1"})"),
+                    [] {
+                      EXPECT_TRUE(vesko::DailyRewardDialog::isRewardDueNow()) << "a forged claim blocks no reward";
+                      takeTheDailyReward();
+                      EXPECT_EQ(uvo::get<setting::Balance>(setting::Seat(0)), 1050000) << "a streak's first day";
+                      EXPECT_EQ(uvo::get<setting::LastDailyRewardTime>(), 1766000000);
+                      EXPECT_EQ(uvo::get<setting::DailyStreakStartTime>(), 1766000000);
+                    },
+                    false},
+        BadFileCase{"ClaimTimeAnHourAhead", json(R"({"28":"1766003600","30":"1765900000","31":"0","32":"1"})"),
+                    [] {
+                      EXPECT_FALSE(vesko::DailyRewardDialog::isRewardDueNow());
+                      EXPECT_EQ(uvo::get<setting::LastDailyRewardTime>(), 1766000000) << "moved back to now";
+                    },
+                    false},
+        BadFileCase{"VersionTimeInTheFarFuture", json(R"({"14":"253402300000"})"),
+                    [] { EXPECT_EQ(uvo::get<setting::VersionFirstSeenTime>(), 1766000000) << "now, not 9999"; }, false},
         BadFileCase{"MemberNested2000", file("saved-member-nested-2000.dx"),
                     [] { EXPECT_EQ(uvo::get<setting::AvatarIndex>(), 1u) << "the members before it are kept"; }, true},
         BadFileCase{"MemberNested100000",

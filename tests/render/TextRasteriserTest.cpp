@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -170,6 +171,24 @@ TEST_F(FontService, AnUnchangedLabelIsDrawnOnce) {
   red.color = platform::Color4B(255, 0, 0, 255);
   ASSERT_TRUE(fonts_.rasterize("Tiền: 1.000", red, 4.0f, image));  // a different colour is a different picture
   EXPECT_EQ(fonts_.rasterisedCount(), drawn + 1);
+}
+
+// A long session shows ever new texts (balances, counts, times): the cache keeps the
+// most recent within its byte budget and still answers the last one from memory.
+TEST_F(FontService, TheCacheStopsGrowingWithNewTexts) {
+  platform::Image image;
+  std::size_t largest = 0;
+  for (int n = 0; n < 400; ++n) {
+    ASSERT_TRUE(fonts_.rasterize("Người chơi thắng " + std::to_string(n) + " chip", font(40), 4.0f, image));
+    largest = std::max(largest, fonts_.cachedBytes());
+  }
+  EXPECT_LE(largest, std::size_t(8) << 20);
+  EXPECT_LT(fonts_.cachedImages(), 400u);
+  const long drawn = fonts_.rasterisedCount();
+  ASSERT_TRUE(fonts_.rasterize("Người chơi thắng 399 chip", font(40), 4.0f, image));
+  EXPECT_EQ(fonts_.rasterisedCount(), drawn) << "the most recent text is still cached";
+  fonts_.clearCache();
+  EXPECT_EQ(fonts_.cachedBytes(), 0u);
 }
 
 TEST_F(FontService, AreaShrinkAndFamilyNames) {

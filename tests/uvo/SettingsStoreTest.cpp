@@ -336,6 +336,25 @@ TEST(SettingTableTest, DefaultsHoldAndTextsAreStrict) {
   EXPECT_TRUE(settingTextHolds(time, "1700000000"));
   EXPECT_FALSE(settingTextHolds(time, "-1")) << "times before 1970 are forged";
   EXPECT_FALSE(settingTextHolds(time, "9223372036854775807")) << "a time that late overflows the day arithmetic";
+
+  // Reads also weigh a time against now: up to a day ahead holds (a clock set back a
+  // little), later is forged; rows that are no times are left as they are.
+  constexpr long long kNow = 1766000000;
+  struct AheadCase {
+    const char* name;
+    long long stored;
+    bool holds;
+  };
+  for (const AheadCase& c : {AheadCase{"Past", kNow - 10, true}, AheadCase{"Now", kNow, true},
+                             AheadCase{"ADayAhead", kNow + setting_range::kClockSlack, true},
+                             AheadCase{"ADayAndASecondAhead", kNow + setting_range::kClockSlack + 1, false},
+                             AheadCase{"TheYear9999", setting_range::kLastTime, false}}) {
+    EXPECT_EQ(settingTextHoldsAt(time, std::to_string(c.stored), kNow), c.holds) << c.name;
+    EXPECT_TRUE(settingTextHolds(time, std::to_string(c.stored))) << c.name << ": the file's check ignores the clock";
+  }
+  EXPECT_TRUE(settingTextHoldsAt(time, "1700000000", setting_range::kMaxI64)) << "no overflow at a clock's end";
+  EXPECT_TRUE(settingTextHoldsAt(launches, "999999", 0)) << "a count is no time";
+  EXPECT_FALSE(settingTextHoldsAt(launches, "q", kNow));
   EXPECT_FALSE(DataTraits<std::uint64_t>::parse("-1").has_value()) << "no wrap-around of negative texts";
 }
 

@@ -1,6 +1,6 @@
 // vesko-savekill: kills a process that keeps rewriting the saved-data file, many
 // times, and reports whether the file was ever found damaged.
-//   vesko-savekill [--kills N] [--seed S]
+//   VESKO_DATA_DIR=<scratch folder> vesko-savekill [--kills N] [--seed S]
 // With --session PROGRAM it kills the game program itself, playing by itself, at random
 // moments of a whole session, and checks the file, the continued games and the chips.
 //   vesko-savekill --session build/release/game/vesko [--kills N] [--seed S]
@@ -37,19 +37,41 @@ int runSession(const std::string& program, const std::string& folder, int kills,
   return clean && r.kills == kills && r.resumedSame == r.resumeChecked ? 0 : 1;
 }
 
+constexpr const char* kUsage =
+    "usage: VESKO_DATA_DIR=<scratch folder> vesko-savekill [--session PROGRAM] [--kills N] [--seed S]\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int kills = 1000;
   unsigned seed = 1;
   std::string program;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::strcmp(argv[i], "--kills") == 0)
+  for (int i = 1; i < argc; i += 2) {
+    if (std::strcmp(argv[i], "--help") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (i + 1 >= argc) {
+      std::fprintf(stderr, "vesko-savekill: %s needs a value\n%s", argv[i], kUsage);
+      return 2;
+    }
+    if (std::strcmp(argv[i], "--kills") == 0) {
       kills = std::atoi(argv[i + 1]);
-    else if (std::strcmp(argv[i], "--seed") == 0)
+    } else if (std::strcmp(argv[i], "--seed") == 0) {
       seed = unsigned(std::strtoul(argv[i + 1], nullptr, 10));
-    else if (std::strcmp(argv[i], "--session") == 0)
+    } else if (std::strcmp(argv[i], "--session") == 0) {
       program = argv[i + 1];
+    } else {
+      std::fprintf(stderr, "vesko-savekill: unknown flag %s\n%s", argv[i], kUsage);
+      return 2;
+    }
+  }
+  // It writes, kills and deletes saved-data files by the thousand: never in a player's
+  // own data folder, only in one named for it.
+  const char* scratch = std::getenv("VESKO_DATA_DIR");
+  if (scratch == nullptr || *scratch == '\0') {
+    std::fprintf(stderr, "vesko-savekill: set VESKO_DATA_DIR to a scratch folder first\n%s", kUsage);
+    return 2;
   }
   platform::FileLayer& files = platform::FileLayer::getInstance();
   files.setSaveKey(platform::build::saveKey());

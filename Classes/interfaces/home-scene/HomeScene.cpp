@@ -9,6 +9,7 @@
 #include "Classes/common/DialogLook.h"
 #include "Classes/common/ExpandedMenu.h"
 #include "Classes/common/InfoDialog.h"
+#include "Classes/components/DamagedDataNotice.h"
 #include "Classes/common/MultilingualText.h"
 #include "Classes/common/TextKeys.h"
 #include "Classes/interfaces/ScreenRegistry.h"
@@ -118,7 +119,9 @@ void HomeScene::onEnterTransitionDidFinish() {
   showingHome = this;
   runAction(platform::Sequence::create({platform::CallFunc::create([] { showUpdateNoticeIfNeeded(); }),
                                         platform::CallFunc::create([] { DailyRewardManager::getInstance().tryShow(); }),
-                                        platform::CallFunc::create([] { AppRateManager::getInstance().tryShow(); })}));
+                                        platform::CallFunc::create([] { AppRateManager::getInstance().tryShow(); }),
+                                        // Over the others: what became of the saved data comes first.
+                                        platform::CallFunc::create([] { showDamagedDataNoticeIfNeeded(); })}));
   AdsManager::getInstance().showBannerAd();
 }
 

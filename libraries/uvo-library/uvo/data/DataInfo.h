@@ -31,10 +31,10 @@ struct DataInfo {
 
 namespace detail {
 
-// The value of `text` when the row admits it.
+// The value of `text` when the row admits it now.
 template <class Traits>
 auto checkedValue(const SettingRow& row, const std::string& text) -> decltype(Traits::parse(text)) {
-  if (!settingTextHolds(row, text)) return std::nullopt;
+  if (!settingTextHoldsAt(row, text, settingSystemNow())) return std::nullopt;
   return Traits::parse(text);
 }
 

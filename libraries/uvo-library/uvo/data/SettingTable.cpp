@@ -36,10 +36,19 @@ bool settingTextHolds(const SettingRow& row, std::string_view view) {
   return false;
 }
 
+bool settingTextHoldsAt(const SettingRow& row, std::string_view text, long long now) {
+  if (!settingTextHolds(row, text)) return false;
+  if (!isClockTime(row)) return true;
+  const auto value = DataTraits<long long>::parse(std::string(text));
+  // `now` may be anything a clock says: compare without adding to it.
+  return value && (now >= setting_range::kLastTime || *value - setting_range::kClockSlack <= now);
+}
+
 std::string settingDefaultText(const SettingRow& row, std::string_view key, long long now) {
   switch (row.defaultKind) {
     case SettingDefault::Fixed: return row.defaultText;
     case SettingDefault::Now: return std::to_string(now);
+    case SettingDefault::LongAgo: return "0";
     case SettingDefault::Seat: {
       // "___<seat>"; a seat outside the row's range keeps the fixed default.
       const std::size_t cut = key.rfind('_');
@@ -50,9 +59,21 @@ std::string settingDefaultText(const SettingRow& row, std::string_view key, long
   return row.defaultText;
 }
 
+namespace {
+
+std::function<long long()>& settingClock() {
+  static std::function<long long()> clock;
+  return clock;
+}
+
+}  // namespace
+
 long long settingSystemNow() {
+  if (settingClock()) return settingClock()();
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
+
+void setSettingClock(std::function<long long()> clock) { settingClock() = std::move(clock); }
 
 namespace detail {
 

@@ -15,8 +15,15 @@
 //
 // Ranges keep every later computation in bounds: times lie between 1970 and 9999,
 // counters below 10^12, indices within their lists.
+//
+// Rows whose default is a time of the clock (Now, LongAgo) hold times of that clock: a
+// read also refuses a time later than the clock's now by more than a day's slack (a
+// forged file, or a clock set back that far), so such a time reads as the default
+// instead of holding a countdown for years. The file's own check leaves them be (a
+// clock set back is no damage of the file).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +38,7 @@ enum class SettingKept {
 enum class SettingDefault {
   Fixed,  // defaultText
   Now,  // the clock's time in whole seconds
+  LongAgo,  // a time of the clock that is long past: 0 (1970)
   Seat,  // the key's seat number (opponents start with profiles 1-3)
 };
 // Which store keys a row covers: the balances of seat 0 and of the others differ.
@@ -53,6 +61,7 @@ inline constexpr long long kCount = 1000000000000LL;  // launches and the like
 inline constexpr long long kLastTime = 253402300799LL;  // 9999-12-31T23:59:59Z
 inline constexpr long long kMinI64 = -9223372036854775807LL - 1;
 inline constexpr long long kMaxI64 = 9223372036854775807LL;
+inline constexpr long long kClockSlack = 86400;  // how far a stored time may lie ahead of now
 }  // namespace setting_range
 
 // clang-format off
@@ -87,7 +96,7 @@ inline constexpr SettingRow kSettingTable[] = {
   {25, SettingSeats::Any,       SettingKind::Record,   SettingDefault::Fixed, "",        0, 0,                           SettingKept::FileWithHash, "the saved game"},
   {26, SettingSeats::Any,       SettingKind::Bool,     SettingDefault::Fixed, "0",       0, 1,                           SettingKept::File, "a saved game is in progress"},
   {27, SettingSeats::Any,       SettingKind::Text,     SettingDefault::Fixed, "",        0, 64,                          SettingKept::File, "mark of the finished game whose chips were settled"},
-  {28, SettingSeats::Any,       SettingKind::Signed,   SettingDefault::Now,   "0",       0, setting_range::kLastTime,    SettingKept::File, "time of the last daily-reward claim"},
+  {28, SettingSeats::Any,       SettingKind::Signed,   SettingDefault::LongAgo, "0",     0, setting_range::kLastTime,    SettingKept::File, "time of the last daily-reward claim; long ago: a reward is due"},
   {30, SettingSeats::Any,       SettingKind::Signed,   SettingDefault::Now,   "0",       0, setting_range::kLastTime,    SettingKept::File, "time the daily-reward streak started"},
   {31, SettingSeats::Any,       SettingKind::Bool,     SettingDefault::Fixed, "1",       0, 1,                           SettingKept::File, "the first daily reward is not claimed"},
   {32, SettingSeats::Any,       SettingKind::Bool,     SettingDefault::Fixed, "1",       0, 1,                           SettingKept::File, "the daily-reward prompt is pending"},
@@ -130,12 +139,22 @@ constexpr SettingKind settingKindOf(std::uint64_t id) {
 // Whether `text` is a value the row admits (its kind parses the whole text, and the
 // value lies in range). Records always hold here: their reader checks them.
 bool settingTextHolds(const SettingRow& row, std::string_view text);
+// The same, and for a time of the clock not later than `now` plus the slack (the reads).
+bool settingTextHoldsAt(const SettingRow& row, std::string_view text, long long now);
+// Whether the row holds a time of the clock (its default is one).
+constexpr bool isClockTime(const SettingRow& row) {
+  return row.defaultKind == SettingDefault::Now || row.defaultKind == SettingDefault::LongAgo;
+}
 
 // The default text of a row for a store key, `now` in whole seconds.
 std::string settingDefaultText(const SettingRow& row, std::string_view key, long long now);
 
-// The system clock in whole seconds (the default of Now rows when nothing answers).
+// The clock in whole seconds the reads compare times with (and the default of Now rows
+// when nothing answers): the system clock, or the one set here (the application sets
+// its wall clock, so the checks and the meta-game agree on now; an empty one restores
+// the system clock).
 long long settingSystemNow();
+void setSettingClock(std::function<long long()> clock);
 
 namespace detail {
 // A stored text the table refuses: logged once per id and key, then removed through

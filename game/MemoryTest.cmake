@@ -1,0 +1,25 @@
+# cmake -DVESKO=<exe> -DDATA=<data folder> -DGAMES=<n> -DSLACK_KB=<k> -P MemoryTest.cmake
+# A long session of the program by itself, hidden: after the first two games have
+# filled its caches, resident memory stays within SLACK_KB to the last game. (A hidden
+# window's frames once stayed queued in the GL driver: hundreds of megabytes a minute.)
+file(REMOVE_RECURSE ${DATA})
+file(MAKE_DIRECTORY ${DATA})
+execute_process(COMMAND ${VESKO} --autoplay ${GAMES} --speed 5 RESULT_VARIABLE rc OUTPUT_VARIABLE lines
+                ERROR_VARIABLE err TIMEOUT 1200)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "--autoplay ${GAMES}: status ${rc}\n${err}")
+endif()
+string(REGEX MATCHALL "autoplay: game over [0-9]+ resident [0-9]+ kB" overs "${lines}")
+list(LENGTH overs count)
+if(count LESS ${GAMES})
+  message(FATAL_ERROR "${count} of ${GAMES} games reached their results:\n${lines}")
+endif()
+list(GET overs 1 second)
+list(GET overs -1 last)
+string(REGEX REPLACE ".* resident ([0-9]+) kB" "\\1" after_second "${second}")
+string(REGEX REPLACE ".* resident ([0-9]+) kB" "\\1" after_last "${last}")
+math(EXPR grown "${after_last} - ${after_second}")
+message(STATUS "resident after game 2: ${after_second} kB, after game ${GAMES}: ${after_last} kB (${grown} kB more)")
+if(grown GREATER ${SLACK_KB})
+  message(FATAL_ERROR "resident memory grew by ${grown} kB from game 2 to game ${GAMES} (at most ${SLACK_KB}):\n${overs}")
+endif()
