@@ -132,7 +132,7 @@ TEST(DamagedDataNotice, ComesOnlyAtTheStartThatKeptACopy) {
   fs::create_directories(folder);
   file("saved-cut-in-half.dx")(folder);
   std::string firstCopy;
-  EXPECT_TRUE(startup_harness::startToHomeOverFolder(folder, [&] {
+  EXPECT_TRUE(vesko_test::startToHomeOverFolder(folder, [&] {
     stepFrames(30);
     firstCopy = copyKeptAside(folder);
     ASSERT_NE(damagedDataNotice(), nullptr);
@@ -142,7 +142,7 @@ TEST(DamagedDataNotice, ComesOnlyAtTheStartThatKeptACopy) {
     uvo::set<setting::AvatarIndex>(2u);  // a write: the file is whole again
   }));
   ASSERT_FALSE(firstCopy.empty());
-  EXPECT_TRUE(startup_harness::startToHomeOverFolder(folder, [&] {
+  EXPECT_TRUE(vesko_test::startToHomeOverFolder(folder, [&] {
     stepFrames(30);
     EXPECT_EQ(damagedDataNotice(), nullptr);
     EXPECT_EQ(uvo::get<setting::AvatarIndex>(), 2u);
