@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -127,6 +128,10 @@ std::vector<std::string> words(const std::string& line) {
 struct RunLog {
   std::optional<long long> baseline;  // the balance the last deal or resumed game began with
   std::optional<long long> endedChips;  // that game ended, paying seat 0 this much
+  // The balance each game that ended in this run began with, by the ended position's
+  // mark: a later deal's line (already paid) is not the baseline of a finished game the
+  // file still holds because the kill came before that deal was saved.
+  std::map<std::string, long long> baselineOfEnded;
   std::optional<std::string> resumed;
   std::optional<long long> homeBalance;  // the first home, if no reward came before it
   bool reward = false;
@@ -143,7 +148,10 @@ struct RunLog {
       if (w[0] == "resumed" && !resumed) resumed = w[1];
       if (w[0] == "dealt" && !resumed) dealtFirst = true;
     }
-    if (w[0] == "ended" && w.size() == 6) endedChips = std::stoll(w[3]);
+    if (w[0] == "ended" && w.size() == 6) {
+      endedChips = std::stoll(w[3]);
+      if (baseline) baselineOfEnded[w[1]] = *baseline;
+    }
   }
 };
 
@@ -291,15 +299,31 @@ SessionKillReport runSessionKills(const std::string& program, const std::string&
       const long long chips = table::findSettlementChips(*file.game, file.stake)[0];
       bool sound = file.mark == digest && !file.inProgress;
       if (file.mark != digest) problem(report.lost, "a finished game without its settlement mark");
-      if (log.baseline) {
-        const long long paid = std::max(0LL, *log.baseline + chips);
+      // The game's own baseline: the one it was dealt or resumed with in this run; none
+      // when the file still holds the finished game it held before this run (nothing
+      // may be paid again); else this run's last deal, which ended before its line came.
+      std::optional<long long> baseline;
+      if (auto ended = log.baselineOfEnded.find(digest); ended != log.baselineOfEnded.end())
+        baseline = ended->second;
+      else if (before.game && before.game->isTerminal() && table::settlementMark(*before.game) == digest)
+        baseline.reset();
+      else
+        baseline = log.baseline;
+      if (!baseline && before.present && file.balance != before.balance) {
+        sound = false;
+        problem(file.balance == std::max(0LL, before.balance + chips) ? report.twice : report.otherProblems,
+                "balance " + std::to_string(file.balance) + " after the same finished game held " +
+                    std::to_string(before.balance));
+      }
+      if (baseline) {
+        const long long paid = std::max(0LL, *baseline + chips);
         if (file.balance != paid) {
           sound = false;
-          problem(file.balance == *log.baseline                              ? report.lost
-                  : file.balance == std::max(0LL, *log.baseline + 2 * chips) ? report.twice
-                                                                             : report.otherProblems,
-                  "balance " + std::to_string(file.balance) + " after a game begun at " +
-                      std::to_string(*log.baseline) + " that pays " + std::to_string(chips));
+          problem(file.balance == *baseline                              ? report.lost
+                  : file.balance == std::max(0LL, *baseline + 2 * chips) ? report.twice
+                                                                         : report.otherProblems,
+                  "balance " + std::to_string(file.balance) + " after a game begun at " + std::to_string(*baseline) +
+                      " that pays " + std::to_string(chips));
         }
       }
       if (sound) ++report.finishedSettled;
