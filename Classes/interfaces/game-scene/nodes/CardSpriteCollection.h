@@ -5,8 +5,9 @@
 // (wrapper, middle, inner) so rotation and layout act on the chain, never on the sprite,
 // which stays free for its own highlight and selection moves.
 
+#include <compare>
+#include <cstddef>
 #include <iterator>
-#include <ranges>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -21,15 +22,59 @@ namespace vesko {
 using CardCollectionFace = engine::core::CardCollectionProtocol<engine::vesko::Card, engine::vesko::CardCollection>;
 
 // The sprites of a collection in display order, as plain pointers: a view of the
-// collection's own list (no copy), walked either way or indexed.
-struct CardSpriteList : decltype(std::declval<const std::vector<platform::RefPtr<CardSprite>>&>() |
-                                 std::views::transform(&platform::RefPtr<CardSprite>::get)) {
+// collection's own list (no copy), walked either way or indexed. Written out rather than
+// a ranges view, which not every compiler the trees use accepts over this list.
+class CardSpriteList {
+  using Items = std::vector<platform::RefPtr<CardSprite>>;
+
+ public:
+  class iterator {
+   public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = CardSprite*;
+    using difference_type = std::ptrdiff_t;
+    using pointer = CardSprite* const*;
+    using reference = CardSprite*;
+
+    iterator() = default;
+    explicit iterator(Items::const_iterator at) : at_(at) {}
+    CardSprite* operator*() const { return at_->get(); }
+    CardSprite* operator[](difference_type n) const { return at_[n].get(); }
+    iterator& operator++() { return ++at_, *this; }
+    iterator operator++(int) { return iterator(at_++); }
+    iterator& operator--() { return --at_, *this; }
+    iterator operator--(int) { return iterator(at_--); }
+    iterator& operator+=(difference_type n) { return at_ += n, *this; }
+    iterator& operator-=(difference_type n) { return at_ -= n, *this; }
+    friend iterator operator+(iterator i, difference_type n) { return i += n; }
+    friend iterator operator+(difference_type n, iterator i) { return i += n; }
+    friend iterator operator-(iterator i, difference_type n) { return i -= n; }
+    friend difference_type operator-(const iterator& a, const iterator& b) { return a.at_ - b.at_; }
+    friend bool operator==(const iterator& a, const iterator& b) { return a.at_ == b.at_; }
+    friend auto operator<=>(const iterator& a, const iterator& b) { return a.at_ <=> b.at_; }
+
+   private:
+    Items::const_iterator at_;
+  };
+  using const_iterator = iterator;
+
+  explicit CardSpriteList(const Items& items) : items_(&items) {}
+  iterator begin() const { return iterator(items_->begin()); }
+  iterator end() const { return iterator(items_->end()); }
   auto rbegin() const { return std::make_reverse_iterator(end()); }
   auto rend() const { return std::make_reverse_iterator(begin()); }
+  std::size_t size() const { return items_->size(); }
+  bool empty() const { return items_->empty(); }
+  CardSprite* operator[](std::size_t i) const { return (*items_)[i].get(); }
+  CardSprite* front() const { return items_->front().get(); }
+  CardSprite* back() const { return items_->back().get(); }
   CardSprite* at(std::size_t i) const {
     if (i >= size()) throw std::out_of_range("no such card sprite");
-    return (*this)[i];
+    return (*items_)[i].get();
   }
+
+ private:
+  const Items* items_;
 };
 
 class CardSpriteCollection : public platform::Node, public CardCollectionFace {
@@ -62,9 +107,7 @@ class CardSpriteCollection : public platform::Node, public CardCollectionFace {
   // Faces in the order of `order` (cards not in it last).
   static Comparator orderComparator(std::vector<engine::vesko::Card> order);
   platform::Node* getCardWrapper(CardSprite* sprite) const;
-  CardSpriteList getCardSprites() const {
-    return {sprites_ | std::views::transform(&platform::RefPtr<CardSprite>::get)};
-  }
+  CardSpriteList getCardSprites() const { return CardSpriteList(sprites_); }
   CardFace* getCard(const engine::vesko::Card& card) const override;
   CardFace* getCard(unsigned index) const override;
   CardSprite* getCardSprite(const engine::vesko::Card& card) const;
