@@ -95,14 +95,21 @@ void closeTable() {
   engine::core::ControllerManager::getInstance().resetController();
 }
 
+// The backend the benchmark's first argument names (1: GL); false when it is missing.
+bool useBackendOf(benchmark::State& state) {
+  if (state.range(0) != 1) {
+    useHeadless();
+    return true;
+  }
+  if (useGl()) return true;
+  state.SkipWithError("no GL context");
+  return false;
+}
+
 void BM_DealFrame(benchmark::State& state) {
   const bool gl = state.range(0) == 1;
   vesko_test::MemorySettings settings;
-  if (gl && !useGl()) {
-    state.SkipWithError("no GL context");
-    return;
-  }
-  if (!gl) useHeadless();
+  if (!useBackendOf(state)) return;
   long frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -223,11 +230,7 @@ void collectCardTextures(const Node* node, std::set<const Texture2D*>& textures,
 void BM_DealtTableBatches(benchmark::State& state) {
   const bool gl = state.range(0) == 1;
   vesko_test::MemorySettings settings;
-  if (gl && !useGl()) {
-    state.SkipWithError("no GL context");
-    return;
-  }
-  if (!gl) useHeadless();
+  if (!useBackendOf(state)) return;
   vesko_test::useTableResources();
   uvo::set<uvo::setting::CurrentLanguage>(state.range(1) == 1 ? uvo::Language::English : uvo::Language::Vietnamese);
   std::size_t drawCalls = 0, quads = 0, cardTextures = 0, cards = 0;

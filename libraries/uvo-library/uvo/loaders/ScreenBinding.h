@@ -110,12 +110,28 @@ class SceneBound : public platform::MemberAssignerProtocol,
   bool isTarget(platform::Ref* target) const;
 };
 
+// What a member slot points at, and the pointer it holds now.
+template <class Slot>
+struct SlotTarget;
+template <class T>
+struct SlotTarget<T*> {
+  using type = T;
+  static T* held(T* slot) { return slot; }
+};
+template <class T>
+struct SlotTarget<platform::RefPtr<T>> {
+  using type = T;
+  static T* held(const platform::RefPtr<T>& slot) { return slot.get(); }
+};
+
 // The rows of one class, its members reached through pointers to them.
 template <class Owner>
 struct BindingOf {
-  template <class Base, class T>
-  static MemberRow member(std::string name, T* Base::*slot, bool required = true) {
+  // A member held as a plain pointer or as a RefPtr.
+  template <class Base, class Slot>
+  static MemberRow member(std::string name, Slot Base::*slot, bool required = true) {
     static_assert(std::is_base_of_v<Base, Owner>);
+    using T = typename SlotTarget<Slot>::type;
     MemberRow row;
     row.name = std::move(name);
     row.required = required;
@@ -125,23 +141,7 @@ struct BindingOf {
       return bound != nullptr;
     };
     row.isBound = [slot](const SceneBound& owner, std::size_t) {
-      return static_cast<const Owner&>(owner).*slot != nullptr;
-    };
-    return row;
-  }
-  template <class Base, class T>
-  static MemberRow member(std::string name, platform::RefPtr<T> Base::*slot, bool required = true) {
-    static_assert(std::is_base_of_v<Base, Owner>);
-    MemberRow row;
-    row.name = std::move(name);
-    row.required = required;
-    row.store = [slot](SceneBound& owner, std::size_t, platform::Node* node) {
-      T* bound = unwrapSceneNode<T>(node);
-      static_cast<Owner&>(owner).*slot = bound;
-      return bound != nullptr;
-    };
-    row.isBound = [slot](const SceneBound& owner, std::size_t) {
-      return (static_cast<const Owner&>(owner).*slot).get() != nullptr;
+      return SlotTarget<Slot>::held(static_cast<const Owner&>(owner).*slot) != nullptr;
     };
     return row;
   }
