@@ -2,6 +2,7 @@
 
 #include "Classes/ads/AdsManager.h"
 #include "platform/director/Director.h"
+#include "platform/director/View.h"
 #include "platform/scene/LayerColor.h"
 #include "platform/ui/Button.h"
 #include "uvo/dialog/Dialog.h"
@@ -28,8 +29,16 @@ void applyButtonRole(platform::ui::Button* button, ButtonRole role) {
 void dimAndCentre(uvo::dialog::Dialog* dialog) {
   platform::Node* container = dialog->getContainer();
   if (container == nullptr) return;
-  container->addChild(platform::LayerColor::create(platform::Color4B(0, 0, 0, 100)), -1);
-  const platform::Size window = platform::Director::getInstance()->getWinSize();
+  // The shade covers the bands beside the design too, where a window of another shape
+  // shows the table's cloth, so nothing beneath looks live.
+  platform::Director* director = platform::Director::getInstance();
+  const platform::Size window = director->getWinSize();
+  platform::Rect shaded(0, 0, window.width, window.height);
+  if (director->getView() != nullptr) shaded = shaded.unionWithRect(director->getView()->getDrawnRect());
+  platform::LayerColor* shade =
+      platform::LayerColor::create(platform::Color4B(0, 0, 0, 100), shaded.size.width, shaded.size.height);
+  shade->setPosition(shaded.origin);
+  container->addChild(shade, -1);
   dialog->setPosition(platform::Vec2(window.width / 2, window.height / 2));
 }
 

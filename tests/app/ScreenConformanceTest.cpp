@@ -16,6 +16,7 @@
 #include "Classes/interfaces/ScreenRegistry.h"
 #include "Classes/interfaces/template-screen/TemplateDialog.h"
 #include "tests/app/ScreenFixture.h"
+#include "platform/director/View.h"
 #include "platform/scene/LayerColor.h"
 #include "uvo/data/SettingKeys.h"
 #include "uvo/dialog/Dialog.h"
@@ -129,6 +130,31 @@ TEST_F(ScreenFactory, OpensADialogByItsIdAndNothingForAnUnknownOne) {
   EXPECT_GE(journal_->find("analytics.trackScreen|Template dialog"), 0) << testing::PrintToString(journal_->lines());
   EXPECT_NE(vesko::createScreenAs<vesko::TemplateDialog>("template-screen/TemplateDialog"), nullptr);
   EXPECT_EQ(vesko::createScreenAs<vesko::TemplateDialog>("common/ExitDialog"), nullptr);
+}
+
+// In a window of another shape the design is fitted whole and the cloth reaches into the
+// bands beside it; a dialog's shade must cover the bands as well.
+TEST_F(ScreenFactory, ADialogsShadeCoversTheBandsOfAWindowOfAnotherShape) {
+  platform::View* view = platform::Director::getInstance()->getView();
+  ASSERT_NE(view, nullptr);
+  view->setFitsDesignOnResize(true);
+  view->setFrameSize(platform::Size(800, 800));
+  const platform::Rect drawn = view->getDrawnRect();
+  ASSERT_GT(drawn.size.height, platform::Director::getInstance()->getWinSize().height + 1) << "no bands";
+  platform::RefPtr<platform::Node> dialog(vesko::openScreen("template-screen/TemplateDialog"));
+  ASSERT_NE(dialog.get(), nullptr);
+  settle();
+  bool covered = false;
+  for (platform::Node* child : static_cast<uvo::dialog::Dialog*>(dialog.get())->getContainer()->getChildren()) {
+    auto* layer = dynamic_cast<platform::LayerColor*>(child);
+    if (layer == nullptr) continue;
+    const platform::Vec2 low = layer->convertToWorldSpace(platform::Vec2(0, 0));
+    const platform::Vec2 high =
+        layer->convertToWorldSpace(platform::Vec2(layer->getContentSize().width, layer->getContentSize().height));
+    covered = covered || (low.x <= drawn.getMinX() + 0.5f && low.y <= drawn.getMinY() + 0.5f &&
+                          high.x >= drawn.getMaxX() - 0.5f && high.y >= drawn.getMaxY() - 0.5f);
+  }
+  EXPECT_TRUE(covered) << "the shade leaves the bands of the window undimmed";
 }
 
 class ScreenConformance : public ScreenFixture, public testing::WithParamInterface<std::size_t> {
