@@ -30,10 +30,11 @@ void dimAndCentre(uvo::dialog::Dialog* dialog) {
   platform::Node* container = dialog->getContainer();
   if (container == nullptr) return;
   // The shade covers the bands beside the design too, where a window of another shape
-  // shows the table's cloth, so nothing beneath looks live.
+  // shows the table's cloth, so nothing beneath looks live; with a margin of a whole
+  // window on every side, it still covers them when the window is reshaped while shown.
   platform::Director* director = platform::Director::getInstance();
   const platform::Size window = director->getWinSize();
-  platform::Rect shaded(0, 0, window.width, window.height);
+  platform::Rect shaded(-window.width, -window.height, 3 * window.width, 3 * window.height);
   if (director->getView() != nullptr) shaded = shaded.unionWithRect(director->getView()->getDrawnRect());
   platform::LayerColor* shade =
       platform::LayerColor::create(platform::Color4B(0, 0, 0, 100), shaded.size.width, shaded.size.height);

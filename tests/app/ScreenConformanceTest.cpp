@@ -133,28 +133,35 @@ TEST_F(ScreenFactory, OpensADialogByItsIdAndNothingForAnUnknownOne) {
 }
 
 // In a window of another shape the design is fitted whole and the cloth reaches into the
-// bands beside it; a dialog's shade must cover the bands as well.
+// bands beside it; a dialog's shade must cover the bands as well, also when the window is
+// reshaped while the dialog is shown.
 TEST_F(ScreenFactory, ADialogsShadeCoversTheBandsOfAWindowOfAnotherShape) {
   platform::View* view = platform::Director::getInstance()->getView();
   ASSERT_NE(view, nullptr);
   view->setFitsDesignOnResize(true);
   view->setFrameSize(platform::Size(800, 800));
-  const platform::Rect drawn = view->getDrawnRect();
-  ASSERT_GT(drawn.size.height, platform::Director::getInstance()->getWinSize().height + 1) << "no bands";
+  ASSERT_GT(view->getDrawnRect().size.height, platform::Director::getInstance()->getWinSize().height + 1) << "no bands";
   platform::RefPtr<platform::Node> dialog(vesko::openScreen("template-screen/TemplateDialog"));
   ASSERT_NE(dialog.get(), nullptr);
   settle();
-  bool covered = false;
-  for (platform::Node* child : static_cast<uvo::dialog::Dialog*>(dialog.get())->getContainer()->getChildren()) {
-    auto* layer = dynamic_cast<platform::LayerColor*>(child);
-    if (layer == nullptr) continue;
-    const platform::Vec2 low = layer->convertToWorldSpace(platform::Vec2(0, 0));
-    const platform::Vec2 high =
-        layer->convertToWorldSpace(platform::Vec2(layer->getContentSize().width, layer->getContentSize().height));
-    covered = covered || (low.x <= drawn.getMinX() + 0.5f && low.y <= drawn.getMinY() + 0.5f &&
-                          high.x >= drawn.getMaxX() - 0.5f && high.y >= drawn.getMaxY() - 0.5f);
-  }
-  EXPECT_TRUE(covered) << "the shade leaves the bands of the window undimmed";
+  const auto shadeCoversTheDrawnArea = [&] {
+    const platform::Rect drawn = view->getDrawnRect();
+    for (platform::Node* child : static_cast<uvo::dialog::Dialog*>(dialog.get())->getContainer()->getChildren()) {
+      auto* layer = dynamic_cast<platform::LayerColor*>(child);
+      if (layer == nullptr) continue;
+      const platform::Vec2 low = layer->convertToWorldSpace(platform::Vec2(0, 0));
+      const platform::Vec2 high =
+          layer->convertToWorldSpace(platform::Vec2(layer->getContentSize().width, layer->getContentSize().height));
+      if (low.x <= drawn.getMinX() + 0.5f && low.y <= drawn.getMinY() + 0.5f && high.x >= drawn.getMaxX() - 0.5f &&
+          high.y >= drawn.getMaxY() - 0.5f)
+        return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(shadeCoversTheDrawnArea()) << "the shade leaves the bands of a square window undimmed";
+  view->setFrameSize(platform::Size(1600, 500));
+  settle();
+  EXPECT_TRUE(shadeCoversTheDrawnArea()) << "the shade leaves the bands of a window made wide while shown undimmed";
 }
 
 class ScreenConformance : public ScreenFixture, public testing::WithParamInterface<std::size_t> {
