@@ -52,10 +52,12 @@ TEST_F(Panel, HiddenWithoutDebugModeAndSavingAllTheSame) {
     person.act(user());
     step(1.0f / 60);
   }
-  runFor(0.5f);
+  // The rules run ahead of the pump: a computer seat's move may already be in the
+  // controller while its events wait out the hold-back, and the save follows delivery.
+  // Once the table is quiet again (the person to act) the save is the position.
   engine::vesko::State saved;
-  ASSERT_TRUE(vesko::table::loadSavedGame(saved));
-  EXPECT_TRUE(saved.save() == state()->save());
+  EXPECT_TRUE(runUntil([&] { return vesko::table::loadSavedGame(saved) && saved.save() == state()->save(); }))
+      << "the saved game never caught up with the table";
   EXPECT_TRUE(vesko::table::isGameInProgress());
 }
 
@@ -80,27 +82,39 @@ TEST_F(Panel, InDebugModeTheButtonsWorkOnTheLiveTable) {
   EXPECT_EQ(panel()->getControlButton()->getTitleText(), shown("control_panel_pause"));
 
   // The user plays a card; then pause, undo and redo through the buttons' handlers.
+  // A computer seat's answer may land before the pause (its search runs in real time),
+  // so undo is pressed until the position before the user's card is back, and redo as
+  // often.
+  const auto beforePlay = state()->save();
+  const auto handBeforePlay = hand();
   ScriptedUser person([this](Vec2 p) { tap(p); });
   while (person.buttonPresses() == 0) {
     person.act(user());
     step(1.0f / 60);
   }
-  runFor(0.5f);
   panel()->onControlButtonPressed();
   EXPECT_TRUE(controller()->isPaused());
   EXPECT_EQ(panel()->getControlButton()->getTitleText(), shown("control_panel_resume"));
-  const auto afterPlay = state()->save();
-  const auto handAfterPlay = hand();
-  ASSERT_TRUE(panel()->getUndoButton()->isEnabled());
-  panel()->onUndoButtonPressed();
-  runFor(1);
-  EXPECT_FALSE(state()->save() == afterPlay);
-  EXPECT_EQ(hand().size(), handAfterPlay.size() + 1) << "the played card is back in the hand";
-  ASSERT_TRUE(panel()->getRedoButton()->isEnabled());
-  panel()->onRedoButtonPressed();
-  runFor(1);
-  EXPECT_TRUE(state()->save() == afterPlay);
-  EXPECT_EQ(hand().size(), handAfterPlay.size());
+  runFor(0.5f);
+  const auto latest = state()->save();
+  const auto handLatest = hand();
+  ASSERT_EQ(handLatest.size() + 1, handBeforePlay.size()) << "the played card left the hand";
+  int undos = 0;
+  while (!(state()->save() == beforePlay) && undos < 4) {
+    ASSERT_TRUE(panel()->getUndoButton()->isEnabled());
+    panel()->onUndoButtonPressed();
+    runFor(1);
+    ++undos;
+  }
+  EXPECT_TRUE(state()->save() == beforePlay);
+  EXPECT_EQ(hand().size(), handBeforePlay.size()) << "the played card is back in the hand";
+  for (int i = 0; i < undos; ++i) {
+    ASSERT_TRUE(panel()->getRedoButton()->isEnabled());
+    panel()->onRedoButtonPressed();
+    runFor(1);
+  }
+  EXPECT_TRUE(state()->save() == latest);
+  EXPECT_EQ(hand().size(), handLatest.size());
 
   // One step announces the next turn while staying paused.
   const auto* before = state();
