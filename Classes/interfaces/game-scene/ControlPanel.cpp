@@ -16,12 +16,6 @@ using engine::vesko::CardCollection;
 
 ControlPanel* ControlPanel::create() { return createInitialised<ControlPanel>(); }
 
-bool ControlPanel::init() {
-  if (!Node::init()) return false;
-  listeners_ = std::make_unique<ev::StateListenerList>();
-  return true;
-}
-
 const uvo::SceneBinding& ControlPanel::sceneBinding() const {
   using B = uvo::BindingOf<ControlPanel>;
   static const uvo::SceneBinding binding{
@@ -44,16 +38,6 @@ void ControlPanel::onSceneLoaded() {
   if (subpanel_) subpanel_->setVisible(false);
 }
 
-void ControlPanel::onEnter() {
-  Node::onEnter();
-  handleEvents();
-}
-
-void ControlPanel::onExit() {
-  listeners_->clear();
-  Node::onExit();
-}
-
 void ControlPanel::resume() {
   Node::resume();
   setVisible(table::isDebugMode());
@@ -67,38 +51,38 @@ void ControlPanel::save(bool newGame) {
   table::savePosition(*state, newGame);
 }
 
-void ControlPanel::handleEvents() {
-  listeners_->addListener<ev::NewGameListener>([this](unsigned, unsigned, ev::HandArray, const ev::DeckVector&) {
+void ControlPanel::listen() {
+  listeners().addListener<ev::NewGameListener>([this](unsigned, unsigned, ev::HandArray, const ev::DeckVector&) {
     updateButtonState();
     if (panel_) panel_->setVisible(true);
     save(true);
     table::trackGameStart("StartGame", std::to_string(table::getDifficulty()));
   });
-  listeners_->addListener<ev::CardPassedListener>(
+  listeners().addListener<ev::CardPassedListener>(
       [this](unsigned, unsigned, const CardCollection&) { updateButtonState(); });
-  listeners_->addListener<ev::NextTurnPlayListener>(
+  listeners().addListener<ev::NextTurnPlayListener>(
       [this](unsigned, unsigned, const CardCollection&) { updateButtonState(); });
-  listeners_->addListener<ev::CardPlayedListener>([this](unsigned, unsigned, const Card&, const CardCollection&) {
+  listeners().addListener<ev::CardPlayedListener>([this](unsigned, unsigned, const Card&, const CardCollection&) {
     table::playSoundEffect(table::SoundEffect::CardPlayed);
     updateButtonState();
     save();
   });
-  listeners_->addListener<ev::CardDrawnListener>([this](unsigned, unsigned, const Card&, const ev::DeckVector&) {
+  listeners().addListener<ev::CardDrawnListener>([this](unsigned, unsigned, const Card&, const ev::DeckVector&) {
     table::playSoundEffect(table::SoundEffect::CardDrawn);
     updateButtonState();
     save();
   });
-  listeners_->addListener<ev::CardCapturedListener>(
+  listeners().addListener<ev::CardCapturedListener>(
       [this](unsigned, unsigned, const Card&, const CardCollection&, const CardCollection&) {
         table::playSoundEffect(table::SoundEffect::CardCaptured);
         updateButtonState();
         save();
       });
-  listeners_->addListener<ev::GameOverListener>([this] {
+  listeners().addListener<ev::GameOverListener>([this] {
     updateButtonState();
     save();
   });
-  listeners_->addListener<ev::RefreshListener>([this](const engine::vesko::State&) {
+  listeners().addListener<ev::RefreshListener>([this](const engine::vesko::State&) {
     updateButtonState();
     save();
   });
@@ -122,15 +106,25 @@ void ControlPanel::onDebugButtonPressed() {
   setTitleKey(debugButton_, enabled ? text_key::kControlPanelDebugOn : text_key::kControlPanelDebugOff);
 }
 
-void ControlPanel::onControlButtonPressed() {
-  table::reportButtonPress("Control button");
+void ControlPanel::press(const char* button, void (ControlPanel::*action)()) {
+  table::reportButtonPress(button);
+  (this->*action)();
+  updateButtonState();
+}
+
+void ControlPanel::onControlButtonPressed() { press("Control button", &ControlPanel::pauseOrResume); }
+void ControlPanel::onUndoButtonPressed() { press("Undo button", &ControlPanel::undo); }
+void ControlPanel::onRedoButtonPressed() { press("Redo button", &ControlPanel::redo); }
+void ControlPanel::onStepButtonPressed() { press("Step button", &ControlPanel::step); }
+void ControlPanel::onDisplayButtonPressed() { press("Display button", &ControlPanel::showOrHideSubpanel); }
+
+void ControlPanel::pauseOrResume() {
   if (engine::vesko::Controller* controller = table::currentController()) {
     if (controller->isPaused())
       controller->resume();
     else
       controller->pause();
   }
-  updateButtonState();
 }
 
 void ControlPanel::undo() {
@@ -151,28 +145,8 @@ void ControlPanel::step() {
   if (engine::vesko::Controller* controller = table::currentController()) controller->step();
 }
 
-void ControlPanel::onUndoButtonPressed() {
-  table::reportButtonPress("Undo button");
-  undo();
-  updateButtonState();
-}
-
-void ControlPanel::onRedoButtonPressed() {
-  table::reportButtonPress("Redo button");
-  redo();
-  updateButtonState();
-}
-
-void ControlPanel::onStepButtonPressed() {
-  table::reportButtonPress("Step button");
-  step();
-  updateButtonState();
-}
-
-void ControlPanel::onDisplayButtonPressed() {
-  table::reportButtonPress("Display button");
+void ControlPanel::showOrHideSubpanel() {
   if (subpanel_) subpanel_->setVisible(!subpanel_->isVisible());
-  updateButtonState();
 }
 
 }  // namespace vesko

@@ -4,23 +4,18 @@
 // sounds, reports game starts; and, shown only in debug mode, pauses, resumes, undoes,
 // redoes and steps the live table.
 
-#include <memory>
-
-#include "engine/core/StateListenerList.h"
-#include "engine/vesko/ControllerListener.h"
+#include "Classes/interfaces/game-scene/StateListeningNode.h"
 #include "uvo/loaders/ScreenBinding.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 
 namespace vesko {
 
-class ControlPanel : public platform::Node, public uvo::SceneBound, public engine::vesko::ControllerListener {
+class ControlPanel : public StateListeningNode<platform::Node>, public uvo::SceneBound {
  public:
   static ControlPanel* create();
-  bool init() override;
 
   void updateButtonState();
-  void handleEvents();
   void onDebugButtonPressed();
   void onControlButtonPressed();
   void onUndoButtonPressed();
@@ -43,14 +38,17 @@ class ControlPanel : public platform::Node, public uvo::SceneBound, public engin
   platform::ui::Button* getDebugButton() const { return debugButton_; }
   platform::Node* getSubpanel() const { return subpanel_; }
 
-  void onEnter() override;
-  void onExit() override;
-
  protected:
   const uvo::SceneBinding& sceneBinding() const override;
   void onSceneLoaded() override;
+  void listen() override;
 
  private:
+  // A debug button's press: reported, acted on, then every button shows the new state.
+  void press(const char* button, void (ControlPanel::*action)());
+  void pauseOrResume();
+  void showOrHideSubpanel();
+
   platform::Node* panel_ = nullptr;
   platform::Node* subpanel_ = nullptr;
   platform::ui::Button* debugButton_ = nullptr;
@@ -59,7 +57,6 @@ class ControlPanel : public platform::Node, public uvo::SceneBound, public engin
   platform::ui::Button* redoButton_ = nullptr;
   platform::ui::Button* stepButton_ = nullptr;
   platform::ui::Button* displayButton_ = nullptr;
-  std::unique_ptr<engine::core::StateListenerList> listeners_;
 };
 
 }  // namespace vesko

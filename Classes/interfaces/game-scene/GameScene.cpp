@@ -64,7 +64,6 @@ bool GameScene::initWithParams(bool continuing) {
   controller_ = controller.get();
   getControllerManager().setController(std::move(controller));
   continuing_ = continuing;
-  listeners_ = std::make_unique<ev::StateListenerList>();
   eventDelay_ = 0;
   if (!continuing) givePlayersNewOpponents();
   backKey_ = EventListenerKeyboard::create();
@@ -121,13 +120,16 @@ void GameScene::onSceneLoaded() {
 }
 
 void GameScene::onEnter() {
-  Widget::onEnter();
+  StateListeningNode::onEnter();
   setVisible(false);
   scheduleUpdate();
+  table::trackScreen(kScreen);
+}
+
+void GameScene::listen() {
   handleNewGameEvents();
   handleGameOverEvents();
   handleRefreshEvents();
-  table::trackScreen(kScreen);
 }
 
 void GameScene::onEnterTransitionDidFinish() {
@@ -146,21 +148,20 @@ void GameScene::onExit() {
   auto& manager = getControllerManager();
   if (manager.getController().get() == controller_) manager.resetController();
   controller_ = nullptr;
-  listeners_->clear();
-  Widget::onExit();
+  StateListeningNode::onExit();
 }
 
 void GameScene::handleNewGameEvents() {
-  listeners_->addListener<ev::NewGameListener>(
+  listeners().addListener<ev::NewGameListener>(
       [this](unsigned, unsigned, ev::HandArray, const ev::DeckVector&) { onNewGame(); });
 }
 
 void GameScene::handleGameOverEvents() {
-  listeners_->addListener<ev::GameOverListener>([this] { onGameOver(); }, ev::ListenerPriority::First);
+  listeners().addListener<ev::GameOverListener>([this] { onGameOver(); }, ev::ListenerPriority::First);
 }
 
 void GameScene::handleRefreshEvents() {
-  listeners_->addListener<ev::RefreshListener>([this](const engine::vesko::State& state) {
+  listeners().addListener<ev::RefreshListener>([this](const engine::vesko::State& state) {
     onNewGame();
     if (state.isOver()) onGameOver();
   });
@@ -309,38 +310,37 @@ void GameScene::onBettingButtonPressed() {
   if (table::screens().openBetting) table::screens().openBetting();
 }
 
+void GameScene::afterInterstitial(std::function<void()> next) {
+  auto& s = table::screens();
+  if (s.showWaiting) s.showWaiting(true);
+  auto done = [next = std::move(next)] {
+    if (table::screens().showWaiting) table::screens().showWaiting(false);
+    next();
+  };
+  if (s.showInterstitial)
+    s.showInterstitial(done);
+  else
+    done();
+}
+
 void GameScene::onContinueButtonPressed() {
   table::reportButtonPress("Continue button");
   if (!continueButton_ || !continueButton_->isVisible()) return;
   // Hidden at once, so a second press while the advertisement loads deals nothing more.
   continueButton_->setVisible(false);
-  auto& s = table::screens();
-  if (s.showWaiting) s.showWaiting(true);
   RefPtr<GameScene> self(this);
-  auto next = [self] {
-    if (table::screens().showWaiting) table::screens().showWaiting(false);
+  afterInterstitial([self] {
     if (!self->leaving_) self->restart();
-  };
-  if (s.showInterstitial)
-    s.showInterstitial(next);
-  else
-    next();
+  });
 }
 
 void GameScene::onGameOverButtonPressed() {
   table::reportButtonPress("Game over button");
   if (!gameOverButton_ || !gameOverButton_->isVisible()) return;
   gameOverButton_->setVisible(false);
-  auto& s = table::screens();
-  if (s.showWaiting) s.showWaiting(true);
-  auto home = [] {
-    if (table::screens().showWaiting) table::screens().showWaiting(false);
+  afterInterstitial([] {
     if (table::screens().openHome) table::screens().openHome();
-  };
-  if (s.showInterstitial)
-    s.showInterstitial(home);
-  else
-    home();
+  });
 }
 
 void GameScene::resume() {

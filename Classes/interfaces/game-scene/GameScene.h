@@ -5,10 +5,9 @@
 // the settings and betting buttons and the two end-of-game buttons, and answers the
 // back key.
 
-#include <memory>
+#include <functional>
 
-#include "engine/core/StateListenerList.h"
-#include "engine/vesko/ControllerListener.h"
+#include "Classes/interfaces/game-scene/StateListeningNode.h"
 #include "platform/base/RefPtr.h"
 #include "platform/events/EventListener.h"
 #include "uvo/loaders/ScreenBinding.h"
@@ -30,7 +29,7 @@ namespace vesko {
 class ResultPanel;
 class Table;
 
-class GameScene : public platform::ui::Widget, public uvo::SceneBound, public engine::vesko::ControllerListener {
+class GameScene : public StateListeningNode<platform::ui::Widget>, public uvo::SceneBound {
  public:
   // Events whose delivery waits for the hold-back.
   static constexpr std::int64_t kHoldBackMs = 1250;
@@ -85,10 +84,14 @@ class GameScene : public platform::ui::Widget, public uvo::SceneBound, public en
  protected:
   const uvo::SceneBinding& sceneBinding() const override;
   void onSceneLoaded() override;
+  void listen() override;
 
  private:
   void deal(unsigned firstSeat);
   void givePlayersNewOpponents();
+  // An end-of-game button's way on: the waiting sign stands while the advertisement
+  // loads and shows, then `next` runs (at once where there is no advertisement).
+  static void afterInterstitial(std::function<void()> next);
 
   platform::ui::Button* continueButton_ = nullptr;
   platform::ui::Button* gameOverButton_ = nullptr;
@@ -98,7 +101,6 @@ class GameScene : public platform::ui::Widget, public uvo::SceneBound, public en
   Table* table_ = nullptr;
   ResultPanel* resultPanel_ = nullptr;
   platform::RefPtr<platform::Sprite> gameOverSprite;
-  std::unique_ptr<engine::core::StateListenerList> listeners_;
   bool continuing_ = false;
   std::int64_t eventDelay_ = 0;
   bool holding_ = false;  // a held-back event is being counted down

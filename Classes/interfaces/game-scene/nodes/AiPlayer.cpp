@@ -23,12 +23,6 @@ namespace ev = engine::core;
 using engine::vesko::Card;
 using engine::vesko::CardCollection;
 
-namespace {
-const Color3B kGreyedOut{150, 150, 150};
-const Color3B kCapturedTint{200, 200, 200};
-
-}  // namespace
-
 AiPlayer* AiPlayer::create(unsigned seat) {
   return createInitialisedBy<AiPlayer>([seat](AiPlayer& p) { return p.initWithParams(seat); });
 }
@@ -213,10 +207,6 @@ void AiPlayer::onDealingCardStarted() {
   if (sprOddCard_) sprOddCard_->setVisible(false);
 }
 
-void AiPlayer::onReceivedCardDeal() {
-  if (cardBackground_ && !cardBackground_->isVisible()) cardBackground_->setVisible(true);
-}
-
 void AiPlayer::onDealingCardFinished() {
   if (sprOddCard_) sprOddCard_->setVisible(table::isOddCardMarkerShown());
   if (cardBackground_) cardBackground_->setVisible(false);
@@ -243,38 +233,18 @@ void AiPlayer::think(std::chrono::milliseconds pace) {
   controller->think(getPlayerIndex(), thinkingBudget(table::getDifficulty()), pace);
 }
 
-void AiPlayer::handleNewGameEvents() {
-  CardPlayer::handleNewGameEvents();
+void AiPlayer::listen() {
+  CardPlayer::listen();
   listeners().addListener<ev::NewGameListener>([this](unsigned, unsigned, ev::HandArray hands, const ev::DeckVector&) {
     hideCombineType();
     onNewGame(hands.at(getPlayerIndex()));
   });
-}
-
-void AiPlayer::handleNextTurnPlayEvents() {
-  CardPlayer::handleNextTurnPlayEvents();
   listeners().addListener<ev::NextTurnPlayListener>([this](unsigned seat, unsigned, const CardCollection&) {
     if (isMine(seat)) think(std::chrono::milliseconds(1000));
   });
-}
-
-void AiPlayer::handleNextTurnDrawEvents() {
-  CardPlayer::handleNextTurnDrawEvents();
   listeners().addListener<ev::NextTurnDrawListener>([this](unsigned seat, unsigned, const CardCollection&) {
     if (isMine(seat)) think(std::chrono::milliseconds(250));
   });
-}
-
-void AiPlayer::handleNextTurnSubmitOrPassEvents() {
-  CardPlayer::handleNextTurnSubmitOrPassEvents();
-  listeners().addListener<ev::NextTurnSubmitOrPassListener>(
-      [this](unsigned seat, unsigned, const Card&, const CardCollection&, const CardCollection&) {
-        if (isMine(seat)) think(std::chrono::milliseconds(500));
-      });
-}
-
-void AiPlayer::handleNextTurnCapturedEvents() {
-  CardPlayer::handleNextTurnCapturedEvents();
   listeners().addListener<ev::NextTurnCapturedListener>(
       [this](unsigned seat, unsigned, const Card& card, const CardCollection&, const CardCollection& recorded) {
         if (!isMine(seat)) return;
@@ -282,10 +252,10 @@ void AiPlayer::handleNextTurnCapturedEvents() {
         const engine::vesko::command::Capture capture(card, recorded);
         if (controller && controller->canProcessCommand(capture)) controller->processCommand(capture);
       });
-}
-
-void AiPlayer::handleCardPlayedEvents() {
-  CardPlayer::handleCardPlayedEvents();
+  listeners().addListener<ev::NextTurnSubmitOrPassListener>(
+      [this](unsigned seat, unsigned, const Card&, const CardCollection&, const CardCollection&) {
+        if (isMine(seat)) think(std::chrono::milliseconds(500));
+      });
   listeners().addListener<ev::CardPlayedListener>(
       [this](unsigned seat, unsigned, const Card&, const CardCollection& hand) {
         if (!isMine(seat)) return;
@@ -293,35 +263,9 @@ void AiPlayer::handleCardPlayedEvents() {
         updateCardSpriteCollection(hand);
         setNumberOfOdd(hand);
       });
-}
-
-void AiPlayer::handleCardDrawnEvents() {
-  CardPlayer::handleCardDrawnEvents();
   listeners().addListener<ev::CardDrawnListener>([this](unsigned seat, unsigned, const Card&, const ev::DeckVector&) {
     if (isMine(seat)) showThinking(false);
   });
-}
-
-void AiPlayer::handleCardSubmitEvents() {
-  CardPlayer::handleCardSubmitEvents();
-  listeners().addListener<ev::CardSubmitListener>([this](unsigned seat, unsigned, const CardCollection&) {
-    if (isMine(seat)) showThinking(false);
-  });
-}
-
-void AiPlayer::handleCardPassedEvents() {
-  CardPlayer::handleCardPassedEvents();
-  listeners().addListener<ev::CardPassedListener>([this](unsigned seat, unsigned, const CardCollection&) {
-    if (isMine(seat)) showThinking(false);
-  });
-}
-
-void AiPlayer::layOutCaptured() {
-  if (capturedCollection_) capturedCollection_->setCardOrder(capturedOrder_, 0);
-}
-
-void AiPlayer::handleCardCapturedEvents() {
-  CardPlayer::handleCardCapturedEvents();
   listeners().addListener<ev::CardCapturedListener>(
       [this](unsigned seat, unsigned, const Card&, const CardCollection& collection, const CardCollection& hand) {
         if (!isMine(seat)) return;
@@ -333,10 +277,6 @@ void AiPlayer::handleCardCapturedEvents() {
                                     })}));
       },
       ev::ListenerPriority::First);
-}
-
-void AiPlayer::handleFinishedEvents() {
-  CardPlayer::handleFinishedEvents();
   listeners().addListener<ev::FinishedListener>([this](unsigned seat, unsigned, engine::vesko::PlayerRanking ranking,
                                                        unsigned, const CardCollection& hand,
                                                        const engine::vesko::CombinationList&) {
@@ -353,15 +293,7 @@ void AiPlayer::handleFinishedEvents() {
     sortCollection();
     holdingCollection_->rearrange(0, CardSpriteCollection::orderComparator(handOrder_));
   });
-}
-
-void AiPlayer::handleGameOverEvents() {
-  CardPlayer::handleGameOverEvents();
   listeners().addListener<ev::GameOverListener>([this] { onGameOver(); });
-}
-
-void AiPlayer::handleRefreshEvents() {
-  CardPlayer::handleRefreshEvents();
   listeners().addListener<ev::RefreshListener>([this](const engine::vesko::State& state) {
     onNewGame(state.getPlayerState(getPlayerIndex()).getCardCollection());
     capturedOrder_ = toCardOrder(state.getPlayerState(getPlayerIndex()).getVeskoCollection());
@@ -371,6 +303,16 @@ void AiPlayer::handleRefreshEvents() {
     else
       onDealingCardFinished();
   });
+  listeners().addListener<ev::CardSubmitListener>([this](unsigned seat, unsigned, const CardCollection&) {
+    if (isMine(seat)) showThinking(false);
+  });
+  listeners().addListener<ev::CardPassedListener>([this](unsigned seat, unsigned, const CardCollection&) {
+    if (isMine(seat)) showThinking(false);
+  });
+}
+
+void AiPlayer::layOutCaptured() {
+  if (capturedCollection_) capturedCollection_->setCardOrder(capturedOrder_, 0);
 }
 
 }  // namespace vesko

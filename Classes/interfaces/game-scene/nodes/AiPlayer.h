@@ -39,21 +39,6 @@ class AiPlayer : public CardPlayer {
 
   void onDealingCardStarted() override;
   void onDealingCardFinished() override;
-  void onReceivedCardDeal() override;
-
-  void handleNewGameEvents() override;
-  void handleNextTurnPlayEvents() override;
-  void handleNextTurnDrawEvents() override;
-  void handleNextTurnSubmitOrPassEvents() override;
-  void handleNextTurnCapturedEvents() override;
-  void handleCardPlayedEvents() override;
-  void handleCardDrawnEvents() override;
-  void handleCardCapturedEvents() override;
-  void handleFinishedEvents() override;
-  void handleGameOverEvents() override;
-  void handleRefreshEvents() override;
-  void handleCardSubmitEvents() override;
-  void handleCardPassedEvents() override;
 
   CardSpriteCollection* getHoldingCollection() const { return holdingCollection_; }
   CardSpriteCollection* getCapturedCollection() const { return capturedCollection_; }
@@ -66,6 +51,7 @@ class AiPlayer : public CardPlayer {
  protected:
   const uvo::SceneBinding& sceneBinding() const override;
   void onSceneLoaded() override;
+  void listen() override;
 
  private:
   void think(std::chrono::milliseconds pace);

@@ -14,7 +14,6 @@ CardDeck* CardDeck::create() { return createInitialised<CardDeck>(); }
 
 bool CardDeck::init() {
   if (!Widget::init()) return false;
-  listeners_ = std::make_unique<ev::StateListenerList>();
   settingsWatch_ = table::watchSettings([](std::uint64_t) {});
   return true;
 }
@@ -38,29 +37,23 @@ void CardDeck::onSceneLoaded() {
   }
 }
 
-void CardDeck::onEnter() {
-  Widget::onEnter();
+void CardDeck::listen() {
   handleNewGameEvents();
   handleGameOverEvents();
   handleRefreshEvents();
 }
 
-void CardDeck::onExit() {
-  listeners_->clear();
-  Widget::onExit();
-}
-
 void CardDeck::handleNewGameEvents() {
-  listeners_->addListener<ev::NewGameListener>(
+  listeners().addListener<ev::NewGameListener>(
       [this](unsigned, unsigned, ev::HandArray, const ev::DeckVector& deck) { onNewGame(deck); });
 }
 
 void CardDeck::handleGameOverEvents() {
-  listeners_->addListener<ev::GameOverListener>([this] { onGameOver(); });
+  listeners().addListener<ev::GameOverListener>([this] { onGameOver(); });
 }
 
 void CardDeck::handleRefreshEvents() {
-  listeners_->addListener<ev::RefreshListener>([this](const engine::vesko::State& state) {
+  listeners().addListener<ev::RefreshListener>([this](const engine::vesko::State& state) {
     // A finished game keeps its pile, unless this table never had one (a finished game
     // resumed into a fresh scene): then the pile is built once, so no stray card back stands there.
     const bool neverBuilt = deckCollection_ && deckCollection_->getCardSprites().empty() && cardBackground_ &&

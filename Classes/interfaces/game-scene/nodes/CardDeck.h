@@ -3,13 +3,10 @@
 // turned by a quarter, a card back on top, and the count of cards left. Rebuilt from
 // every new game's deck; each draw shrinks it and flies the drawn card to the middle.
 
-#include <memory>
-
+#include "Classes/interfaces/game-scene/StateListeningNode.h"
 #include "Classes/interfaces/game-scene/nodes/CardSpriteCollection.h"
 #include "engine/core/CardCollectionProtocol.h"
-#include "engine/core/StateListenerList.h"
 #include "engine/core/Transformation.h"
-#include "engine/vesko/ControllerListener.h"
 #include "engine/vesko/State.h"
 #include "platform/base/RefPtr.h"
 #include "uvo/loaders/ScreenBinding.h"
@@ -21,8 +18,7 @@ namespace vesko {
 using DeckList = engine::vesko::DeckCollection;
 
 class CardDeck : public engine::core::CardDeckProtocol<engine::vesko::Card, engine::vesko::CardCollection>,
-                 public engine::vesko::ControllerListener,
-                 public platform::ui::Widget,
+                 public StateListeningNode<platform::ui::Widget>,
                  public uvo::SceneBound {
  public:
   static CardDeck* create();
@@ -40,12 +36,10 @@ class CardDeck : public engine::core::CardDeckProtocol<engine::vesko::Card, engi
   CardSpriteCollection* getDeckCollection() const { return deckCollection_; }
   platform::ui::Text* getCounterLabel() const { return counterLabel_; }
 
-  void onEnter() override;
-  void onExit() override;
-
  protected:
   const uvo::SceneBinding& sceneBinding() const override;
   void onSceneLoaded() override;
+  void listen() override;
 
  private:
   void setDeck(const DeckList& deck);
@@ -53,7 +47,6 @@ class CardDeck : public engine::core::CardDeckProtocol<engine::vesko::Card, engi
   platform::RefPtr<CardSprite> cardBackground_;
   CardSpriteCollection* deckCollection_ = nullptr;
   platform::ui::Text* counterLabel_ = nullptr;
-  std::unique_ptr<engine::core::StateListenerList> listeners_;
   table::SettingWatch settingsWatch_;
 };
 

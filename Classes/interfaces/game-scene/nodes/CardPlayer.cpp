@@ -24,7 +24,6 @@ constexpr const char* kPointsLabelName = "pointsLabel";
 bool CardPlayer::initWithParams(unsigned seat) {
   if (!Widget::init()) return false;
   setPlayerIndex(seat);
-  listeners_ = std::make_unique<ev::StateListenerList>();
   setCascadeColorEnabled(false);
   return true;
 }
@@ -56,31 +55,19 @@ void CardPlayer::onSceneLoaded() {
 }
 
 void CardPlayer::onEnter() {
-  Widget::onEnter();
+  StateListeningNode::onEnter();
   getControllerManager().setPlayer(getPlayerIndex(), this);
-  handleNewGameEvents();
-  handleNextTurnPlayEvents();
-  handleNextTurnDrawEvents();
-  handleNextTurnCapturedEvents();
-  handleNextTurnSubmitOrPassEvents();
-  handleCardPlayedEvents();
-  handleCardDrawnEvents();
-  handleCardCapturedEvents();
-  handlePointsChangedEvents();
-  handleFinishedEvents();
-  handleGameOverEvents();
-  handleRefreshEvents();
-  handleCardSubmitEvents();
-  handleCardPassedEvents();
-  handleNewRoundEvents();
 }
 
 void CardPlayer::onExit() {
   // A table that replaced this one has registered its own seat here already.
   if (getControllerManager().getPlayer(getPlayerIndex()) == this)
     getControllerManager().resetPlayer(getPlayerIndex(), this);
-  listeners_->clear();
-  Widget::onExit();
+  StateListeningNode::onExit();
+}
+
+void CardPlayer::onReceivedCardDeal() {
+  if (cardBackground_ && !cardBackground_->isVisible()) cardBackground_->setVisible(true);
 }
 
 Vec2 CardPlayer::getCardDealPosition() const {
@@ -93,50 +80,20 @@ Vec2 CardPlayer::getCardDealPosition() const {
   }
 }
 
-void CardPlayer::handleNewGameEvents() {
-  listeners_->addListener<ev::NewGameListener>(
+void CardPlayer::listen() {
+  listeners().addListener<ev::NewGameListener>(
       [this](unsigned, unsigned, ev::HandArray, const ev::DeckVector&) { onNewGame(0); });
-}
-
-void CardPlayer::handleNextTurnPlayEvents() {
-  listeners_->addListener<ev::NextTurnPlayListener>(
+  listeners().addListener<ev::NextTurnPlayListener>(
       [this](unsigned next, unsigned host, const CardCollection&) { onNextTurn(next, host); });
-}
-void CardPlayer::handleNextTurnDrawEvents() {
-  listeners_->addListener<ev::NextTurnDrawListener>(
+  listeners().addListener<ev::NextTurnDrawListener>(
       [this](unsigned next, unsigned host, const CardCollection&) { onNextTurn(next, host); });
-}
-void CardPlayer::handleNextTurnSubmitOrPassEvents() {
-  listeners_->addListener<ev::NextTurnSubmitOrPassListener>([this](unsigned next, unsigned host,
-                                                                   const engine::vesko::Card&, const CardCollection&,
-                                                                   const CardCollection&) { onNextTurn(next, host); });
-}
-void CardPlayer::handleNextTurnCapturedEvents() {
-  listeners_->addListener<ev::NextTurnCapturedListener>([this](unsigned next, unsigned host, const engine::vesko::Card&,
+  listeners().addListener<ev::NextTurnCapturedListener>([this](unsigned next, unsigned host, const engine::vesko::Card&,
                                                                const CardCollection&,
                                                                const CardCollection&) { onNextTurn(next, host); });
-}
-
-void CardPlayer::handleCardSubmitEvents() {
-  listeners_->addListener<ev::CardSubmitListener>([this](unsigned seat, unsigned, const CardCollection& collection) {
-    if (isMine(seat)) showCombineType(collection);
-  });
-}
-
-void CardPlayer::handleCardPassedEvents() {
-  listeners_->addListener<ev::CardPassedListener>([this](unsigned seat, unsigned, const CardCollection&) {
-    if (isMine(seat)) showCombineType(CardCollection());
-  });
-}
-
-void CardPlayer::handleNewRoundEvents() {
-  listeners_->addListener<ev::NewRoundListener>([this] {
-    runAction(Sequence::create({DelayTime::create(1), CallFunc::create([this] { hideCombineType(); })}));
-  });
-}
-
-void CardPlayer::handlePointsChangedEvents() {
-  listeners_->addListener<ev::PointsChangedListener>([this](unsigned seat, unsigned, float points) {
+  listeners().addListener<ev::NextTurnSubmitOrPassListener>([this](unsigned next, unsigned host,
+                                                                   const engine::vesko::Card&, const CardCollection&,
+                                                                   const CardCollection&) { onNextTurn(next, host); });
+  listeners().addListener<ev::PointsChangedListener>([this](unsigned seat, unsigned, float points) {
     if (!isMine(seat) || points == 0) return;
     // What this seat wins or pays, from the balances before the game; the chips are
     // paid when the finished game is saved, and whoever hears first pays.
@@ -144,22 +101,13 @@ void CardPlayer::handlePointsChangedEvents() {
     table::settleCurrentGame();
     onMoneyChanged(change);
   });
-}
-
-void CardPlayer::handleFinishedEvents() {
-  listeners_->addListener<ev::FinishedListener>([this](unsigned seat, unsigned, engine::vesko::PlayerRanking ranking,
+  listeners().addListener<ev::FinishedListener>([this](unsigned seat, unsigned, engine::vesko::PlayerRanking ranking,
                                                        unsigned, const CardCollection&,
                                                        const engine::vesko::CombinationList&) {
     if (isMine(seat)) onFinished(ranking);
   });
-}
-
-void CardPlayer::handleGameOverEvents() {
-  listeners_->addListener<ev::GameOverListener>([this] { onGameOver(); });
-}
-
-void CardPlayer::handleRefreshEvents() {
-  listeners_->addListener<ev::RefreshListener>([this](const engine::vesko::State& state) {
+  listeners().addListener<ev::GameOverListener>([this] { onGameOver(); });
+  listeners().addListener<ev::RefreshListener>([this](const engine::vesko::State& state) {
     onNewGame(0);
     if (avatarSprite_) {
       if (state.getHostPlayerIndex() == getPlayerIndex())
@@ -176,6 +124,15 @@ void CardPlayer::handleRefreshEvents() {
       hideCombineType();
     const auto& mine = state.getPlayerState(getPlayerIndex());
     if (mine.isFinished()) onFinished(mine.getRanking());
+  });
+  listeners().addListener<ev::CardSubmitListener>([this](unsigned seat, unsigned, const CardCollection& collection) {
+    if (isMine(seat)) showCombineType(collection);
+  });
+  listeners().addListener<ev::CardPassedListener>([this](unsigned seat, unsigned, const CardCollection&) {
+    if (isMine(seat)) showCombineType(CardCollection());
+  });
+  listeners().addListener<ev::NewRoundListener>([this] {
+    runAction(Sequence::create({DelayTime::create(1), CallFunc::create([this] { hideCombineType(); })}));
   });
 }
 

@@ -6,16 +6,13 @@
 // (the finished game's save pays every seat at once: Settlement.h). UserPlayer and
 // AiPlayer add the hand.
 
-#include <memory>
-
+#include "Classes/interfaces/game-scene/StateListeningNode.h"
 #include "Classes/interfaces/game-scene/nodes/CardSprite.h"
 #include "Classes/interfaces/game-scene/nodes/AnChotNode.h"
 #include "Classes/interfaces/game-scene/nodes/AvatarSprite.h"
 #include "Classes/interfaces/game-scene/nodes/FinishingAnimation.h"
 #include "Classes/interfaces/game-scene/nodes/PointsLabel.h"
-#include "engine/core/StateListenerList.h"
 #include "engine/vesko/CardPlayerProtocol.h"
-#include "engine/vesko/ControllerListener.h"
 #include "engine/vesko/StateEvents.h"
 #include "uvo/loaders/ScreenBinding.h"
 #include "platform/ui/Widget.h"
@@ -24,34 +21,20 @@ namespace vesko {
 
 class CardPlayer : public engine::vesko::CardPlayerProtocol,
                    public uvo::SceneBound,
-                   public engine::vesko::ControllerListener,
-                   public platform::ui::Widget {
+                   public StateListeningNode<platform::ui::Widget> {
  public:
   void onDealingCardStarted() override {}
   void onDealingCardFinished() override {}
   void onCardDealt(unsigned int, const engine::vesko::Card&) override {}
-  virtual void onReceivedCardDeal() {}
+  // The seat's card back shows as the first dealt card reaches it.
+  virtual void onReceivedCardDeal();
   virtual platform::Vec2 getCardDealPosition() const;
   virtual bool initWithParams(unsigned seat);
 
+  // Registers with the controller manager as this seat, after the listeners.
   void onEnter() override;
   void onExit() override;
 
-  virtual void handleNewGameEvents();
-  virtual void handleNextTurnPlayEvents();
-  virtual void handleNextTurnDrawEvents();
-  virtual void handleNextTurnSubmitOrPassEvents();
-  virtual void handleNextTurnCapturedEvents();
-  virtual void handleCardSubmitEvents();
-  virtual void handleCardPassedEvents();
-  virtual void handleNewRoundEvents();
-  virtual void handleCardPlayedEvents() {}
-  virtual void handleCardDrawnEvents() {}
-  virtual void handleCardCapturedEvents() {}
-  virtual void handlePointsChangedEvents();
-  virtual void handleFinishedEvents();
-  virtual void handleGameOverEvents();
-  virtual void handleRefreshEvents();
   virtual void onMoneyChanged(std::int64_t change);
 
   void onNewGame(unsigned ignored);
@@ -76,9 +59,9 @@ class CardPlayer : public engine::vesko::CardPlayerProtocol,
   // The members every seat takes from its file; each kind of seat adds its own.
   static std::vector<uvo::MemberRow> seatMembers();
   void onSceneLoaded() override;
+  // What every seat shows; each kind of seat adds its own listeners after these.
+  void listen() override;
 
- protected:
-  engine::core::StateListenerList& listeners() { return *listeners_; }
   bool isMine(unsigned seat) const { return seat == getPlayerIndex(); }
   virtual void showTurnMarker(bool shown);
   // Where this seat's floating chips label stands: beside the avatar plate.
@@ -91,8 +74,11 @@ class CardPlayer : public engine::vesko::CardPlayerProtocol,
   platform::ui::Widget* widgetShowCard_ = nullptr;
   platform::Sprite* sprCombineType_ = nullptr;
 
+  // A hand that did not win, shown at the end; and the captured cards beside a hand.
+  static constexpr platform::Color3B kGreyedOut{150, 150, 150};
+  static constexpr platform::Color3B kCapturedTint{200, 200, 200};
+
  private:
-  std::unique_ptr<engine::core::StateListenerList> listeners_;
   std::string combineTypeFrame_;
   platform::Sprite* turnMarker_ = nullptr;
 };

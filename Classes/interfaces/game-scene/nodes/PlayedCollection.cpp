@@ -25,12 +25,6 @@ using engine::vesko::CardCollection;
 
 PlayedCollection* PlayedCollection::create() { return createInitialised<PlayedCollection>(); }
 
-bool PlayedCollection::init() {
-  if (!Widget::init()) return false;
-  listeners_ = std::make_unique<ev::StateListenerList>();
-  return true;
-}
-
 const uvo::SceneBinding& PlayedCollection::sceneBinding() const {
   using B = uvo::BindingOf<PlayedCollection>;
   static const uvo::SceneBinding binding{"PlayedCollection",
@@ -73,8 +67,7 @@ void PlayedCollection::clearTrace() {
   if (traceCaption_) traceCaption_->setVisible(false);
 }
 
-void PlayedCollection::onEnter() {
-  Widget::onEnter();
+void PlayedCollection::listen() {
   handleNewGameEvents();
   handleAllPassedEvents();
   handleCardPlayedEvents();
@@ -84,25 +77,20 @@ void PlayedCollection::onEnter() {
   handleRefreshEvents();
 }
 
-void PlayedCollection::onExit() {
-  listeners_->clear();
-  Widget::onExit();
-}
-
 void PlayedCollection::handleNewGameEvents() {
-  listeners_->addListener<ev::NewGameListener>([this](unsigned, unsigned, ev::HandArray, const ev::DeckVector&) {
+  listeners().addListener<ev::NewGameListener>([this](unsigned, unsigned, ev::HandArray, const ev::DeckVector&) {
     clear();
     clearTrace();
   });
 }
 
 void PlayedCollection::handleAllPassedEvents() {
-  listeners_->addListener<ev::AllPassedListener>(
+  listeners().addListener<ev::AllPassedListener>(
       [this](unsigned, unsigned, const CardCollection&) { showAllPassed(); });
 }
 
 void PlayedCollection::handleCardPlayedEvents() {
-  listeners_->addListener<ev::CardPlayedListener>(
+  listeners().addListener<ev::CardPlayedListener>(
       [this](unsigned seat, unsigned, const Card& card, const CardCollection&) {
         clear();
         addToTrace(card);
@@ -113,7 +101,7 @@ void PlayedCollection::handleCardPlayedEvents() {
 }
 
 void PlayedCollection::handleCardCapturedEvents() {
-  listeners_->addListener<ev::CardCapturedListener>(
+  listeners().addListener<ev::CardCapturedListener>(
       [this](unsigned seat, unsigned, const Card& card, const CardCollection& collection, const CardCollection&) {
         if (collection.size() == 0) {
           if (engine::vesko::isGeneral(card)) grabCards(seat);
@@ -131,7 +119,7 @@ void PlayedCollection::handleCardCapturedEvents() {
 }
 
 void PlayedCollection::handleCardDrawnEvents() {
-  listeners_->addListener<ev::CardDrawnListener>(
+  listeners().addListener<ev::CardDrawnListener>(
       [this](unsigned seat, unsigned, const Card& card, const ev::DeckVector& deck) {
         logPrint(LogPriority::Debug, kLogTag, ">>> CardDrawn = %s", engine::getDescription(card).c_str());
         clear();
@@ -142,11 +130,11 @@ void PlayedCollection::handleCardDrawnEvents() {
 }
 
 void PlayedCollection::handleGameOverEvents() {
-  listeners_->addListener<ev::GameOverListener>([this] { onGameOver(); });
+  listeners().addListener<ev::GameOverListener>([this] { onGameOver(); });
 }
 
 void PlayedCollection::handleRefreshEvents() {
-  listeners_->addListener<ev::RefreshListener>([this](const engine::vesko::State& state) {
+  listeners().addListener<ev::RefreshListener>([this](const engine::vesko::State& state) {
     // The trace after an undo or a resume starts again from the card on the table.
     clearTrace();
     if (!state.getTableCard().isNone()) addToTrace(state.getTableCard());

@@ -2,12 +2,10 @@
 // The middle of the table: the card just played or drawn, the previous one shifted
 // aside, and the gathering of a capture's cards towards the seat that takes them.
 
-#include <memory>
 #include <vector>
 
+#include "Classes/interfaces/game-scene/StateListeningNode.h"
 #include "Classes/interfaces/game-scene/nodes/CardSpriteCollection.h"
-#include "engine/core/StateListenerList.h"
-#include "engine/vesko/ControllerListener.h"
 #include "engine/vesko/State.h"
 #include "uvo/loaders/ScreenBinding.h"
 #include "platform/ui/Widget.h"
@@ -16,14 +14,13 @@ namespace vesko {
 
 class Table;
 
-class PlayedCollection : public engine::vesko::ControllerListener, public uvo::SceneBound, public platform::ui::Widget {
+class PlayedCollection : public StateListeningNode<platform::ui::Widget>, public uvo::SceneBound {
  public:
   static constexpr float kLargestStep = 35;
   // The trace of the last cards that came to the table (played or drawn), oldest first.
   static constexpr std::size_t kTraceLength = 6;
 
   static PlayedCollection* create();
-  bool init() override;
 
   void clear();
   void createNewCollection(const engine::vesko::CardCollection& cards, float delay);
@@ -49,12 +46,10 @@ class PlayedCollection : public engine::vesko::ControllerListener, public uvo::S
   void handleGameOverEvents();
   void handleRefreshEvents();
 
-  void onEnter() override;
-  void onExit() override;
-
  protected:
   const uvo::SceneBinding& sceneBinding() const override;
   void onSceneLoaded() override;
+  void listen() override;
 
  private:
   void gather(CardSpriteCollection* collection, const platform::Vec2& target);
@@ -67,7 +62,6 @@ class PlayedCollection : public engine::vesko::ControllerListener, public uvo::S
   CardSpriteCollection* traceCollection_ = nullptr;
   platform::Node* traceCaption_ = nullptr;
   std::vector<engine::vesko::Card> trace_;
-  std::unique_ptr<engine::core::StateListenerList> listeners_;
 };
 
 }  // namespace vesko

@@ -28,7 +28,6 @@ ResultPanel* ResultPanel::create() { return createInitialised<ResultPanel>(); }
 
 bool ResultPanel::init() {
   if (!Widget::init()) return false;
-  listeners_ = std::make_unique<ev::StateListenerList>();
   setCascadeOpacityEnabled(true);
   background_ = LayerColor::create(Color4B(12, 28, 18, 215), kWidth, kHeight);
   background_->setPosition(Vec2(kLeft, kBottom));
@@ -51,26 +50,20 @@ bool ResultPanel::init() {
   return true;
 }
 
-void ResultPanel::onEnter() {
-  Widget::onEnter();
-  listeners_->addListener<ev::NewGameListener>(
+void ResultPanel::listen() {
+  listeners().addListener<ev::NewGameListener>(
       [this](unsigned, unsigned, ev::HandArray, const ev::DeckVector&) { dismiss(); });
   // After the seats have settled their chips (the points come before the game's end).
-  listeners_->addListener<ev::GameOverListener>([this] {
+  listeners().addListener<ev::GameOverListener>([this] {
     if (engine::vesko::Controller* controller = table::currentController())
       if (const engine::vesko::State* state = controller->getCurrentState()) present(*state);
   });
-  listeners_->addListener<ev::RefreshListener>([this](const engine::vesko::State& state) {
+  listeners().addListener<ev::RefreshListener>([this](const engine::vesko::State& state) {
     if (state.isOver())
       present(state);
     else
       dismiss();
   });
-}
-
-void ResultPanel::onExit() {
-  listeners_->clear();
-  Widget::onExit();
 }
 
 void ResultPanel::dismiss() {

@@ -6,20 +6,18 @@
 // of the game scene, which stay on top. Built from the finished state, so a resumed
 // finished game shows the same panel; hidden at every new game.
 
-#include <memory>
 #include <vector>
 
+#include "Classes/interfaces/game-scene/StateListeningNode.h"
 #include "Classes/interfaces/game-scene/nodes/CardSpriteCollection.h"
 #include "Classes/interfaces/game-scene/nodes/TableTexts.h"
-#include "engine/core/StateListenerList.h"
-#include "engine/vesko/ControllerListener.h"
 #include "engine/vesko/State.h"
 #include "platform/scene/LayerColor.h"
 #include "platform/ui/Widget.h"
 
 namespace vesko {
 
-class ResultPanel : public platform::ui::Widget, public engine::vesko::ControllerListener {
+class ResultPanel : public StateListeningNode<platform::ui::Widget> {
  public:
   // The panel's rectangle in the scene's design space: above the buttons' strip.
   static constexpr float kLeft = 104, kBottom = 130, kWidth = 272, kHeight = 96;
@@ -27,8 +25,6 @@ class ResultPanel : public platform::ui::Widget, public engine::vesko::Controlle
 
   static ResultPanel* create();
   bool init() override;
-  void onEnter() override;
-  void onExit() override;
 
   // Shows the result of a finished state; does nothing for a game in progress.
   void present(const engine::vesko::State& state);
@@ -41,6 +37,9 @@ class ResultPanel : public platform::ui::Widget, public engine::vesko::Controlle
   // One collection per combination of the winning hand (generals last), left to right.
   const std::vector<CardSpriteCollection*>& getCombinationRows() const { return groups_; }
 
+ protected:
+  void listen() override;
+
  private:
   void layOutHand(const engine::vesko::State& state, unsigned seat);
 
@@ -51,7 +50,6 @@ class ResultPanel : public platform::ui::Widget, public engine::vesko::Controlle
   platform::Node* hand_ = nullptr;
   std::vector<CardSpriteCollection*> groups_;
   unsigned winner_ = 0xFFFFFFFFu;
-  std::unique_ptr<engine::core::StateListenerList> listeners_;
 };
 
 }  // namespace vesko

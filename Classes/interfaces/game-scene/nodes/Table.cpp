@@ -16,12 +16,6 @@ using namespace platform;
 
 Table* Table::create() { return createInitialised<Table>(); }
 
-bool Table::init() {
-  if (!Widget::init()) return false;
-  listeners_ = std::make_unique<engine::core::StateListenerList>();
-  return true;
-}
-
 const uvo::SceneBinding& Table::sceneBinding() const {
   using B = uvo::BindingOf<Table>;
   static const uvo::SceneBinding binding{
@@ -48,22 +42,12 @@ void Table::onSceneLoaded() {
   }
 }
 
-void Table::onEnter() {
-  Widget::onEnter();
-  handleRefreshEvents();
-}
-
-void Table::onExit() {
-  listeners_->clear();
-  Widget::onExit();
-}
-
 Vec2 Table::getDeckRestingPosition() const {
   return Vec2(0.75f * getContentSize().width, 0.75f * getContentSize().height);
 }
 
 void Table::handleRefreshEvents() {
-  listeners_->addListener<engine::core::RefreshListener>([this](const engine::vesko::State&) {
+  listeners().addListener<engine::core::RefreshListener>([this](const engine::vesko::State&) {
     if (cardDeck_) cardDeck_->setPosition(getDeckRestingPosition());
   });
 }

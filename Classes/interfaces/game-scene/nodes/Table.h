@@ -1,14 +1,12 @@
 #pragma once
-
-#include <array>
 // The table node: the four seats in seat order, the draw pile, the middle, and the
 // dealing animation that flies 85 card backs to the seats in batches of five.
 
+#include <array>
 #include <functional>
-#include <memory>
 #include <vector>
 
-#include "engine/core/StateListenerList.h"
+#include "Classes/interfaces/game-scene/StateListeningNode.h"
 #include "uvo/loaders/ScreenBinding.h"
 #include "platform/ui/Widget.h"
 
@@ -18,7 +16,7 @@ class CardDeck;
 class CardPlayer;
 class PlayedCollection;
 
-class Table : public platform::ui::Widget, public uvo::SceneBound {
+class Table : public StateListeningNode<platform::ui::Widget>, public uvo::SceneBound {
  public:
   static constexpr int kDealtCards = 85;
   static constexpr int kBatch = 5;
@@ -26,7 +24,6 @@ class Table : public platform::ui::Widget, public uvo::SceneBound {
   static constexpr float kDealTail = 0.515f;
 
   static Table* create();
-  bool init() override;
 
   CardDeck* getCardDeck() const { return cardDeck_; }
   PlayedCollection* getPlayedCollection() const { return playedCollection_; }
@@ -43,12 +40,10 @@ class Table : public platform::ui::Widget, public uvo::SceneBound {
   void handleRefreshEvents();
   platform::Vec2 getDeckRestingPosition() const;
 
-  void onEnter() override;
-  void onExit() override;
-
  protected:
   const uvo::SceneBinding& sceneBinding() const override;
   void onSceneLoaded() override;
+  void listen() override { handleRefreshEvents(); }
 
  private:
   std::array<CardPlayer*, 4> seats_{};
@@ -57,7 +52,6 @@ class Table : public platform::ui::Widget, public uvo::SceneBound {
   platform::Node* _leftAnchor = nullptr;
   platform::Node* _rightAnchor = nullptr;
   std::vector<CardPlayer*> players_;
-  std::unique_ptr<engine::core::StateListenerList> listeners_;
 };
 
 }  // namespace vesko

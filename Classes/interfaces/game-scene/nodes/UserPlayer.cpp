@@ -30,9 +30,6 @@ using engine::vesko::Card;
 using engine::vesko::CardCollection;
 
 namespace {
-const Color3B kGreyedOut{150, 150, 150};
-const Color3B kCapturedTint{200, 200, 200};
-
 bool contains(const Node* sprite, const Vec2& world) {
   const Vec2 local = sprite->convertToNodeSpace(world);
   const Size size = sprite->getContentSize();
@@ -114,8 +111,8 @@ void UserPlayer::onSceneLoaded() {
 
 // ---- events ----
 
-void UserPlayer::handleNewGameEvents() {
-  CardPlayer::handleNewGameEvents();
+void UserPlayer::listen() {
+  CardPlayer::listen();
   listeners().addListener<ev::NewGameListener>([this](unsigned, unsigned, ev::HandArray hands, const ev::DeckVector&) {
     hideCombineType();
     onNewGame(hands[0]);
@@ -124,17 +121,9 @@ void UserPlayer::handleNewGameEvents() {
     sortHandOrder(sorted, hands[0]);
     keepHandOrder(sorted);
   });
-}
-
-void UserPlayer::handleNextTurnPlayEvents() {
-  CardPlayer::handleNextTurnPlayEvents();
   listeners().addListener<ev::NextTurnPlayListener>([this](unsigned seat, unsigned, const CardCollection&) {
     if (isMine(seat)) onNextTurnPlay();
   });
-}
-
-void UserPlayer::handleNextTurnDrawEvents() {
-  CardPlayer::handleNextTurnDrawEvents();
   listeners().addListener<ev::NextTurnDrawListener>([this](unsigned seat, unsigned, const CardCollection&) {
     unselectAllCards();
     if (!isMine(seat)) return;
@@ -143,18 +132,6 @@ void UserPlayer::handleNextTurnDrawEvents() {
     // again: the draw (or the capture of a drawn general) is made here as well.
     actOnDrawTurn();
   });
-}
-
-void UserPlayer::handleNextTurnSubmitOrPassEvents() {
-  CardPlayer::handleNextTurnSubmitOrPassEvents();
-  listeners().addListener<ev::NextTurnSubmitOrPassListener>(
-      [this](unsigned seat, unsigned, const Card& card, const CardCollection&, const CardCollection&) {
-        if (isMine(seat)) onNextTurnPassOrCapture(card);
-      });
-}
-
-void UserPlayer::handleNextTurnCapturedEvents() {
-  CardPlayer::handleNextTurnCapturedEvents();
   listeners().addListener<ev::NextTurnCapturedListener>(
       [this](unsigned seat, unsigned, const Card& card, const CardCollection&, const CardCollection& recorded) {
         if (!isMine(seat)) return;
@@ -166,10 +143,10 @@ void UserPlayer::handleNextTurnCapturedEvents() {
   listeners().addListener<ev::AllPassedListener>([this](unsigned seat, unsigned, const CardCollection&) {
     if (isMine(seat)) actOnDrawTurn();
   });
-}
-
-void UserPlayer::handleCardPlayedEvents() {
-  CardPlayer::handleCardPlayedEvents();
+  listeners().addListener<ev::NextTurnSubmitOrPassListener>(
+      [this](unsigned seat, unsigned, const Card& card, const CardCollection&, const CardCollection&) {
+        if (isMine(seat)) onNextTurnPassOrCapture(card);
+      });
   listeners().addListener<ev::CardPlayedListener>(
       [this](unsigned seat, unsigned, const Card& card, const CardCollection&) {
         unselectAllCards();
@@ -177,14 +154,45 @@ void UserPlayer::handleCardPlayedEvents() {
         if (playButton_) playButton_->setVisible(false);
         removeFromHand(CardCollection::ofCard(card));
       });
-}
-
-void UserPlayer::handleCardDrawnEvents() {
-  CardPlayer::handleCardDrawnEvents();
   listeners().addListener<ev::CardDrawnListener>(
       [this](unsigned seat, unsigned, const Card& card, const ev::DeckVector&) {
         if (isMine(seat)) announceDraw(card);
       });
+  listeners().addListener<ev::CardCapturedListener>(
+      [this](unsigned seat, unsigned, const Card&, const CardCollection& collection, const CardCollection&) {
+        if (!isMine(seat)) return;
+        removeFromHand(collection);
+        runAction(Sequence::create({DelayTime::create(2), CallFunc::create([this, collection] {
+                                      for (const Card& c : toCardOrder(collection)) capturedOrder_.push_back(c);
+                                      if (capturedCollection_) capturedCollection_->setCardOrder(capturedOrder_, 0);
+                                    })}));
+      },
+      ev::ListenerPriority::Last);
+  listeners().addListener<ev::FinishedListener>([this](unsigned seat, unsigned, engine::vesko::PlayerRanking ranking,
+                                                       unsigned, const CardCollection&,
+                                                       const engine::vesko::CombinationList&) {
+    table::trackGameEnd("Score", std::to_string(table::getDifficulty()), static_cast<int>(ranking));
+    if (!isMine(seat)) return;
+    ranking_ = ranking;
+    table::playSoundEffect(ranking == engine::vesko::PlayerRanking::Win ? table::SoundEffect::Win
+                                                                        : table::SoundEffect::Lose);
+  });
+  listeners().addListener<ev::GameOverListener>([this] { onGameOver(); });
+  listeners().addListener<ev::RefreshListener>([this](const engine::vesko::State& state) {
+    onNewGame(state.getPlayerState(0).getCardCollection());
+    ranking_ = state.getPlayerState(0).getRanking();
+    capturedOrder_ = toCardOrder(state.getPlayerState(0).getVeskoCollection());
+    if (capturedCollection_) capturedCollection_->setCardOrder(capturedOrder_, 0);
+    const CardCollection hand = state.getPlayerState(0).getCardCollection();
+    runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create([this, hand] {
+                                  // The arrangement kept for this hand, with any card it lacks at its sorted place.
+                                  handOrder_ =
+                                      mergeIntoOrder(parseCardOrder(uvo::get<uvo::setting::HandOrder>()), hand);
+                                  keepHandOrder(handOrder_);
+                                  updateCardSpriteCollection();
+                                })}));
+    if (state.isOver()) onGameOver();
+  });
 }
 
 void UserPlayer::announceDraw(const Card& card) {
@@ -211,57 +219,6 @@ void UserPlayer::showReason(const char* key) {
   }
   if (reasonLabel_->getKey() != key) reasonLabel_->setKey(key);
   reasonLabel_->setVisible(true);
-}
-
-void UserPlayer::handleCardCapturedEvents() {
-  CardPlayer::handleCardCapturedEvents();
-  listeners().addListener<ev::CardCapturedListener>(
-      [this](unsigned seat, unsigned, const Card&, const CardCollection& collection, const CardCollection&) {
-        if (!isMine(seat)) return;
-        removeFromHand(collection);
-        runAction(Sequence::create({DelayTime::create(2), CallFunc::create([this, collection] {
-                                      for (const Card& c : toCardOrder(collection)) capturedOrder_.push_back(c);
-                                      if (capturedCollection_) capturedCollection_->setCardOrder(capturedOrder_, 0);
-                                    })}));
-      },
-      ev::ListenerPriority::Last);
-}
-
-void UserPlayer::handleFinishedEvents() {
-  CardPlayer::handleFinishedEvents();
-  listeners().addListener<ev::FinishedListener>([this](unsigned seat, unsigned, engine::vesko::PlayerRanking ranking,
-                                                       unsigned, const CardCollection&,
-                                                       const engine::vesko::CombinationList&) {
-    table::trackGameEnd("Score", std::to_string(table::getDifficulty()), static_cast<int>(ranking));
-    if (!isMine(seat)) return;
-    ranking_ = ranking;
-    table::playSoundEffect(ranking == engine::vesko::PlayerRanking::Win ? table::SoundEffect::Win
-                                                                        : table::SoundEffect::Lose);
-  });
-}
-
-void UserPlayer::handleGameOverEvents() {
-  CardPlayer::handleGameOverEvents();
-  listeners().addListener<ev::GameOverListener>([this] { onGameOver(); });
-}
-
-void UserPlayer::handleRefreshEvents() {
-  CardPlayer::handleRefreshEvents();
-  listeners().addListener<ev::RefreshListener>([this](const engine::vesko::State& state) {
-    onNewGame(state.getPlayerState(0).getCardCollection());
-    ranking_ = state.getPlayerState(0).getRanking();
-    capturedOrder_ = toCardOrder(state.getPlayerState(0).getVeskoCollection());
-    if (capturedCollection_) capturedCollection_->setCardOrder(capturedOrder_, 0);
-    const CardCollection hand = state.getPlayerState(0).getCardCollection();
-    runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create([this, hand] {
-                                  // The arrangement kept for this hand, with any card it lacks at its sorted place.
-                                  handOrder_ =
-                                      mergeIntoOrder(parseCardOrder(uvo::get<uvo::setting::HandOrder>()), hand);
-                                  keepHandOrder(handOrder_);
-                                  updateCardSpriteCollection();
-                                })}));
-    if (state.isOver()) onGameOver();
-  });
 }
 
 void UserPlayer::onGameOver() {
@@ -358,10 +315,6 @@ engine::core::Transformation UserPlayer::getCardTransformation(const Card& card)
 
 void UserPlayer::onDealingCardStarted() {
   if (holdingCollection_) holdingCollection_->setVisible(false);
-}
-
-void UserPlayer::onReceivedCardDeal() {
-  if (cardBackground_ && !cardBackground_->isVisible()) cardBackground_->setVisible(true);
 }
 
 void UserPlayer::onDealingCardFinished() {

@@ -55,19 +55,6 @@ class UserPlayer : public CardPlayer {
 
   void onDealingCardStarted() override;
   void onDealingCardFinished() override;
-  void onReceivedCardDeal() override;
-
-  void handleNewGameEvents() override;
-  void handleNextTurnPlayEvents() override;
-  void handleNextTurnDrawEvents() override;
-  void handleNextTurnSubmitOrPassEvents() override;
-  void handleNextTurnCapturedEvents() override;
-  void handleCardPlayedEvents() override;
-  void handleCardDrawnEvents() override;
-  void handleCardCapturedEvents() override;
-  void handleFinishedEvents() override;
-  void handleGameOverEvents() override;
-  void handleRefreshEvents() override;
 
   // For tests and the scripted player.
   platform::ui::Button* getPlayButton() const { return playButton_; }
@@ -90,6 +77,7 @@ class UserPlayer : public CardPlayer {
  protected:
   const uvo::SceneBinding& sceneBinding() const override;
   void onSceneLoaded() override;
+  void listen() override;
 
  private:
   // The card on the table: the drawn card if any, else the played card.
