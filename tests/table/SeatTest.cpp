@@ -208,6 +208,40 @@ TEST_F(Seat, TheFanAlwaysHasNineCardsAndTheWinnersFanOpensFromMinus250) {
     EXPECT_NEAR(angle(shown[i]->getRotation() - shown[i - 1]->getRotation()), 25, 0.01) << i;
 }
 
+// The cards of a seat's captured pile, left to right.
+std::vector<Card> capturedPile(const vesko::CardPlayer* seat) {
+  std::vector<Card> cards;
+  for (const vesko::CardSprite* sprite : seat->getCapturedCollection()->getCardSprites())
+    cards.push_back(*sprite->getCard());
+  return cards;
+}
+
+// Every seat keeps its pile alike: a redrawn table takes it from the state at once, and
+// a capture joins it only once its cards have been gathered to the seat.
+TEST_F(Seat, EveryCapturedPileFollowsTheStateAndJoinsACaptureOnceGathered) {
+  const engine::vesko::State finished = finishedGame([](const engine::vesko::State& s) {
+    return !s.getPlayerState(0).getVeskoCollection().empty() && !s.getPlayerState(1).getVeskoCollection().empty();
+  });
+  deliver(std::make_unique<ev::RefreshEvent>(finished));
+  for (unsigned seat = 0; seat < 4; ++seat)
+    EXPECT_EQ(capturedPile(table()->getPlayer(seat)),
+              vesko::toCardOrder(finished.getPlayerState(seat).getVeskoCollection()))
+        << "seat " << seat;
+  const CardCollection taken = CardCollection::of({3, 7});
+  for (unsigned seat = 0; seat < 4; ++seat) {
+    SCOPED_TRACE(seat);
+    const vesko::CardPlayer* player = table()->getPlayer(seat);
+    std::vector<Card> expected = capturedPile(player);
+    deliver(std::make_unique<ev::CardCapturedEvent>(seat, seat, Card(3), taken,
+                                                    finished.getPlayerState(seat).getCardCollection()));
+    runFor(1.9f);
+    EXPECT_EQ(capturedPile(player), expected) << "before the cards reached the seat";
+    runFor(0.2f);
+    for (const Card& card : vesko::toCardOrder(taken)) expected.push_back(card);
+    EXPECT_EQ(capturedPile(player), expected);
+  }
+}
+
 TEST(AiBudget, TheDifficultyChoosesTheThinkingTime) {
   EXPECT_EQ(vesko::AiPlayer::thinkingBudget(0).count(), 25);
   EXPECT_EQ(vesko::AiPlayer::thinkingBudget(1).count(), 100);

@@ -61,7 +61,6 @@ void AiPlayer::onSceneLoaded() {
     holdingCollection_->setMaxWidth(0.85f * width);
     holdingCollection_->setMaxWidthDelta(35);
   }
-  if (capturedCollection_) capturedCollection_->setMaxWidthDelta(30);
   fan_ = Node::create();
   const int z = cardBackground_ ? cardBackground_->getLocalZOrder() - 1 : 0;
   addChild(fan_, z);
@@ -156,12 +155,8 @@ void AiPlayer::onNewGame(const CardCollection& hand) {
     holdingCollection_->setVisible(false);
     holdingCollection_->setColor(Color3B::WHITE);
   }
-  if (capturedCollection_) {
-    capturedCollection_->setVisible(true);
-    capturedCollection_->setColor(kCapturedTint);
-    capturedCollection_->removeAllCards();
-  }
-  capturedOrder_.clear();
+  if (capturedCollection_) capturedCollection_->setColor(kCapturedTint);
+  clearCaptured();
   if (widgetShowCard_) widgetShowCard_->removeAllChildren();
   updateCardSpriteCollection(hand);
   updateAvatarPosition();
@@ -271,10 +266,7 @@ void AiPlayer::listen() {
         if (!isMine(seat)) return;
         updateCardSpriteCollection(hand);
         setNumberOfOdd(hand);
-        runAction(Sequence::create({DelayTime::create(2), CallFunc::create([this, collection] {
-                                      for (const Card& c : toCardOrder(collection)) capturedOrder_.push_back(c);
-                                      layOutCaptured();
-                                    })}));
+        joinCapturedLater(collection);
       },
       ev::ListenerPriority::First);
   listeners().addListener<ev::FinishedListener>([this](unsigned seat, unsigned, engine::vesko::PlayerRanking ranking,
@@ -296,8 +288,7 @@ void AiPlayer::listen() {
   listeners().addListener<ev::GameOverListener>([this] { onGameOver(); });
   listeners().addListener<ev::RefreshListener>([this](const engine::vesko::State& state) {
     onNewGame(state.getPlayerState(getPlayerIndex()).getCardCollection());
-    capturedOrder_ = toCardOrder(state.getPlayerState(getPlayerIndex()).getVeskoCollection());
-    layOutCaptured();
+    restoreCaptured(state);
     if (state.isOver())
       onGameOver();
     else
@@ -309,10 +300,6 @@ void AiPlayer::listen() {
   listeners().addListener<ev::CardPassedListener>([this](unsigned seat, unsigned, const CardCollection&) {
     if (isMine(seat)) showThinking(false);
   });
-}
-
-void AiPlayer::layOutCaptured() {
-  if (capturedCollection_) capturedCollection_->setCardOrder(capturedOrder_, 0);
 }
 
 }  // namespace vesko

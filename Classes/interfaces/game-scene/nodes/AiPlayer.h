@@ -41,7 +41,6 @@ class AiPlayer : public CardPlayer {
   void onDealingCardFinished() override;
 
   CardSpriteCollection* getHoldingCollection() const { return holdingCollection_; }
-  CardSpriteCollection* getCapturedCollection() const { return capturedCollection_; }
   platform::Node* getFan() const { return fan_; }
   platform::Node* getShownCards() const { return widgetShowCard_; }
   // "Thinking…" under the plate from the request of a search until its move arrives.
@@ -56,17 +55,14 @@ class AiPlayer : public CardPlayer {
  private:
   void think(std::chrono::milliseconds pace);
   void setNumberOfOdd(const engine::vesko::CardCollection& hand);
-  void layOutCaptured();
   void showThinking(bool shown);
   void showTurnMarker(bool shown) override;
 
   platform::ui::Text* infoLabel_ = nullptr;
   CardSpriteCollection* holdingCollection_ = nullptr;
-  CardSpriteCollection* capturedCollection_ = nullptr;
   platform::Sprite* sprOddCard_ = nullptr;
   platform::ui::Text* numberOfOdd_ = nullptr;
   platform::Node* fan_ = nullptr;
-  CardOrder capturedOrder_;
   CardOrder handOrder_;
   table::SettingWatch settingsWatch_;
   MultilingualLabel* thinkingLabel_ = nullptr;

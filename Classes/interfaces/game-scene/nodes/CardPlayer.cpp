@@ -49,6 +49,7 @@ void CardPlayer::onSceneLoaded() {
     avatarSprite_->addChild(turnMarker_, 10);
   }
   if (pointsLabel_) pointsLabel_->setVisible(false);
+  if (capturedCollection_) capturedCollection_->setMaxWidthDelta(30);
   if (sprCombineType_) sprCombineType_->setVisible(false);
   if (cardBackground_)
     cardBackground_->updateSpriteFrame("card-back-" + std::to_string(table::getCardBackStyle()) + ".png");
@@ -144,6 +145,30 @@ void CardPlayer::onNewGame(unsigned) {
     avatarSprite_->hideBorder();
     avatarSprite_->setMoney(table::getBalance(getPlayerIndex()));
   }
+}
+
+void CardPlayer::clearCaptured() {
+  if (capturedCollection_) {
+    capturedCollection_->setVisible(true);
+    capturedCollection_->removeAllCards();
+  }
+  capturedOrder_.clear();
+}
+
+void CardPlayer::joinCapturedLater(const CardCollection& cards) {
+  runAction(Sequence::create({DelayTime::create(2), CallFunc::create([this, cards] {
+                                for (const engine::vesko::Card& c : toCardOrder(cards)) capturedOrder_.push_back(c);
+                                layOutCaptured();
+                              })}));
+}
+
+void CardPlayer::restoreCaptured(const engine::vesko::State& state) {
+  capturedOrder_ = toCardOrder(state.getPlayerState(getPlayerIndex()).getVeskoCollection());
+  layOutCaptured();
+}
+
+void CardPlayer::layOutCaptured() {
+  if (capturedCollection_) capturedCollection_->setCardOrder(capturedOrder_, 0);
 }
 
 void CardPlayer::showTurnMarker(bool shown) {

@@ -8,6 +8,8 @@
 
 #include "Classes/interfaces/game-scene/StateListeningNode.h"
 #include "Classes/interfaces/game-scene/nodes/CardSprite.h"
+#include "Classes/interfaces/game-scene/nodes/CardSpriteCollection.h"
+#include "Classes/interfaces/game-scene/nodes/HandSorting.h"
 #include "Classes/interfaces/game-scene/nodes/AnChotNode.h"
 #include "Classes/interfaces/game-scene/nodes/AvatarSprite.h"
 #include "Classes/interfaces/game-scene/nodes/FinishingAnimation.h"
@@ -48,6 +50,7 @@ class CardPlayer : public engine::vesko::CardPlayerProtocol,
   AvatarSprite* getAvatarSprite() const { return avatarSprite_; }
   FinishingAnimation* getFinishingAnimation() const { return finishingAnimation_; }
   CardSprite* getCardBackground() const { return cardBackground_; }
+  CardSpriteCollection* getCapturedCollection() const { return capturedCollection_; }
   platform::Sprite* getCombineTypeSprite() const { return sprCombineType_; }
   const std::string& getCombineTypeFrame() const { return combineTypeFrame_; }
   PointsLabel* getFloatingPointsLabel() const;
@@ -66,6 +69,12 @@ class CardPlayer : public engine::vesko::CardPlayerProtocol,
   virtual void showTurnMarker(bool shown);
   // Where this seat's floating chips label stands: beside the avatar plate.
   virtual platform::Vec2 getPointsLabelPosition() const;
+  // The captured pile, kept alike at every seat: emptied for a new game, joined by a
+  // capture once its cards have been gathered to the seat, and taken from the state of a
+  // redrawn table.
+  void clearCaptured();
+  void joinCapturedLater(const engine::vesko::CardCollection& cards);
+  void restoreCaptured(const engine::vesko::State& state);
 
   AvatarSprite* avatarSprite_ = nullptr;
   PointsLabel* pointsLabel_ = nullptr;
@@ -73,12 +82,16 @@ class CardPlayer : public engine::vesko::CardPlayerProtocol,
   CardSprite* cardBackground_ = nullptr;
   platform::ui::Widget* widgetShowCard_ = nullptr;
   platform::Sprite* sprCombineType_ = nullptr;
+  CardSpriteCollection* capturedCollection_ = nullptr;
 
   // A hand that did not win, shown at the end; and the captured cards beside a hand.
   static constexpr platform::Color3B kGreyedOut{150, 150, 150};
   static constexpr platform::Color3B kCapturedTint{200, 200, 200};
 
  private:
+  void layOutCaptured();
+
+  CardOrder capturedOrder_;
   std::string combineTypeFrame_;
   platform::Sprite* turnMarker_ = nullptr;
 };

@@ -101,10 +101,7 @@ void UserPlayer::onSceneLoaded() {
     holdingCollection_->setMaxWidth(1.05f * width);
     holdingCollection_->setMaxWidthDelta(35);
   }
-  if (capturedCollection_) {
-    capturedCollection_->setMaxWidthDelta(30);
-    capturedCollection_->setColor(kCapturedTint);
-  }
+  if (capturedCollection_) capturedCollection_->setColor(kCapturedTint);
   if (cardBackground_) cardBackground_->setVisible(false);
   hideButtons();
 }
@@ -162,10 +159,7 @@ void UserPlayer::listen() {
       [this](unsigned seat, unsigned, const Card&, const CardCollection& collection, const CardCollection&) {
         if (!isMine(seat)) return;
         removeFromHand(collection);
-        runAction(Sequence::create({DelayTime::create(2), CallFunc::create([this, collection] {
-                                      for (const Card& c : toCardOrder(collection)) capturedOrder_.push_back(c);
-                                      if (capturedCollection_) capturedCollection_->setCardOrder(capturedOrder_, 0);
-                                    })}));
+        joinCapturedLater(collection);
       },
       ev::ListenerPriority::Last);
   listeners().addListener<ev::FinishedListener>([this](unsigned seat, unsigned, engine::vesko::PlayerRanking ranking,
@@ -181,8 +175,7 @@ void UserPlayer::listen() {
   listeners().addListener<ev::RefreshListener>([this](const engine::vesko::State& state) {
     onNewGame(state.getPlayerState(0).getCardCollection());
     ranking_ = state.getPlayerState(0).getRanking();
-    capturedOrder_ = toCardOrder(state.getPlayerState(0).getVeskoCollection());
-    if (capturedCollection_) capturedCollection_->setCardOrder(capturedOrder_, 0);
+    restoreCaptured(state);
     const CardCollection hand = state.getPlayerState(0).getCardCollection();
     runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create([this, hand] {
                                   // The arrangement kept for this hand, with any card it lacks at its sorted place.
@@ -240,11 +233,7 @@ void UserPlayer::onNewGame(const CardCollection& hand) {
   handOrder_ = toCardOrder(hand);
   updateCardSpriteCollection();
   tintHand(Color3B::WHITE);
-  if (capturedCollection_) {
-    capturedCollection_->setVisible(true);
-    capturedCollection_->removeAllCards();
-  }
-  capturedOrder_.clear();
+  clearCaptured();
   hideButtons();
   updateMoney();
   showOwnPlate();

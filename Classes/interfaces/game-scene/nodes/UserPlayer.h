@@ -61,7 +61,6 @@ class UserPlayer : public CardPlayer {
   platform::ui::Button* getPassButton() const { return passButton_; }
   platform::ui::Button* getSubmitButton() const { return submitButton_; }
   CardSpriteCollection* getHoldingCollection() const { return holdingCollection_; }
-  CardSpriteCollection* getCapturedCollection() const { return capturedCollection_; }
   platform::ui::Text* getMoneyText() const { return moneyText_; }
   const CardOrder& getHandOrder() const { return handOrder_; }
   bool isMultiSelection() const { return multiSelection_; }
@@ -101,10 +100,8 @@ class UserPlayer : public CardPlayer {
   platform::ui::Button* passButton_ = nullptr;
   platform::ui::Button* submitButton_ = nullptr;
   CardSpriteCollection* holdingCollection_ = nullptr;
-  CardSpriteCollection* capturedCollection_ = nullptr;
   platform::ui::Text* moneyText_ = nullptr;
   CardOrder handOrder_;
-  CardOrder capturedOrder_;
   bool multiSelection_ = false;
   platform::RefPtr<CardSprite> dragCopy_;
   CardSprite* dragged_ = nullptr;
