@@ -228,6 +228,8 @@ void AiPlayer::think(std::chrono::milliseconds pace) {
   controller->think(getPlayerIndex(), thinkingBudget(table::getDifficulty()), pace);
 }
 
+// After every seat's listeners: the hidden hand, a search at each of this seat's turns,
+// and the thinking sign until its move arrives.
 void AiPlayer::listen() {
   CardPlayer::listen();
   listeners().addListener<ev::NewGameListener>([this](unsigned, unsigned, ev::HandArray hands, const ev::DeckVector&) {

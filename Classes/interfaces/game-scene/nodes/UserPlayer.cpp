@@ -108,6 +108,8 @@ void UserPlayer::onSceneLoaded() {
 
 // ---- events ----
 
+// After every seat's listeners: the hand the person sees and keeps in order, the
+// buttons of each of the person's turns, and the draws made for them.
 void UserPlayer::listen() {
   CardPlayer::listen();
   listeners().addListener<ev::NewGameListener>([this](unsigned, unsigned, ev::HandArray hands, const ev::DeckVector&) {
