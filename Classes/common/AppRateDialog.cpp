@@ -13,15 +13,7 @@ AppRateDialog* AppRateDialog::openNode() {
 AppRateDialog* AppRateDialog::create() { return uvo::dialog::createDialog<AppRateDialog>(); }
 
 const uvo::SceneBinding& AppRateDialog::sceneBinding() const {
-  using B = uvo::BindingOf<AppRateDialog>;
-  static const uvo::SceneBinding binding{
-      "AppRateDialog",
-      PLATFORM_HERE,
-      {},
-      {B::handler("onRateButtonPressed", &AppRateDialog::onRateButtonPressed),
-       B::handler("onRemindButtonPressed", &AppRateDialog::onRemindButtonPressed),
-       B::handler("onDeclineButtonPressed", &AppRateDialog::onDeclineButtonPressed)}};
-  return binding;
+  UVO_SCENE_BINDING(AppRateDialog, UVO_HANDLERS(onRateButtonPressed, onRemindButtonPressed, onDeclineButtonPressed));
 }
 
 void AppRateDialog::onRateButtonPressed() {

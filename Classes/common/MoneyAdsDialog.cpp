@@ -98,18 +98,9 @@ void MoneyAdsDialog::onBackButtonPressed() {
 }
 
 const uvo::SceneBinding& MoneyAdsDialog::sceneBinding() const {
-  using B = uvo::BindingOf<MoneyAdsDialog>;
-  static const uvo::SceneBinding binding{
-      "MoneyAdsDialog",
-      PLATFORM_HERE,
-      {B::member("rewardedChipText", &MoneyAdsDialog::rewardedChipText_),
-       B::member("titleLabel", &MoneyAdsDialog::titleLabel_), B::member("textLabel", &MoneyAdsDialog::textLabel_),
-       B::member("lowerButton", &MoneyAdsDialog::lowerButton_), B::member("watchButton", &MoneyAdsDialog::watchButton_),
-       B::member("closeButton", &MoneyAdsDialog::closeButton_)},
-      {B::handler("onWatchAdsButtonPressed", &MoneyAdsDialog::onWatchAdsButtonPressed),
-       B::handler("onLowerStakeButtonPressed", &MoneyAdsDialog::onLowerStakeButtonPressed),
-       B::handler("onBackButtonPressed", &MoneyAdsDialog::onBackButtonPressed)}};
-  return binding;
+  UVO_SCENE_BINDING(MoneyAdsDialog,
+                    UVO_MEMBERS(rewardedChipText_, titleLabel_, textLabel_, lowerButton_, watchButton_, closeButton_),
+                    UVO_HANDLERS(onWatchAdsButtonPressed, onLowerStakeButtonPressed, onBackButtonPressed));
 }
 
 }  // namespace vesko

@@ -50,13 +50,8 @@ void TutorialDialog::showCardsInChosenFace() {
 }
 
 const uvo::SceneBinding& TutorialDialog::sceneBinding() const {
-  using B = uvo::BindingOf<TutorialDialog>;
-  static const uvo::SceneBinding binding{"TutorialDialog",
-                                         PLATFORM_HERE,
-                                         {B::member("itemContainerWidget", &TutorialDialog::itemContainerWidget_),
-                                          B::member("layerDescription", &TutorialDialog::layerDescription_)},
-                                         {B::handler("onBackButtonPressed", &TutorialDialog::onBackButtonPressed)}};
-  return binding;
+  UVO_SCENE_BINDING(TutorialDialog, UVO_MEMBERS(itemContainerWidget_, layerDescription_),
+                    UVO_HANDLERS(onBackButtonPressed));
 }
 
 }  // namespace vesko

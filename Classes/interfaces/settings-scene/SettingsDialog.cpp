@@ -201,33 +201,15 @@ void SettingsDialog::onToggleFairOpponentsButtonPressed() {
 }
 
 const uvo::SceneBinding& SettingsDialog::sceneBinding() const {
-  using B = uvo::BindingOf<SettingsDialog>;
-  static const uvo::SceneBinding binding{
-      "SettingsDialog",
-      PLATFORM_HERE,
-      {B::numbered("changeAvatar", "Button", &SettingsDialog::avatarButtons_),
-       B::member("currentAvatarIndicator", &SettingsDialog::currentAvatarIndicator_),
-       B::member("changeCardFrontStyleButton", &SettingsDialog::changeCardFrontStyleButton_),
-       B::member("changeCardBackStyleButton", &SettingsDialog::changeCardBackStyleButton_),
-       B::member("toggleSoundButton", &SettingsDialog::toggleSoundButton_),
-       B::member("toggleMusicButton", &SettingsDialog::toggleMusicButton_),
-       B::member("btnIconBg", &SettingsDialog::_btnIconBg),
-       B::member("changeDifficultyButton", &SettingsDialog::changeDifficultyButton_),
-       B::member("toggleLanguageButton", &SettingsDialog::toggleLanguageButton_),
-       B::member("toggleFairOpponentsButton", &SettingsDialog::toggleFairOpponentsButton_),
-       B::member("fairOpponentsHint", &SettingsDialog::fairOpponentsHint_)},
-      {B::numberedHandler("onChangeAvatar", "ButtonPressed", kAvatarCount,
-                          &SettingsDialog::onChangeAvatarButtonPressed),
-       B::handler("onChangeCardFrontStyleButtonPressed", &SettingsDialog::onChangeCardFrontStyleButtonPressed),
-       B::handler("onChangeCardBackStyleButtonPressed", &SettingsDialog::onChangeCardBackStyleButtonPressed),
-       B::handler("onToggleSoundButtonPressed", &SettingsDialog::onToggleSoundButtonPressed),
-       B::handler("onToggleMusicButtonPressed", &SettingsDialog::onToggleMusicButtonPressed),
-       B::handler("onToggleLanguageButtonPressed", &SettingsDialog::onToggleLanguageButtonPressed),
-       B::handler("onChangeDifficultyButtonPressed", &SettingsDialog::onChangeDifficultyButtonPressed),
-       B::handler("onToggleFairOpponentsButtonPressed", &SettingsDialog::onToggleFairOpponentsButtonPressed),
-       B::handler("onBackButtonPressed", &SettingsDialog::onBackButtonPressed),
-       B::handler("onIconBgButtonPressed", &SettingsDialog::onIconBgButtonPressed)}};
-  return binding;
+  UVO_SCENE_BINDING(
+      SettingsDialog, B::numbered("changeAvatar", "Button", &SettingsDialog::avatarButtons_),
+      UVO_MEMBERS(currentAvatarIndicator_, changeCardFrontStyleButton_, changeCardBackStyleButton_, toggleSoundButton_,
+                  toggleMusicButton_, _btnIconBg, changeDifficultyButton_, toggleLanguageButton_,
+                  toggleFairOpponentsButton_, fairOpponentsHint_),
+      B::numberedHandler("onChangeAvatar", "ButtonPressed", kAvatarCount, &SettingsDialog::onChangeAvatarButtonPressed),
+      UVO_HANDLERS(onChangeCardFrontStyleButtonPressed, onChangeCardBackStyleButtonPressed, onToggleSoundButtonPressed,
+                   onToggleMusicButtonPressed, onToggleLanguageButtonPressed, onChangeDifficultyButtonPressed,
+                   onToggleFairOpponentsButtonPressed, onBackButtonPressed, onIconBgButtonPressed));
 }
 
 }  // namespace vesko

@@ -88,19 +88,12 @@ void BettingDialog::onPlayButtonPressed() {
 }
 
 const uvo::SceneBinding& BettingDialog::sceneBinding() const {
-  using B = uvo::BindingOf<BettingDialog>;
-  static const uvo::SceneBinding binding{
-      "BettingDialog",
-      PLATFORM_HERE,
-      {B::numbered("level", "Button", &BettingDialog::levelButtons_),
-       B::numbered("level", "Label", &BettingDialog::levelLabels_),
-       B::member("selectedLevelSprite", &BettingDialog::selectedLevelSprite_),
-       B::member("moneyLabel", &BettingDialog::moneyLabel_), B::member("playButton", &BettingDialog::playButton_),
-       B::member("adsSpace", &BettingDialog::adsSpace_), B::member("reservedForAds", &BettingDialog::reservedForAds_)},
-      {B::numberedHandler("onLevel", "ButtonPressed", kBettingLevelCount, &BettingDialog::onLevelButtonPressed),
-       B::handler("onPlayButtonPressed", &BettingDialog::onPlayButtonPressed),
-       B::handler("onBackButtonPressed", &BettingDialog::onBackButtonPressed)}};
-  return binding;
+  UVO_SCENE_BINDING(
+      BettingDialog, B::numbered("level", "Button", &BettingDialog::levelButtons_),
+      B::numbered("level", "Label", &BettingDialog::levelLabels_),
+      UVO_MEMBERS(selectedLevelSprite_, moneyLabel_, playButton_, adsSpace_, reservedForAds_),
+      B::numberedHandler("onLevel", "ButtonPressed", kBettingLevelCount, &BettingDialog::onLevelButtonPressed),
+      UVO_HANDLERS(onPlayButtonPressed, onBackButtonPressed));
 }
 
 }  // namespace vesko

@@ -175,21 +175,10 @@ void DailyRewardDialog::onBackButtonPressed() {
 }
 
 const uvo::SceneBinding& DailyRewardDialog::sceneBinding() const {
-  using B = uvo::BindingOf<DailyRewardDialog>;
-  static const uvo::SceneBinding binding{
-      "DailyRewardDialog",
-      PLATFORM_HERE,
-      {B::member("txtTimeLeft", &DailyRewardDialog::txtTimeLeft_),
-       B::member("txtMoneyReward", &DailyRewardDialog::txtMoneyReward_),
-       B::member("widgetMoney", &DailyRewardDialog::widgetMoney_),
-       B::member("txtFreeMoney", &DailyRewardDialog::txtFreeMoney_),
-       B::member("lightEffect", &DailyRewardDialog::lightEffect_), B::member("btnClose", &DailyRewardDialog::btnClose_),
-       B::member("btnGetReward", &DailyRewardDialog::btnGetReward_),
-       B::member("txtInfo", &DailyRewardDialog::txtInfo_)},
-      {B::handler("onButtonClosePressed", &DailyRewardDialog::onButtonClosePressed),
-       B::handler("onButtonFreeChipPressed", &DailyRewardDialog::onButtonFreeChipPressed),
-       B::handler("onButtonGetRewardPressed", &DailyRewardDialog::onButtonGetRewardPressed)}};
-  return binding;
+  UVO_SCENE_BINDING(DailyRewardDialog,
+                    UVO_MEMBERS(txtTimeLeft_, txtMoneyReward_, widgetMoney_, txtFreeMoney_, lightEffect_, btnClose_,
+                                btnGetReward_, txtInfo_),
+                    UVO_HANDLERS(onButtonClosePressed, onButtonFreeChipPressed, onButtonGetRewardPressed));
 }
 
 }  // namespace vesko

@@ -58,15 +58,8 @@ void MoneyDialog::onWatchAdsButtonPressed() {
 }
 
 const uvo::SceneBinding& MoneyDialog::sceneBinding() const {
-  using B = uvo::BindingOf<MoneyDialog>;
-  static const uvo::SceneBinding binding{
-      "MoneyDialog",
-      PLATFORM_HERE,
-      {B::member("freeLabel", &MoneyDialog::freeLabel_), B::member("rewardLabel", &MoneyDialog::rewardLabel_)},
-      {B::handler("onWatchAdsButtonPressed", &MoneyDialog::onWatchAdsButtonPressed),
-       B::handler("onPlayButtonPressed", &MoneyDialog::onPlayButtonPressed),
-       B::handler("onBackButtonPressed", &MoneyDialog::onBackButtonPressed)}};
-  return binding;
+  UVO_SCENE_BINDING(MoneyDialog, UVO_MEMBERS(freeLabel_, rewardLabel_),
+                    UVO_HANDLERS(onWatchAdsButtonPressed, onPlayButtonPressed, onBackButtonPressed));
 }
 
 }  // namespace vesko

@@ -22,15 +22,8 @@ NotifyDialog* NotifyDialog::openNode() {
 NotifyDialog* NotifyDialog::create() { return uvo::dialog::createDialog<NotifyDialog>(); }
 
 const uvo::SceneBinding& NotifyDialog::sceneBinding() const {
-  using B = uvo::BindingOf<NotifyDialog>;
-  static const uvo::SceneBinding binding{"NotifyDialog",
-                                         PLATFORM_HERE,
-                                         {B::member("backgroundSprite", &NotifyDialog::backgroundSprite_),
-                                          B::member("descriptionLabel", &NotifyDialog::descriptionLabel_),
-                                          B::member("descriptionLabelMulti", &NotifyDialog::descriptionLabelMulti_)},
-                                         {B::handler("onTryButtonPressed", &NotifyDialog::onTryButtonPressed),
-                                          B::handler("onNoButtonPressed", &NotifyDialog::onNoButtonPressed)}};
-  return binding;
+  UVO_SCENE_BINDING(NotifyDialog, UVO_MEMBERS(backgroundSprite_, descriptionLabel_, descriptionLabelMulti_),
+                    UVO_HANDLERS(onTryButtonPressed, onNoButtonPressed));
 }
 
 void NotifyDialog::setDescrition(const std::string& text) {
