@@ -1,16 +1,9 @@
 #include "Classes/common/AppRateDialog.h"
 
-#include "Classes/SceneUtils.h"
 #include "Classes/common/AppRateManager.h"
 #include "Classes/services/ServiceLocator.h"
 
 namespace vesko {
-
-AppRateDialog* AppRateDialog::openNode() {
-  return screenReader().add<AppRateDialog>("AppRateDialog").read<AppRateDialog>(kSceneFile);
-}
-
-AppRateDialog* AppRateDialog::create() { return uvo::dialog::createDialog<AppRateDialog>(); }
 
 const uvo::SceneBinding& AppRateDialog::sceneBinding() const {
   UVO_SCENE_BINDING(AppRateDialog, UVO_HANDLERS(onRateButtonPressed, onRemindButtonPressed, onDeclineButtonPressed));

@@ -11,12 +11,6 @@
 
 namespace vesko {
 
-InfoDialog* InfoDialog::openNode() {
-  return screenReader().add<InfoDialog>("InfoDialog").read<InfoDialog>("common/InfoDialog");
-}
-
-InfoDialog* InfoDialog::create() { return uvo::dialog::createDialog<InfoDialog>(); }
-
 const uvo::SceneBinding& InfoDialog::sceneBinding() const {
   UVO_SCENE_BINDING(InfoDialog, UVO_MEMBERS(leftButton_, rightButton_, leftLabel_, rightLabel_, descriptionLabel_),
                     UVO_HANDLERS(onLeftButtonPressed, onRightButtonPressed));

@@ -4,11 +4,9 @@
 #include "Classes/ads/AdsManager.h"
 #include "Classes/common/MultilingualText.h"
 #include "Classes/common/TextKeys.h"
-#include "Classes/common/DialogLook.h"
 #include "Classes/common/InfoDialog.h"
 #include "Classes/common/LanguageSwitcher.h"
 #include "Classes/common/MultilingualText.h"
-#include "Classes/SceneUtils.h"
 #include "Classes/common/TextKeys.h"
 #include "Classes/services/ServiceLocator.h"
 #include "platform/base/RefPtr.h"
@@ -17,12 +15,6 @@
 #include "uvo/data/SettingKeys.h"
 
 namespace vesko {
-
-MoneyAdsDialog* MoneyAdsDialog::openNode() {
-  return screenReader().add<MoneyAdsDialog>("MoneyAdsDialog").read<MoneyAdsDialog>(kSceneFile);
-}
-
-MoneyAdsDialog* MoneyAdsDialog::create() { return uvo::dialog::createDialog<MoneyAdsDialog>(); }
 
 std::int64_t MoneyAdsDialog::getRewardMoney() {
   return getBettingMoney(static_cast<std::size_t>(uvo::get<uvo::setting::BettingLevel>()));

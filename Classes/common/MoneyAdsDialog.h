@@ -13,7 +13,6 @@
 #include <string>
 
 #include "Classes/common/CommonDialog.h"
-#include "uvo/dialog/BackButtonListener.h"
 #include "uvo/dialog/Dialog.h"
 
 namespace platform::ui {
@@ -26,14 +25,13 @@ namespace vesko {
 class MultilingualButton;
 class MultilingualLabel;
 
-class MoneyAdsDialog : public CommonDialog, public uvo::dialog::BackButtonListener<MoneyAdsDialog> {
+class MoneyAdsDialog : public BackKeyDialog<MoneyAdsDialog> {
  public:
+  static constexpr const char* kClassName = "MoneyAdsDialog";
   static constexpr const char* kSceneFile = "common/MoneyAdsDialog";
   static constexpr const char* kScreenName = "Money dialog";
   using VideoAdCallback = std::function<void(bool mayGoOn)>;
 
-  static MoneyAdsDialog* openNode();
-  static MoneyAdsDialog* create();
   void onEnter() override;
 
   // The stake of the selected level.
@@ -53,7 +51,6 @@ class MoneyAdsDialog : public CommonDialog, public uvo::dialog::BackButtonListen
  protected:
   const uvo::SceneBinding& sceneBinding() const override;
   void onSceneLoaded() override;
-  const char* screenName() const override { return kScreenName; }
 
  private:
   // Tells the caller once.

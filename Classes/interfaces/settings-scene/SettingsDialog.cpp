@@ -1,10 +1,8 @@
 #include "Classes/interfaces/settings-scene/SettingsDialog.h"
 
 #include "Classes/common/CardPictures.h"
-#include "Classes/common/DialogLook.h"
 #include "Classes/common/LanguageSwitcher.h"
 #include "Classes/common/MultilingualText.h"
-#include "Classes/SceneUtils.h"
 #include "Classes/common/TextKeys.h"
 #include "Classes/common/WordedPictures.h"
 #include "Classes/services/ServiceLocator.h"
@@ -26,12 +24,6 @@ void loadNormalAndPressed(platform::ui::Button* button, const std::string& frame
 AudioInterface* audio() { return ServiceLocator::getAudio(); }
 
 }  // namespace
-
-SettingsDialog* SettingsDialog::openNode() {
-  return screenReader().add<SettingsDialog>("SettingsDialog").read<SettingsDialog>(kSceneFile);
-}
-
-SettingsDialog* SettingsDialog::create() { return uvo::dialog::createDialog<SettingsDialog>(); }
 
 bool SettingsDialog::init() {
   if (!CommonDialog::init()) return false;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "Classes/common/DialogLook.h"
 #include "Classes/SceneUtils.h"
 #include "Classes/interfaces/game-scene/GameScene.h"
 #include "Classes/services/ServiceLocator.h"
@@ -24,10 +23,8 @@ BettingDialog* BettingDialog::create(bool fromTable) {
 }
 
 bool BettingDialog::initWithParams(bool fromTable) {
-  if (!Dialog::init()) return false;
   fromTable_ = fromTable;
-  addCommonLook(this);
-  return true;
+  return CommonDialog::init();
 }
 
 void BettingDialog::onSceneLoaded() {

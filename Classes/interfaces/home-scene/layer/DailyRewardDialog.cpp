@@ -4,10 +4,8 @@
 #include "Classes/WallClock.h"
 #include "Classes/components/Chips.h"
 #include "Classes/ads/AdsManager.h"
-#include "Classes/common/DialogLook.h"
 #include "Classes/common/InfoDialog.h"
 #include "Classes/common/MultilingualText.h"
-#include "Classes/SceneUtils.h"
 #include "Classes/services/ServiceLocator.h"
 #include "platform/actions/IntervalActions.h"
 #include "platform/actions/RepeatForever.h"
@@ -38,20 +36,6 @@ bool DailyRewardManager::tryShow() {
   if (dialog == nullptr) return false;
   hideBannerWhileShown(dialog);
   dialog->show(uvo::dialog::Dialog::TopLevel);
-  return true;
-}
-
-DailyRewardDialog* DailyRewardDialog::openNode() {
-  return screenReader().add<DailyRewardDialog>("DailyRewardDialog").read<DailyRewardDialog>(kSceneFile);
-}
-
-DailyRewardDialog* DailyRewardDialog::create() {
-  return uvo::dialog::createDialogWith<DailyRewardDialog>([](DailyRewardDialog& d) { return d.initWithParams(); });
-}
-
-bool DailyRewardDialog::initWithParams() {
-  if (!Dialog::init()) return false;
-  addCommonLook(this);
   return true;
 }
 
@@ -165,12 +149,6 @@ void DailyRewardDialog::onButtonFreeChipPressed() {
 
 void DailyRewardDialog::onButtonClosePressed() {
   reportButtonPress(kScreenName, "Close button");
-  hide();
-}
-
-void DailyRewardDialog::onBackButtonPressed() {
-  // Leaving is always possible; a due reward stays due and the gift box shows it again.
-  reportButtonPress(kScreenName, "Back button");
   hide();
 }
 

@@ -10,7 +10,6 @@
 
 #include "Classes/common/CommonDialog.h"
 #include "Classes/interfaces/home-scene/layer/DailyRewardRules.h"
-#include "uvo/dialog/BackButtonListener.h"
 #include "uvo/dialog/Dialog.h"
 
 namespace platform {
@@ -38,15 +37,12 @@ class DailyRewardManager {
   DailyRewardManager() = default;
 };
 
-class DailyRewardDialog : public CommonDialog, public uvo::dialog::BackButtonListener<DailyRewardDialog> {
+class DailyRewardDialog : public BackKeyDialog<DailyRewardDialog> {
  public:
+  static constexpr const char* kClassName = "DailyRewardDialog";
   static constexpr const char* kSceneFile = "common/DailyRewardDialog";
   static constexpr const char* kScreenName = "Daily reward dialog";
   static constexpr const char* kTickerKey = "daily_reward_countdown";
-
-  static DailyRewardDialog* openNode();
-  static DailyRewardDialog* create();
-  bool initWithParams();
 
   std::string getTimeText() const;
   void updateTime(float dt);
@@ -61,7 +57,6 @@ class DailyRewardDialog : public CommonDialog, public uvo::dialog::BackButtonLis
   void onButtonClosePressed();
   void onButtonFreeChipPressed();
   void onButtonGetRewardPressed();
-  void onBackButtonPressed() override;
 
   platform::ui::Text* getTimeLeftText() const { return txtTimeLeft_; }
   platform::ui::Text* getMoneyRewardText() const { return txtMoneyReward_; }
@@ -72,7 +67,6 @@ class DailyRewardDialog : public CommonDialog, public uvo::dialog::BackButtonLis
  protected:
   const uvo::SceneBinding& sceneBinding() const override;
   void onSceneLoaded() override;
-  const char* screenName() const override { return kScreenName; }
 
  private:
   // The stored dates after a backwards clock has been mended.

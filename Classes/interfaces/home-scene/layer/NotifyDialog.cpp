@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "Classes/SceneUtils.h"
 #include "Classes/common/MultilingualText.h"
 #include "Classes/services/Config.h"
 #include "Classes/services/PlatformAgent.h"
@@ -14,12 +13,6 @@
 #include "platform/ui/Text.h"
 
 namespace vesko {
-
-NotifyDialog* NotifyDialog::openNode() {
-  return screenReader().add<NotifyDialog>("NotifyDialog").read<NotifyDialog>(kSceneFile);
-}
-
-NotifyDialog* NotifyDialog::create() { return uvo::dialog::createDialog<NotifyDialog>(); }
 
 const uvo::SceneBinding& NotifyDialog::sceneBinding() const {
   UVO_SCENE_BINDING(NotifyDialog, UVO_MEMBERS(backgroundSprite_, descriptionLabel_, descriptionLabelMulti_),
