@@ -11,12 +11,11 @@
 
 #include "Classes/common/DialogLook.h"
 #include "Classes/common/CommonDialog.h"
+#include "Classes/common/WidgetDeclarations.h"
 #include "platform/ui/Button.h"
 #include "uvo/dialog/Dialog.h"
 
 namespace vesko {
-
-class MultilingualLabel;
 
 class InfoDialog : public BackKeyDialog<InfoDialog> {
  public:

@@ -13,17 +13,10 @@
 #include <string>
 
 #include "Classes/common/CommonDialog.h"
+#include "Classes/common/WidgetDeclarations.h"
 #include "uvo/dialog/Dialog.h"
 
-namespace platform::ui {
-class Button;
-class Text;
-}  // namespace platform::ui
-
 namespace vesko {
-
-class MultilingualButton;
-class MultilingualLabel;
 
 class MoneyAdsDialog : public BackKeyDialog<MoneyAdsDialog> {
  public:

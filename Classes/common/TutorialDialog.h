@@ -6,11 +6,8 @@
 // They follow the language, as every card picture does.
 
 #include "Classes/common/CommonDialog.h"
+#include "Classes/common/WidgetDeclarations.h"
 #include "uvo/dialog/Dialog.h"
-
-namespace platform::ui {
-class ScrollView;
-}
 
 namespace vesko {
 

@@ -8,19 +8,10 @@
 #include <array>
 
 #include "Classes/common/CommonDialog.h"
+#include "Classes/common/WidgetDeclarations.h"
 #include "uvo/dialog/Dialog.h"
 
-namespace platform {
-class Node;
-namespace ui {
-class Button;
-}
-}  // namespace platform
-
 namespace vesko {
-
-class MultilingualButton;
-class MultilingualLabel;
 
 class SettingsDialog : public BackKeyDialog<SettingsDialog> {
  public:

@@ -9,16 +9,8 @@
 
 #include "Classes/Money.h"
 #include "Classes/common/CommonDialog.h"
+#include "Classes/common/WidgetDeclarations.h"
 #include "uvo/dialog/Dialog.h"
-
-namespace platform {
-class Sprite;
-namespace ui {
-class Button;
-class Text;
-class Widget;
-}  // namespace ui
-}  // namespace platform
 
 namespace vesko {
 

@@ -9,21 +9,11 @@
 // chips is offered in both views. Every amount is written with formatMoney.
 
 #include "Classes/common/CommonDialog.h"
+#include "Classes/common/WidgetDeclarations.h"
 #include "Classes/interfaces/home-scene/layer/DailyRewardRules.h"
 #include "uvo/dialog/Dialog.h"
 
-namespace platform {
-class Sprite;
-namespace ui {
-class Button;
-class Text;
-class Widget;
-}  // namespace ui
-}  // namespace platform
-
 namespace vesko {
-
-class MultilingualLabel;
 
 class DailyRewardManager {
  public:

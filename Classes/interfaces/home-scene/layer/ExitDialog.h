@@ -2,10 +2,7 @@
 // "Leave the game?": yes exits through the platform agent; no and the back key close it.
 
 #include "Classes/common/CommonDialog.h"
-
-namespace platform {
-class Sprite;
-}
+#include "Classes/common/WidgetDeclarations.h"
 
 namespace vesko {
 

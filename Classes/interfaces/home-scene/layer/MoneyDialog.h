@@ -5,11 +5,8 @@
 // level; a video that was not watched or not available says so and leaves this open.
 
 #include "Classes/common/CommonDialog.h"
+#include "Classes/common/WidgetDeclarations.h"
 #include "uvo/dialog/Dialog.h"
-
-namespace platform::ui {
-class Text;
-}
 
 namespace vesko {
 

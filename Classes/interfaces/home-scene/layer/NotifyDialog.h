@@ -5,17 +5,9 @@
 #include <string>
 
 #include "Classes/common/CommonDialog.h"
-
-namespace platform {
-class Sprite;
-namespace ui {
-class Text;
-}
-}  // namespace platform
+#include "Classes/common/WidgetDeclarations.h"
 
 namespace vesko {
-
-class MultilingualLabel;
 
 class NotifyDialog : public SceneDialog<NotifyDialog> {
  public:
