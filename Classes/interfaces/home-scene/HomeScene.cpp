@@ -292,23 +292,22 @@ void HomeScene::onBackButtonPressed() {
 }
 
 const uvo::SceneBinding& HomeScene::sceneBinding() const {
+  // The fold-out menu's buttons are laid out in this file, so their selectors come here
+  // and go on to the menu.
+  const auto toMenu = [](void (ExpandedMenu::*press)()) {
+    return [press](HomeScene& home) {
+      if (home.expandedMenu_) (home.expandedMenu_->*press)();
+    };
+  };
   UVO_SCENE_BINDING(
       HomeScene,
       UVO_MEMBERS(freeChipButton_, moneyLabel_, buttonPlay_, buttonMenu_, nodeCenter_, nodeChip_, nodeScore_,
                   layerChip_, backgroundSprite_, _lblFreeChip, avatarSprite_, expandedMenu_),
       UVO_HANDLERS(onPlayButtonPressed, onFreeChipButtonPressed, onMoreGamesButtonPressed, onGiftBoxButtonPressed,
                    onButtonTutorialPressed, onSettingButtonPressed, onMenuButtonPressed, onOpenScreenPressed),
-      B::handler("onButtonSettingsPressed",
-                 [](HomeScene& home) {
-                   if (home.expandedMenu_) home.expandedMenu_->onButtonSettingsPressed();
-                 }),
-      B::handler("onButtonRatingPressed",
-                 [](HomeScene& home) {
-                   if (home.expandedMenu_) home.expandedMenu_->onButtonRatingPressed();
-                 }),
-      B::handler("onButtonMoreGamesPressed", [](HomeScene& home) {
-        if (home.expandedMenu_) home.expandedMenu_->onButtonMoreGamesPressed();
-      }));
+      B::handler("onButtonSettingsPressed", toMenu(&ExpandedMenu::onButtonSettingsPressed)),
+      B::handler("onButtonRatingPressed", toMenu(&ExpandedMenu::onButtonRatingPressed)),
+      B::handler("onButtonMoreGamesPressed", toMenu(&ExpandedMenu::onButtonMoreGamesPressed)));
 }
 
 }  // namespace vesko
