@@ -234,7 +234,7 @@ struct BindingOf {
 
 // The body of sceneBinding(): the one binding of `Class`, from the rows that follow.
 #define UVO_SCENE_BINDING(Class, ...)                                                                            \
-  using B = ::uvo::BindingOf<Class>;                                                                             \
+  using B [[maybe_unused]] = ::uvo::BindingOf<Class>;                                                            \
   static const ::uvo::SceneBinding binding = ::uvo::bindingOf(#Class, PLATFORM_HERE __VA_OPT__(, ) __VA_ARGS__); \
   return binding
 
