@@ -1,6 +1,7 @@
 #include "Classes/GameOptions.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace vesko {
 namespace {
@@ -26,6 +27,14 @@ bool takeValue(int argc, const char* const* argv, int& i, const std::string& fla
   }
   value = argv[++i];
   return true;
+}
+
+// `value` as a whole number from `low` to `high`; nothing when it is not one.
+std::optional<int> wholeNumberIn(const std::string& value, long low, long high) {
+  char* end = nullptr;
+  const long number = std::strtol(value.c_str(), &end, 10);
+  if (value.empty() || *end != '\0' || number < low || number > high) return std::nullopt;
+  return static_cast<int>(number);
 }
 
 }  // namespace
@@ -58,23 +67,17 @@ GameOptions parseGameOptions(int argc, const char* const* argv) {
       if (value.empty()) return failed("--readout needs a file name");
       options.readout = value;
     } else if (takeValue(argc, argv, i, "--speed", value)) {
-      char* end = nullptr;
-      const long speed = std::strtol(value.c_str(), &end, 10);
-      if (value.empty() || *end != '\0' || speed < 1 || speed > 20)
-        return failed("--speed takes a whole number 1 to 20, not '" + value + "'");
-      options.speed = static_cast<int>(speed);
+      const std::optional<int> speed = wholeNumberIn(value, 1, 20);
+      if (!speed) return failed("--speed takes a whole number 1 to 20, not '" + value + "'");
+      options.speed = *speed;
     } else if (takeValue(argc, argv, i, "--autoplay", value)) {
-      char* end = nullptr;
-      const long games = std::strtol(value.c_str(), &end, 10);
-      if (value.empty() || *end != '\0' || games < 0 || games > 1000000)
-        return failed("--autoplay takes a number of games 0 to 1000000, not '" + value + "'");
-      options.autoplay = static_cast<int>(games);
+      const std::optional<int> games = wholeNumberIn(value, 0, 1000000);
+      if (!games) return failed("--autoplay takes a number of games 0 to 1000000, not '" + value + "'");
+      options.autoplay = *games;
     } else if (takeValue(argc, argv, i, "--frames", value)) {
-      char* end = nullptr;
-      const long frames = std::strtol(value.c_str(), &end, 10);
-      if (value.empty() || *end != '\0' || frames < 0 || frames > 100000)
-        return failed("--frames takes a whole number 0 to 100000, not '" + value + "'");
-      options.frames = static_cast<int>(frames);
+      const std::optional<int> frames = wholeNumberIn(value, 0, 100000);
+      if (!frames) return failed("--frames takes a whole number 0 to 100000, not '" + value + "'");
+      options.frames = *frames;
     } else {
       return failed("unknown option '" + arg + "'");
     }

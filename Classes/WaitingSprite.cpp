@@ -12,10 +12,7 @@ WaitingSprite* WaitingSprite::createNode() { return screenReader().read<WaitingS
 WaitingSprite* WaitingSprite::create() { return platform::createInitialised<WaitingSprite>(); }
 
 const uvo::SceneBinding& WaitingSprite::sceneBinding() const {
-  using B = uvo::BindingOf<WaitingSprite>;
-  static const uvo::SceneBinding binding{
-      "WaitingSprite", PLATFORM_HERE, {B::member("waitingRun", &WaitingSprite::waitingRun_)}, {}};
-  return binding;
+  UVO_SCENE_BINDING(WaitingSprite, UVO_MEMBERS(waitingRun_));
 }
 
 void WaitingSprite::onEnter() {

@@ -29,13 +29,7 @@ void AdsBackground::setContentSize(const platform::Size& size) {
 }
 
 const uvo::SceneBinding& AdsBackground::sceneBinding() const {
-  using B = uvo::BindingOf<AdsBackground>;
-  static const uvo::SceneBinding binding{"AdsBackground",
-                                         PLATFORM_HERE,
-                                         {B::member("backgroundSprite", &AdsBackground::backgroundSprite_),
-                                          B::member("textSprite", &AdsBackground::textSprite_)},
-                                         {}};
-  return binding;
+  UVO_SCENE_BINDING(AdsBackground, UVO_MEMBERS(backgroundSprite_, textSprite_));
 }
 
 void AdsBackground::onSceneLoaded() { setContentSize(getContentSize()); }

@@ -1,27 +1,12 @@
 #include "Classes/common/AppRateDialog.h"
 
-#include "Classes/SceneUtils.h"
 #include "Classes/common/AppRateManager.h"
 #include "Classes/services/ServiceLocator.h"
 
 namespace vesko {
 
-AppRateDialog* AppRateDialog::openNode() {
-  return screenReader().add<AppRateDialog>("AppRateDialog").read<AppRateDialog>(kSceneFile);
-}
-
-AppRateDialog* AppRateDialog::create() { return uvo::dialog::createDialog<AppRateDialog>(); }
-
 const uvo::SceneBinding& AppRateDialog::sceneBinding() const {
-  using B = uvo::BindingOf<AppRateDialog>;
-  static const uvo::SceneBinding binding{
-      "AppRateDialog",
-      PLATFORM_HERE,
-      {},
-      {B::handler("onRateButtonPressed", &AppRateDialog::onRateButtonPressed),
-       B::handler("onRemindButtonPressed", &AppRateDialog::onRemindButtonPressed),
-       B::handler("onDeclineButtonPressed", &AppRateDialog::onDeclineButtonPressed)}};
-  return binding;
+  UVO_SCENE_BINDING(AppRateDialog, UVO_HANDLERS(onRateButtonPressed, onRemindButtonPressed, onDeclineButtonPressed));
 }
 
 void AppRateDialog::onRateButtonPressed() {

@@ -3,25 +3,21 @@
 // answer); the back key closes it.
 
 #include "Classes/common/CommonDialog.h"
-#include "uvo/dialog/BackButtonListener.h"
 
 namespace vesko {
 
-class AppRateDialog : public CommonDialog, public uvo::dialog::BackButtonListener<AppRateDialog> {
+class AppRateDialog : public BackKeyDialog<AppRateDialog> {
  public:
+  static constexpr const char* kClassName = "AppRateDialog";
   static constexpr const char* kSceneFile = "common/AppRateDialog";
   static constexpr const char* kScreenName = "App rate dialog";
-  static AppRateDialog* openNode();
-  static AppRateDialog* create();
 
   void onRateButtonPressed();
   void onRemindButtonPressed();
   void onDeclineButtonPressed();
-  void onBackButtonPressed() override { closeByBackKey(); }
 
  protected:
   const uvo::SceneBinding& sceneBinding() const override;
-  const char* screenName() const override { return kScreenName; }
 };
 
 }  // namespace vesko

@@ -5,7 +5,14 @@
 // that listen for it); members and handlers come from its scene file as data
 // (uvo::SceneBound). Made with uvo::dialog::createDialog, so a listener class hears the
 // back key from create() on.
+//
+// A dialog of its own scene file derives from SceneDialog<Self> (or BackKeyDialog<Self>,
+// which the back key closes unless Self says otherwise) and names kClassName (its class
+// in the reader), kSceneFile and kScreenName; openNode(), create() and the screen name
+// then come from those.
 
+#include "Classes/SceneUtils.h"
+#include "uvo/dialog/BackButtonListener.h"
 #include "uvo/dialog/Dialog.h"
 #include "uvo/dialog/DialogCreation.h"
 #include "uvo/loaders/ScreenBinding.h"
@@ -22,6 +29,23 @@ class CommonDialog : public uvo::dialog::Dialog, public uvo::SceneBound {
   virtual const char* screenName() const = 0;
   virtual bool reportsEntering() const { return true; }
   void closeByBackKey();
+};
+
+template <class Self>
+class SceneDialog : public CommonDialog {
+ public:
+  // Self read from its scene file, or null.
+  static Self* openNode() { return screenReader().add<Self>(Self::kClassName).template read<Self>(Self::kSceneFile); }
+  static Self* create() { return uvo::dialog::createDialog<Self>(); }
+
+ protected:
+  const char* screenName() const override { return Self::kScreenName; }
+};
+
+template <class Self>
+class BackKeyDialog : public SceneDialog<Self>, public uvo::dialog::BackButtonListener<Self> {
+ public:
+  void onBackButtonPressed() override { this->closeByBackKey(); }
 };
 
 }  // namespace vesko

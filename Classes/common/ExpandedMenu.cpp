@@ -101,15 +101,8 @@ void ExpandedMenu::onButtonMoreGamesPressed() {
 }
 
 const uvo::SceneBinding& ExpandedMenu::sceneBinding() const {
-  using B = uvo::BindingOf<ExpandedMenu>;
-  static const uvo::SceneBinding binding{
-      "ExpandedMenu",
-      PLATFORM_HERE,
-      {},
-      {B::handler("onButtonSettingsPressed", &ExpandedMenu::onButtonSettingsPressed),
-       B::handler("onButtonRatingPressed", &ExpandedMenu::onButtonRatingPressed),
-       B::handler("onButtonMoreGamesPressed", &ExpandedMenu::onButtonMoreGamesPressed)}};
-  return binding;
+  UVO_SCENE_BINDING(ExpandedMenu,
+                    UVO_HANDLERS(onButtonSettingsPressed, onButtonRatingPressed, onButtonMoreGamesPressed));
 }
 
 }  // namespace vesko

@@ -11,23 +11,9 @@
 
 namespace vesko {
 
-InfoDialog* InfoDialog::openNode() {
-  return screenReader().add<InfoDialog>("InfoDialog").read<InfoDialog>("common/InfoDialog");
-}
-
-InfoDialog* InfoDialog::create() { return uvo::dialog::createDialog<InfoDialog>(); }
-
 const uvo::SceneBinding& InfoDialog::sceneBinding() const {
-  using B = uvo::BindingOf<InfoDialog>;
-  static const uvo::SceneBinding binding{
-      "InfoDialog",
-      PLATFORM_HERE,
-      {B::member("leftButton", &InfoDialog::leftButton_), B::member("rightButton", &InfoDialog::rightButton_),
-       B::member("leftLabel", &InfoDialog::leftLabel_), B::member("rightLabel", &InfoDialog::rightLabel_),
-       B::member("descriptionLabel", &InfoDialog::descriptionLabel_)},
-      {B::handler("onLeftButtonPressed", &InfoDialog::onLeftButtonPressed),
-       B::handler("onRightButtonPressed", &InfoDialog::onRightButtonPressed)}};
-  return binding;
+  UVO_SCENE_BINDING(InfoDialog, UVO_MEMBERS(leftButton_, rightButton_, leftLabel_, rightLabel_, descriptionLabel_),
+                    UVO_HANDLERS(onLeftButtonPressed, onRightButtonPressed));
 }
 
 bool InfoDialog::init() {

@@ -11,21 +11,19 @@
 
 #include "Classes/common/DialogLook.h"
 #include "Classes/common/CommonDialog.h"
-#include "uvo/dialog/BackButtonListener.h"
+#include "Classes/common/WidgetDeclarations.h"
 #include "platform/ui/Button.h"
 #include "uvo/dialog/Dialog.h"
 
 namespace vesko {
 
-class MultilingualLabel;
-
-class InfoDialog : public CommonDialog, public uvo::dialog::BackButtonListener<InfoDialog> {
+class InfoDialog : public BackKeyDialog<InfoDialog> {
  public:
+  static constexpr const char* kClassName = "InfoDialog";
+  static constexpr const char* kSceneFile = "common/InfoDialog";
   using Callback = std::function<void()>;
   static constexpr const char* kScreenName = "Info dialog";
 
-  static InfoDialog* openNode();
-  static InfoDialog* create();
   bool init() override;
 
   void setContent(const std::string& key);
@@ -40,7 +38,6 @@ class InfoDialog : public CommonDialog, public uvo::dialog::BackButtonListener<I
 
   void onLeftButtonPressed() { onButtonPressed(0); }
   void onRightButtonPressed() { onButtonPressed(1); }
-  void onBackButtonPressed() override { closeByBackKey(); }
 
   platform::ui::Button* getLeftButton() const { return leftButton_; }
   platform::ui::Button* getRightButton() const { return rightButton_; }
@@ -48,7 +45,6 @@ class InfoDialog : public CommonDialog, public uvo::dialog::BackButtonListener<I
 
  protected:
   const uvo::SceneBinding& sceneBinding() const override;
-  const char* screenName() const override { return kScreenName; }
   bool reportsEntering() const override { return false; }
   virtual float buttonRowY() const { return 30; }
   void layoutButtons();

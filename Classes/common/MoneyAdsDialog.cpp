@@ -4,11 +4,9 @@
 #include "Classes/ads/AdsManager.h"
 #include "Classes/common/MultilingualText.h"
 #include "Classes/common/TextKeys.h"
-#include "Classes/common/DialogLook.h"
 #include "Classes/common/InfoDialog.h"
 #include "Classes/common/LanguageSwitcher.h"
 #include "Classes/common/MultilingualText.h"
-#include "Classes/SceneUtils.h"
 #include "Classes/common/TextKeys.h"
 #include "Classes/services/ServiceLocator.h"
 #include "platform/base/RefPtr.h"
@@ -17,12 +15,6 @@
 #include "uvo/data/SettingKeys.h"
 
 namespace vesko {
-
-MoneyAdsDialog* MoneyAdsDialog::openNode() {
-  return screenReader().add<MoneyAdsDialog>("MoneyAdsDialog").read<MoneyAdsDialog>(kSceneFile);
-}
-
-MoneyAdsDialog* MoneyAdsDialog::create() { return uvo::dialog::createDialog<MoneyAdsDialog>(); }
 
 std::int64_t MoneyAdsDialog::getRewardMoney() {
   return getBettingMoney(static_cast<std::size_t>(uvo::get<uvo::setting::BettingLevel>()));
@@ -98,18 +90,9 @@ void MoneyAdsDialog::onBackButtonPressed() {
 }
 
 const uvo::SceneBinding& MoneyAdsDialog::sceneBinding() const {
-  using B = uvo::BindingOf<MoneyAdsDialog>;
-  static const uvo::SceneBinding binding{
-      "MoneyAdsDialog",
-      PLATFORM_HERE,
-      {B::member("rewardedChipText", &MoneyAdsDialog::rewardedChipText_),
-       B::member("titleLabel", &MoneyAdsDialog::titleLabel_), B::member("textLabel", &MoneyAdsDialog::textLabel_),
-       B::member("lowerButton", &MoneyAdsDialog::lowerButton_), B::member("watchButton", &MoneyAdsDialog::watchButton_),
-       B::member("closeButton", &MoneyAdsDialog::closeButton_)},
-      {B::handler("onWatchAdsButtonPressed", &MoneyAdsDialog::onWatchAdsButtonPressed),
-       B::handler("onLowerStakeButtonPressed", &MoneyAdsDialog::onLowerStakeButtonPressed),
-       B::handler("onBackButtonPressed", &MoneyAdsDialog::onBackButtonPressed)}};
-  return binding;
+  UVO_SCENE_BINDING(MoneyAdsDialog,
+                    UVO_MEMBERS(rewardedChipText_, titleLabel_, textLabel_, lowerButton_, watchButton_, closeButton_),
+                    UVO_HANDLERS(onWatchAdsButtonPressed, onLowerStakeButtonPressed, onBackButtonPressed));
 }
 
 }  // namespace vesko

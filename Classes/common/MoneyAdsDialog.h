@@ -13,27 +13,18 @@
 #include <string>
 
 #include "Classes/common/CommonDialog.h"
-#include "uvo/dialog/BackButtonListener.h"
+#include "Classes/common/WidgetDeclarations.h"
 #include "uvo/dialog/Dialog.h"
-
-namespace platform::ui {
-class Button;
-class Text;
-}  // namespace platform::ui
 
 namespace vesko {
 
-class MultilingualButton;
-class MultilingualLabel;
-
-class MoneyAdsDialog : public CommonDialog, public uvo::dialog::BackButtonListener<MoneyAdsDialog> {
+class MoneyAdsDialog : public BackKeyDialog<MoneyAdsDialog> {
  public:
+  static constexpr const char* kClassName = "MoneyAdsDialog";
   static constexpr const char* kSceneFile = "common/MoneyAdsDialog";
   static constexpr const char* kScreenName = "Money dialog";
   using VideoAdCallback = std::function<void(bool mayGoOn)>;
 
-  static MoneyAdsDialog* openNode();
-  static MoneyAdsDialog* create();
   void onEnter() override;
 
   // The stake of the selected level.
@@ -53,7 +44,6 @@ class MoneyAdsDialog : public CommonDialog, public uvo::dialog::BackButtonListen
  protected:
   const uvo::SceneBinding& sceneBinding() const override;
   void onSceneLoaded() override;
-  const char* screenName() const override { return kScreenName; }
 
  private:
   // Tells the caller once.

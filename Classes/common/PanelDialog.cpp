@@ -25,18 +25,16 @@ bool PanelDialog::initWithScreenName(const std::string& screenName) {
 
 std::vector<uvo::MemberRow> PanelDialog::panelMembers() {
   using B = uvo::BindingOf<PanelDialog>;
-  return {B::member("titleLabel", &PanelDialog::titleLabel_), B::member("textLabel", &PanelDialog::textLabel_),
-          B::member("closeButton", &PanelDialog::closeButton_)};
+  return {UVO_MEMBERS(titleLabel_, textLabel_, closeButton_)};
 }
 
 std::vector<uvo::HandlerRow> PanelDialog::panelHandlers() {
   using B = uvo::BindingOf<PanelDialog>;
-  return {B::handler("onCloseButtonPressed", &PanelDialog::onCloseButtonPressed)};
+  return {UVO_HANDLERS(onCloseButtonPressed)};
 }
 
 const uvo::SceneBinding& PanelDialog::sceneBinding() const {
-  static const uvo::SceneBinding binding{"PanelDialog", PLATFORM_HERE, panelMembers(), panelHandlers()};
-  return binding;
+  UVO_SCENE_BINDING(PanelDialog, panelMembers(), panelHandlers());
 }
 
 void PanelDialog::onCloseButtonPressed() {

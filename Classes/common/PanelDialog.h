@@ -18,12 +18,10 @@
 #include <vector>
 
 #include "Classes/common/CommonDialog.h"
+#include "Classes/common/WidgetDeclarations.h"
 #include "uvo/dialog/BackButtonListener.h"
 
 namespace vesko {
-
-class MultilingualButton;
-class MultilingualLabel;
 
 class PanelDialog : public CommonDialog, public uvo::dialog::BackButtonListener<PanelDialog> {
  public:

@@ -1,9 +1,7 @@
 #include "Classes/common/TutorialDialog.h"
 
 #include "Classes/common/CardPictures.h"
-#include "Classes/common/DialogLook.h"
 #include "Classes/common/WordedPictures.h"
-#include "Classes/SceneUtils.h"
 #include "Classes/services/ServiceLocator.h"
 #include "platform/scene/Sprite.h"
 #include "platform/scene/SpriteFrame.h"
@@ -11,12 +9,6 @@
 #include "uvo/data/SettingKeys.h"
 
 namespace vesko {
-
-TutorialDialog* TutorialDialog::openNode() {
-  return screenReader().add<TutorialDialog>("TutorialDialog").read<TutorialDialog>(kSceneFile);
-}
-
-TutorialDialog* TutorialDialog::create() { return uvo::dialog::createDialog<TutorialDialog>(); }
 
 void TutorialDialog::onSceneLoaded() {
   if (itemContainerWidget_ == nullptr || layerDescription_ == nullptr) return;
@@ -50,13 +42,8 @@ void TutorialDialog::showCardsInChosenFace() {
 }
 
 const uvo::SceneBinding& TutorialDialog::sceneBinding() const {
-  using B = uvo::BindingOf<TutorialDialog>;
-  static const uvo::SceneBinding binding{"TutorialDialog",
-                                         PLATFORM_HERE,
-                                         {B::member("itemContainerWidget", &TutorialDialog::itemContainerWidget_),
-                                          B::member("layerDescription", &TutorialDialog::layerDescription_)},
-                                         {B::handler("onBackButtonPressed", &TutorialDialog::onBackButtonPressed)}};
-  return binding;
+  UVO_SCENE_BINDING(TutorialDialog, UVO_MEMBERS(itemContainerWidget_, layerDescription_),
+                    UVO_HANDLERS(onBackButtonPressed));
 }
 
 }  // namespace vesko

@@ -6,23 +6,16 @@
 // They follow the language, as every card picture does.
 
 #include "Classes/common/CommonDialog.h"
-#include "uvo/dialog/BackButtonListener.h"
+#include "Classes/common/WidgetDeclarations.h"
 #include "uvo/dialog/Dialog.h"
-
-namespace platform::ui {
-class ScrollView;
-}
 
 namespace vesko {
 
-class TutorialDialog : public CommonDialog, public uvo::dialog::BackButtonListener<TutorialDialog> {
+class TutorialDialog : public BackKeyDialog<TutorialDialog> {
  public:
+  static constexpr const char* kClassName = "TutorialDialog";
   static constexpr const char* kSceneFile = "common/TutorialDialog";
   static constexpr const char* kScreenName = "Tutorial dialog";
-  static TutorialDialog* openNode();
-  static TutorialDialog* create();
-
-  void onBackButtonPressed() override { closeByBackKey(); }
 
   platform::ui::ScrollView* getScrollView() const { return itemContainerWidget_; }
   platform::Node* getPages() const { return layerDescription_; }
@@ -30,7 +23,6 @@ class TutorialDialog : public CommonDialog, public uvo::dialog::BackButtonListen
  protected:
   const uvo::SceneBinding& sceneBinding() const override;
   void onSceneLoaded() override;
-  const char* screenName() const override { return kScreenName; }
 
  private:
   // Shows every card picture of the pages in the chosen face and the current language.

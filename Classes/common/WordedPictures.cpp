@@ -41,6 +41,19 @@ class LanguageFollower : public platform::Node, public MultilingualDelegate {
   std::function<void(Language)> show_;
 };
 
+// The owner's hidden follower child of that name, added on first use.
+template <class Follower>
+Follower* followerOf(platform::Node* owner, const char* name) {
+  auto* follower = dynamic_cast<Follower*>(owner->getChildByName(name));
+  if (follower == nullptr) {
+    follower = Follower::create();
+    follower->setName(name);
+    follower->setVisible(false);
+    owner->addChild(follower);
+  }
+  return follower;
+}
+
 }  // namespace
 
 std::string wordedFrameName(const std::string& picture, Language language) {
@@ -61,27 +74,13 @@ bool showWordedFrame(platform::Sprite* sprite, const std::string& picture) {
   if (sprite == nullptr) return false;
   const Language language = LanguageSwitcher::getInstance()->getCurrentLanguage();
   if (!sprite->setSpriteFrame(wordedFrameName(picture, language))) return false;
-  auto* follower = dynamic_cast<WordedFrameFollower*>(sprite->getChildByName(kFollowerName));
-  if (follower == nullptr) {
-    follower = WordedFrameFollower::create();
-    follower->setName(kFollowerName);
-    follower->setVisible(false);
-    sprite->addChild(follower);
-  }
-  follower->follow(picture);
+  followerOf<WordedFrameFollower>(sprite, kFollowerName)->follow(picture);
   return true;
 }
 
 void followLanguage(platform::Node* owner, std::function<void(Language)> show) {
   if (owner == nullptr) return;
-  auto* follower = dynamic_cast<LanguageFollower*>(owner->getChildByName(kLanguageFollowerName));
-  if (follower == nullptr) {
-    follower = LanguageFollower::create();
-    follower->setName(kLanguageFollowerName);
-    follower->setVisible(false);
-    owner->addChild(follower);
-  }
-  follower->follow(std::move(show));
+  followerOf<LanguageFollower>(owner, kLanguageFollowerName)->follow(std::move(show));
 }
 
 }  // namespace vesko

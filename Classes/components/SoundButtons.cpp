@@ -29,33 +29,43 @@ void AudioSwitchButton::onClicked() {
   ServiceLocator::getAnalytics()->trackEvent(category(), on ? "Enabled" : "Disabled", "", -1.0f);
 }
 
+namespace {
+
+// Without an audio service (before start-up) a switch is its stored setting itself.
+template <class Setting>
+bool switchOn(bool (AudioInterface::*isOn)() const) {
+  AudioInterface* audio = ServiceLocator::getAudio();
+  return audio ? (audio->*isOn)() : uvo::get<Setting>();
+}
+
+template <class Setting>
+void setSwitchOn(void (AudioInterface::*setOn)(bool), bool on) {
+  if (AudioInterface* audio = ServiceLocator::getAudio())
+    (audio->*setOn)(on);
+  else
+    uvo::set<Setting>(on);
+}
+
+}  // namespace
+
 SoundButton* SoundButton::create() { return platform::createInitialised<SoundButton>(); }
 
-// Without an audio service (before start-up) the switch is the stored setting itself.
 bool SoundButton::isSwitchOn() const {
-  AudioInterface* audio = ServiceLocator::getAudio();
-  return audio ? audio->isSoundEffectEnabled() : uvo::get<uvo::setting::SoundEnabled>();
+  return switchOn<uvo::setting::SoundEnabled>(&AudioInterface::isSoundEffectEnabled);
 }
 
 void SoundButton::setSwitch(bool on) {
-  if (AudioInterface* audio = ServiceLocator::getAudio())
-    audio->setSoundEffectEnabled(on);
-  else
-    uvo::set<uvo::setting::SoundEnabled>(on);
+  setSwitchOn<uvo::setting::SoundEnabled>(&AudioInterface::setSoundEffectEnabled, on);
 }
 
 MusicButton* MusicButton::create() { return platform::createInitialised<MusicButton>(); }
 
 bool MusicButton::isSwitchOn() const {
-  AudioInterface* audio = ServiceLocator::getAudio();
-  return audio ? audio->isBackgroundMusicEnabled() : uvo::get<uvo::setting::MusicEnabled>();
+  return switchOn<uvo::setting::MusicEnabled>(&AudioInterface::isBackgroundMusicEnabled);
 }
 
 void MusicButton::setSwitch(bool on) {
-  if (AudioInterface* audio = ServiceLocator::getAudio())
-    audio->setBackgroundMusicEnabled(on);
-  else
-    uvo::set<uvo::setting::MusicEnabled>(on);
+  setSwitchOn<uvo::setting::MusicEnabled>(&AudioInterface::setBackgroundMusicEnabled, on);
 }
 
 }  // namespace vesko

@@ -18,6 +18,13 @@ Slots& slots() {
   return instance;
 }
 
+// The slot's service, made by `make` while the slot is empty.
+template <class T, class Make>
+T* filled(std::unique_ptr<T>& slot, Make make) {
+  if (!slot) slot = make();
+  return slot.get();
+}
+
 }  // namespace
 
 void ServiceLocator::install(Services services) {
@@ -39,17 +46,13 @@ void ServiceLocator::reset() {
 }
 
 AudioInterface* ServiceLocator::getAudio() {
-  auto& slot = slots().audio;
-  if (!slot) slot = AudioFactory::create(AudioFactory::Type::None);
-  return slot.get();
+  return filled(slots().audio, [] { return AudioFactory::create(AudioFactory::Type::None); });
 }
 void ServiceLocator::registerAudio(std::unique_ptr<AudioInterface> audio) { slots().audio = std::move(audio); }
 void ServiceLocator::deregisterAudio() { slots().audio.reset(); }
 
 MultiAnalytics* ServiceLocator::getAnalytics() {
-  auto& slot = slots().analytics;
-  if (!slot) slot = std::make_unique<MultiAnalytics>();
-  return slot.get();
+  return filled(slots().analytics, [] { return std::make_unique<MultiAnalytics>(); });
 }
 void ServiceLocator::registerAnalytics(std::unique_ptr<AnalyticsInterface> analytics) {
   getAnalytics()->addAnalytics(std::move(analytics));
@@ -57,9 +60,7 @@ void ServiceLocator::registerAnalytics(std::unique_ptr<AnalyticsInterface> analy
 void ServiceLocator::deregisterAnalytics() { slots().analytics.reset(); }
 
 ConfigInterface* ServiceLocator::getConfig() {
-  auto& slot = slots().config;
-  if (!slot) slot = ConfigFactory::create(ConfigFactory::Type::Null);
-  return slot.get();
+  return filled(slots().config, [] { return ConfigFactory::create(ConfigFactory::Type::Null); });
 }
 void ServiceLocator::registerConfig(std::unique_ptr<ConfigInterface> config) { slots().config = std::move(config); }
 void ServiceLocator::deregisterConfig() { slots().config.reset(); }

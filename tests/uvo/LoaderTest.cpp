@@ -37,20 +37,18 @@ class SampleScreen : public ui::Widget, public SceneBound {
   static SampleScreen* create() { return platform::createInitialised<SampleScreen>(); }
 
   const SceneBinding& sceneBinding() const override {
-    using B = BindingOf<SampleScreen>;
-    static const SceneBinding binding{
-        "SampleScreen",
-        PLATFORM_HERE,
-        {B::member("playButton", &SampleScreen::playButton_), B::member("moneyLabel", &SampleScreen::moneyLabel_),
-         B::numbered("level", "Button", &SampleScreen::levelButtons_), B::optional("hint", &SampleScreen::hint_)},
-        {B::handler("onPlayButtonPressed", [](SampleScreen& s) { ++s.plays; }),
-         B::numberedHandler("onLevel", "Pressed", 2, [](SampleScreen& s, std::size_t n) { s.levels.push_back(n); }),
-         B::touchHandler("onSlide", [](SampleScreen& s, Ref*, ui::Widget::TouchEventType type) {
-           s.slides.push_back(static_cast<int>(type));
-         })}};
-    return binding;
+    UVO_SCENE_BINDING(
+        SampleScreen, UVO_MEMBERS(playButton_, moneyLabel_),
+        B::numbered("level", "Button", &SampleScreen::levelButtons_), B::optional("hint", &SampleScreen::hint_),
+        UVO_HANDLERS(onPlayButtonPressed),
+        B::numberedHandler("onLevel", "Pressed", 2, [](SampleScreen& s, std::size_t n) { s.levels.push_back(n); }),
+        B::touchHandler("onSlide", [](SampleScreen& s, Ref*, ui::Widget::TouchEventType type) {
+          s.slides.push_back(static_cast<int>(type));
+        }));
   }
+  void onPlayButtonPressed() { ++plays; }
   void onSceneLoaded() override { ++loadedCalls; }
+  const SceneBinding& bindingForTest() const { return sceneBinding(); }
 
   detail::ButtonEx* playButton_ = nullptr;
   ui::Text* moneyLabel_ = nullptr;
@@ -210,6 +208,51 @@ TEST_F(LoaderTest, AReportNamesTheClassTheMemberAndTheBindingsSource) {
   EXPECT_TRUE(log.contains("SampleScreen (tests/uvo/LoaderTest.cpp): scene file member \"moneyLabel\" is empty"))
       << testing::PrintToString(log.messages());
 }
+
+TEST(SceneNames, AMembersSceneNameIsItsIdentifierWithoutUnderscores) {
+  struct Case {
+    const char* identifier;
+    const char* name;
+  };
+  const Case cases[] = {{"moneyLabel_", "moneyLabel"},  {"levelButtons_", "levelButtons"},
+                        {"_leftAnchor", "leftAnchor"},  {"plain", "plain"},
+                        {"money_label_", "moneylabel"}, {"__both__", "both"}};
+  for (const Case& c : cases) EXPECT_EQ(sceneNameOf(c.identifier), c.name) << c.identifier;
+}
+
+// The rows the identifiers write, in the order written, and the place the binding names.
+TEST_F(LoaderTest, TheBindingTakesItsClassSourceAndRowsFromTheIdentifiers) {
+  const SceneBinding& binding = SampleScreen::create()->bindingForTest();
+  EXPECT_STREQ(binding.className, "SampleScreen");
+  EXPECT_NE(std::string(binding.where.file).find("tests/uvo/LoaderTest.cpp"), std::string::npos);
+  std::vector<std::string> members;
+  for (const MemberRow& row : binding.members) members.push_back(row.name + "|" + std::to_string(row.required));
+  EXPECT_EQ(members, (std::vector<std::string>{"playButton|1", "moneyLabel|1", "level|1", "hint|0"}));
+  std::vector<std::string> selectors;
+  for (const HandlerRow& row : binding.handlers) selectors.push_back(row.selector);
+  EXPECT_EQ(selectors, (std::vector<std::string>{"onPlayButtonPressed", "onLevel", "onSlide"}));
+}
+
+// A class with no rows yet still has its binding; long lists are written whole.
+class EmptyScreen : public SceneBound {
+ public:
+  const SceneBinding& bindingForTest() const { return sceneBinding(); }
+
+ protected:
+  const SceneBinding& sceneBinding() const override { UVO_SCENE_BINDING(EmptyScreen); }
+};
+#define LOADER_TEST_ONE(x) 1
+TEST(SceneNames, NoRowsAndLongRowListsBothExpand) {
+  const SceneBinding& empty = EmptyScreen().bindingForTest();
+  EXPECT_STREQ(empty.className, "EmptyScreen");
+  EXPECT_TRUE(empty.members.empty());
+  EXPECT_TRUE(empty.handlers.empty());
+  constexpr int ones[] = {UVO_FOR_EACH(LOADER_TEST_ONE, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, b0, b1, b2, b3, b4, b5,
+                                       b6, b7, b8, b9, c0, c1, c2, c3, c4, c5, c6, c7, c8, c9, d0, d1, d2, d3, d4, d5,
+                                       d6, d7, d8, d9)};
+  static_assert(std::size(ones) == 40);
+}
+#undef LOADER_TEST_ONE
 
 TEST(NumberedNames, OnlyTheRowsOwnNumbersMatch) {
   struct Case {

@@ -17,21 +17,11 @@ using engine::vesko::CardCollection;
 ControlPanel* ControlPanel::create() { return createInitialised<ControlPanel>(); }
 
 const uvo::SceneBinding& ControlPanel::sceneBinding() const {
-  using B = uvo::BindingOf<ControlPanel>;
-  static const uvo::SceneBinding binding{
-      "ControlPanel",
-      PLATFORM_HERE,
-      {B::member("panel", &ControlPanel::panel_), B::member("subpanel", &ControlPanel::subpanel_),
-       B::member("debugButton", &ControlPanel::debugButton_), B::member("undoButton", &ControlPanel::undoButton_),
-       B::member("controlButton", &ControlPanel::controlButton_), B::member("redoButton", &ControlPanel::redoButton_),
-       B::member("stepButton", &ControlPanel::stepButton_), B::member("displayButton", &ControlPanel::displayButton_)},
-      {B::handler("onDebugButtonPressed", &ControlPanel::onDebugButtonPressed),
-       B::handler("onControlButtonPressed", &ControlPanel::onControlButtonPressed),
-       B::handler("onUndoButtonPressed", &ControlPanel::onUndoButtonPressed),
-       B::handler("onRedoButtonPressed", &ControlPanel::onRedoButtonPressed),
-       B::handler("onStepButtonPressed", &ControlPanel::onStepButtonPressed),
-       B::handler("onDisplayButtonPressed", &ControlPanel::onDisplayButtonPressed)}};
-  return binding;
+  UVO_SCENE_BINDING(ControlPanel,
+                    UVO_MEMBERS(panel_, subpanel_, debugButton_, undoButton_, controlButton_, redoButton_, stepButton_,
+                                displayButton_),
+                    UVO_HANDLERS(onDebugButtonPressed, onControlButtonPressed, onUndoButtonPressed, onRedoButtonPressed,
+                                 onStepButtonPressed, onDisplayButtonPressed));
 }
 
 void ControlPanel::onSceneLoaded() {

@@ -90,21 +90,11 @@ void GameScene::givePlayersNewOpponents() {
 }
 
 const uvo::SceneBinding& GameScene::sceneBinding() const {
-  using B = uvo::BindingOf<GameScene>;
-  static const uvo::SceneBinding binding{
-      "GameScene",
-      PLATFORM_HERE,
-      {B::optional("gameOverSprite", &GameScene::gameOverSprite),
-       B::member("continueButton", &GameScene::continueButton_),
-       B::member("gameOverButton", &GameScene::gameOverButton_), B::member("bettingButton", &GameScene::bettingButton_),
-       B::member("bettingLabel", &GameScene::bettingLabel_), B::optional("topRIghtNode", &GameScene::topRIghtNode_),
-       B::member("table", &GameScene::table_)},
-      {B::handler("onBackButtonPressed", &GameScene::onBackButtonPressed),
-       B::handler("onSettingButtonPressed", &GameScene::onSettingButtonPressed),
-       B::handler("onContinueButtonPressed", &GameScene::onContinueButtonPressed),
-       B::handler("onGameOverButtonPressed", &GameScene::onGameOverButtonPressed),
-       B::handler("onBettingButtonPressed", &GameScene::onBettingButtonPressed)}};
-  return binding;
+  UVO_SCENE_BINDING(GameScene, UVO_MEMBERS(continueButton_, gameOverButton_, bettingButton_, bettingLabel_, table_),
+                    B::optional("gameOverSprite", &GameScene::gameOverSprite),
+                    B::optional("topRIghtNode", &GameScene::topRIghtNode_),
+                    UVO_HANDLERS(onBackButtonPressed, onSettingButtonPressed, onContinueButtonPressed,
+                                 onGameOverButtonPressed, onBettingButtonPressed));
 }
 
 void GameScene::onSceneLoaded() {

@@ -292,36 +292,22 @@ void HomeScene::onBackButtonPressed() {
 }
 
 const uvo::SceneBinding& HomeScene::sceneBinding() const {
-  using B = uvo::BindingOf<HomeScene>;
-  static const uvo::SceneBinding binding{
-      "HomeScene",
-      PLATFORM_HERE,
-      {B::member("freeChipButton", &HomeScene::freeChipButton_), B::member("moneyLabel", &HomeScene::moneyLabel_),
-       B::member("buttonPlay", &HomeScene::buttonPlay_), B::member("buttonMenu", &HomeScene::buttonMenu_),
-       B::member("nodeCenter", &HomeScene::nodeCenter_), B::member("nodeChip", &HomeScene::nodeChip_),
-       B::member("nodeScore", &HomeScene::nodeScore_), B::member("layerChip", &HomeScene::layerChip_),
-       B::member("backgroundSprite", &HomeScene::backgroundSprite_), B::member("lblFreeChip", &HomeScene::_lblFreeChip),
-       B::member("avatarSprite", &HomeScene::avatarSprite_), B::member("expandedMenu", &HomeScene::expandedMenu_)},
-      {B::handler("onPlayButtonPressed", &HomeScene::onPlayButtonPressed),
-       B::handler("onFreeChipButtonPressed", &HomeScene::onFreeChipButtonPressed),
-       B::handler("onMoreGamesButtonPressed", &HomeScene::onMoreGamesButtonPressed),
-       B::handler("onGiftBoxButtonPressed", &HomeScene::onGiftBoxButtonPressed),
-       B::handler("onButtonTutorialPressed", &HomeScene::onButtonTutorialPressed),
-       B::handler("onSettingButtonPressed", &HomeScene::onSettingButtonPressed),
-       B::handler("onMenuButtonPressed", &HomeScene::onMenuButtonPressed),
-       B::handler("onOpenScreenPressed", &HomeScene::onOpenScreenPressed),
-       B::handler("onButtonSettingsPressed",
-                  [](HomeScene& home) {
-                    if (home.expandedMenu_) home.expandedMenu_->onButtonSettingsPressed();
-                  }),
-       B::handler("onButtonRatingPressed",
-                  [](HomeScene& home) {
-                    if (home.expandedMenu_) home.expandedMenu_->onButtonRatingPressed();
-                  }),
-       B::handler("onButtonMoreGamesPressed", [](HomeScene& home) {
-         if (home.expandedMenu_) home.expandedMenu_->onButtonMoreGamesPressed();
-       })}};
-  return binding;
+  // The fold-out menu's buttons are laid out in this file, so their selectors come here
+  // and go on to the menu.
+  const auto toMenu = [](void (ExpandedMenu::*press)()) {
+    return [press](HomeScene& home) {
+      if (home.expandedMenu_) (home.expandedMenu_->*press)();
+    };
+  };
+  UVO_SCENE_BINDING(
+      HomeScene,
+      UVO_MEMBERS(freeChipButton_, moneyLabel_, buttonPlay_, buttonMenu_, nodeCenter_, nodeChip_, nodeScore_,
+                  layerChip_, backgroundSprite_, _lblFreeChip, avatarSprite_, expandedMenu_),
+      UVO_HANDLERS(onPlayButtonPressed, onFreeChipButtonPressed, onMoreGamesButtonPressed, onGiftBoxButtonPressed,
+                   onButtonTutorialPressed, onSettingButtonPressed, onMenuButtonPressed, onOpenScreenPressed),
+      B::handler("onButtonSettingsPressed", toMenu(&ExpandedMenu::onButtonSettingsPressed)),
+      B::handler("onButtonRatingPressed", toMenu(&ExpandedMenu::onButtonRatingPressed)),
+      B::handler("onButtonMoreGamesPressed", toMenu(&ExpandedMenu::onButtonMoreGamesPressed)));
 }
 
 }  // namespace vesko

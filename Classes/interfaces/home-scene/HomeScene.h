@@ -15,20 +15,12 @@
 
 #include <memory>
 
+#include "Classes/common/WidgetDeclarations.h"
 #include "uvo/loaders/ScreenBinding.h"
 #include "platform/base/RefPtr.h"
 #include "platform/ui/Widget.h"
 #include "uvo/data/SettingKeys.h"
 #include "uvo/dialog/BackButtonListener.h"
-
-namespace platform {
-class Scene;
-class Sprite;
-namespace ui {
-class Button;
-class Text;
-}  // namespace ui
-}  // namespace platform
 
 namespace uvo {
 class DataHandler;

@@ -1,10 +1,8 @@
 #include "Classes/interfaces/settings-scene/SettingsDialog.h"
 
 #include "Classes/common/CardPictures.h"
-#include "Classes/common/DialogLook.h"
 #include "Classes/common/LanguageSwitcher.h"
 #include "Classes/common/MultilingualText.h"
-#include "Classes/SceneUtils.h"
 #include "Classes/common/TextKeys.h"
 #include "Classes/common/WordedPictures.h"
 #include "Classes/services/ServiceLocator.h"
@@ -26,12 +24,6 @@ void loadNormalAndPressed(platform::ui::Button* button, const std::string& frame
 AudioInterface* audio() { return ServiceLocator::getAudio(); }
 
 }  // namespace
-
-SettingsDialog* SettingsDialog::openNode() {
-  return screenReader().add<SettingsDialog>("SettingsDialog").read<SettingsDialog>(kSceneFile);
-}
-
-SettingsDialog* SettingsDialog::create() { return uvo::dialog::createDialog<SettingsDialog>(); }
 
 bool SettingsDialog::init() {
   if (!CommonDialog::init()) return false;
@@ -201,33 +193,15 @@ void SettingsDialog::onToggleFairOpponentsButtonPressed() {
 }
 
 const uvo::SceneBinding& SettingsDialog::sceneBinding() const {
-  using B = uvo::BindingOf<SettingsDialog>;
-  static const uvo::SceneBinding binding{
-      "SettingsDialog",
-      PLATFORM_HERE,
-      {B::numbered("changeAvatar", "Button", &SettingsDialog::avatarButtons_),
-       B::member("currentAvatarIndicator", &SettingsDialog::currentAvatarIndicator_),
-       B::member("changeCardFrontStyleButton", &SettingsDialog::changeCardFrontStyleButton_),
-       B::member("changeCardBackStyleButton", &SettingsDialog::changeCardBackStyleButton_),
-       B::member("toggleSoundButton", &SettingsDialog::toggleSoundButton_),
-       B::member("toggleMusicButton", &SettingsDialog::toggleMusicButton_),
-       B::member("btnIconBg", &SettingsDialog::_btnIconBg),
-       B::member("changeDifficultyButton", &SettingsDialog::changeDifficultyButton_),
-       B::member("toggleLanguageButton", &SettingsDialog::toggleLanguageButton_),
-       B::member("toggleFairOpponentsButton", &SettingsDialog::toggleFairOpponentsButton_),
-       B::member("fairOpponentsHint", &SettingsDialog::fairOpponentsHint_)},
-      {B::numberedHandler("onChangeAvatar", "ButtonPressed", kAvatarCount,
-                          &SettingsDialog::onChangeAvatarButtonPressed),
-       B::handler("onChangeCardFrontStyleButtonPressed", &SettingsDialog::onChangeCardFrontStyleButtonPressed),
-       B::handler("onChangeCardBackStyleButtonPressed", &SettingsDialog::onChangeCardBackStyleButtonPressed),
-       B::handler("onToggleSoundButtonPressed", &SettingsDialog::onToggleSoundButtonPressed),
-       B::handler("onToggleMusicButtonPressed", &SettingsDialog::onToggleMusicButtonPressed),
-       B::handler("onToggleLanguageButtonPressed", &SettingsDialog::onToggleLanguageButtonPressed),
-       B::handler("onChangeDifficultyButtonPressed", &SettingsDialog::onChangeDifficultyButtonPressed),
-       B::handler("onToggleFairOpponentsButtonPressed", &SettingsDialog::onToggleFairOpponentsButtonPressed),
-       B::handler("onBackButtonPressed", &SettingsDialog::onBackButtonPressed),
-       B::handler("onIconBgButtonPressed", &SettingsDialog::onIconBgButtonPressed)}};
-  return binding;
+  UVO_SCENE_BINDING(
+      SettingsDialog, B::numbered("changeAvatar", "Button", &SettingsDialog::avatarButtons_),
+      UVO_MEMBERS(currentAvatarIndicator_, changeCardFrontStyleButton_, changeCardBackStyleButton_, toggleSoundButton_,
+                  toggleMusicButton_, _btnIconBg, changeDifficultyButton_, toggleLanguageButton_,
+                  toggleFairOpponentsButton_, fairOpponentsHint_),
+      B::numberedHandler("onChangeAvatar", "ButtonPressed", kAvatarCount, &SettingsDialog::onChangeAvatarButtonPressed),
+      UVO_HANDLERS(onChangeCardFrontStyleButtonPressed, onChangeCardBackStyleButtonPressed, onToggleSoundButtonPressed,
+                   onToggleMusicButtonPressed, onToggleLanguageButtonPressed, onChangeDifficultyButtonPressed,
+                   onToggleFairOpponentsButtonPressed, onBackButtonPressed, onIconBgButtonPressed));
 }
 
 }  // namespace vesko

@@ -8,29 +8,18 @@
 #include <array>
 
 #include "Classes/common/CommonDialog.h"
-#include "uvo/dialog/BackButtonListener.h"
+#include "Classes/common/WidgetDeclarations.h"
 #include "uvo/dialog/Dialog.h"
-
-namespace platform {
-class Node;
-namespace ui {
-class Button;
-}
-}  // namespace platform
 
 namespace vesko {
 
-class MultilingualButton;
-class MultilingualLabel;
-
-class SettingsDialog : public CommonDialog, public uvo::dialog::BackButtonListener<SettingsDialog> {
+class SettingsDialog : public BackKeyDialog<SettingsDialog> {
  public:
+  static constexpr const char* kClassName = "SettingsDialog";
   static constexpr const char* kSceneFile = "settings-dialog/SettingsDialog";
   static constexpr const char* kScreenName = "Settings dialog";
   static constexpr std::size_t kAvatarCount = 4;
 
-  static SettingsDialog* openNode();
-  static SettingsDialog* create();
   bool init() override;
   void onEnter() override;
   void resume() override;
@@ -44,7 +33,6 @@ class SettingsDialog : public CommonDialog, public uvo::dialog::BackButtonListen
   void onChangeDifficultyButtonPressed();
   void onToggleFairOpponentsButtonPressed();
   void onIconBgButtonPressed();
-  void onBackButtonPressed() override { closeByBackKey(); }
 
   void updateChangeAvatarButton();
   void updateChangeAvatarButton(std::uint64_t index);
@@ -73,7 +61,6 @@ class SettingsDialog : public CommonDialog, public uvo::dialog::BackButtonListen
 
  protected:
   const uvo::SceneBinding& sceneBinding() const override;
-  const char* screenName() const override { return kScreenName; }
 
  private:
   std::array<platform::ui::Button*, kAvatarCount> avatarButtons_{};

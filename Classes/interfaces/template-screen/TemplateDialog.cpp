@@ -13,11 +13,11 @@ TemplateDialog* TemplateDialog::create() {
       [](TemplateDialog& dialog) { return dialog.initWithScreenName(kScreenName); });
 }
 
-// The panel's rows; a screen of its own adds members and handlers here, e.g.
-// uvo::joined(panelMembers(), {B::member("amountLabel", &MyDialog::amountLabel_)}).
+// The panel's rows; a screen of its own adds its members and handlers after them, e.g.
+// UVO_SCENE_BINDING(MyDialog, panelMembers(), panelHandlers(), UVO_MEMBERS(amountLabel_),
+//                   UVO_HANDLERS(onPlayButtonPressed)).
 const uvo::SceneBinding& TemplateDialog::sceneBinding() const {
-  static const uvo::SceneBinding binding{"TemplateDialog", PLATFORM_HERE, panelMembers(), panelHandlers()};
-  return binding;
+  UVO_SCENE_BINDING(TemplateDialog, panelMembers(), panelHandlers());
 }
 
 }  // namespace vesko

@@ -41,17 +41,8 @@ std::chrono::milliseconds AiPlayer::thinkingBudget(std::uint64_t difficulty) {
 }
 
 const uvo::SceneBinding& AiPlayer::sceneBinding() const {
-  using B = uvo::BindingOf<AiPlayer>;
-  static const uvo::SceneBinding binding{
-      "AiPlayer",
-      PLATFORM_HERE,
-      uvo::joined(
-          seatMembers(),
-          {B::member("infoLabel", &AiPlayer::infoLabel_), B::member("holdingCollection", &AiPlayer::holdingCollection_),
-           B::member("capturedCollection", &AiPlayer::capturedCollection_),
-           B::member("sprOddCard", &AiPlayer::sprOddCard_), B::member("numberOfOdd", &AiPlayer::numberOfOdd_)}),
-      {}};
-  return binding;
+  UVO_SCENE_BINDING(AiPlayer, seatMembers(),
+                    UVO_MEMBERS(infoLabel_, holdingCollection_, capturedCollection_, sprOddCard_, numberOfOdd_));
 }
 
 void AiPlayer::onSceneLoaded() {

@@ -10,16 +10,8 @@ using namespace platform;
 AvatarSprite* AvatarSprite::create() { return createInitialised<AvatarSprite>(); }
 
 const uvo::SceneBinding& AvatarSprite::sceneBinding() const {
-  using B = uvo::BindingOf<AvatarSprite>;
-  static const uvo::SceneBinding binding{
-      "AvatarSprite",
-      PLATFORM_HERE,
-      {B::member("avatarSprite", &AvatarSprite::avatarSprite_), B::member("borderSprite", &AvatarSprite::borderSprite_),
-       B::member("nameLabel", &AvatarSprite::nameLabel_), B::member("moneyLabel", &AvatarSprite::moneyLabel_),
-       B::member("moneyLayer", &AvatarSprite::moneyLayer_),
-       B::member("backgroundSprite", &AvatarSprite::backgroundSprite_)},
-      {}};
-  return binding;
+  UVO_SCENE_BINDING(AvatarSprite,
+                    UVO_MEMBERS(avatarSprite_, borderSprite_, nameLabel_, moneyLabel_, moneyLayer_, backgroundSprite_));
 }
 
 void AvatarSprite::setPlayerName(const std::string& name) {

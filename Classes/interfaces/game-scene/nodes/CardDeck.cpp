@@ -19,14 +19,7 @@ bool CardDeck::init() {
 }
 
 const uvo::SceneBinding& CardDeck::sceneBinding() const {
-  using B = uvo::BindingOf<CardDeck>;
-  static const uvo::SceneBinding binding{
-      "CardDeck",
-      PLATFORM_HERE,
-      {B::member("cardBackground", &CardDeck::cardBackground_), B::member("deckCollection", &CardDeck::deckCollection_),
-       B::member("counterLabel", &CardDeck::counterLabel_)},
-      {}};
-  return binding;
+  UVO_SCENE_BINDING(CardDeck, UVO_MEMBERS(cardBackground_, deckCollection_, counterLabel_));
 }
 
 void CardDeck::onSceneLoaded() {

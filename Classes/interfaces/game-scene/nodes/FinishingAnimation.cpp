@@ -12,13 +12,8 @@ using namespace platform;
 FinishingAnimation* FinishingAnimation::create() { return createInitialised<FinishingAnimation>(); }
 
 const uvo::SceneBinding& FinishingAnimation::sceneBinding() const {
-  using B = uvo::BindingOf<FinishingAnimation>;
-  static const uvo::SceneBinding binding{
-      "FinishingAnimation",
-      PLATFORM_HERE,
-      {B::member("sprStatus", &FinishingAnimation::status_), B::member("sprLight", &FinishingAnimation::light_)},
-      {}};
-  return binding;
+  UVO_SCENE_BINDING(FinishingAnimation, B::member("sprStatus", &FinishingAnimation::status_),
+                    B::member("sprLight", &FinishingAnimation::light_));
 }
 
 void FinishingAnimation::onSceneLoaded() {

@@ -26,13 +26,7 @@ using engine::vesko::CardCollection;
 PlayedCollection* PlayedCollection::create() { return createInitialised<PlayedCollection>(); }
 
 const uvo::SceneBinding& PlayedCollection::sceneBinding() const {
-  using B = uvo::BindingOf<PlayedCollection>;
-  static const uvo::SceneBinding binding{"PlayedCollection",
-                                         PLATFORM_HERE,
-                                         {B::member("currentCollection", &PlayedCollection::currentCollection_),
-                                          B::member("lastCollection", &PlayedCollection::lastCollection_)},
-                                         {}};
-  return binding;
+  UVO_SCENE_BINDING(PlayedCollection, UVO_MEMBERS(currentCollection_, lastCollection_));
 }
 
 void PlayedCollection::onSceneLoaded() {

@@ -17,15 +17,8 @@ using namespace platform;
 Table* Table::create() { return createInitialised<Table>(); }
 
 const uvo::SceneBinding& Table::sceneBinding() const {
-  using B = uvo::BindingOf<Table>;
-  static const uvo::SceneBinding binding{
-      "Table",
-      PLATFORM_HERE,
-      {B::numbered("player", "", &Table::seats_), B::member("cardDeck", &Table::cardDeck_),
-       B::member("playedCollection", &Table::playedCollection_), B::member("leftAnchor", &Table::_leftAnchor),
-       B::member("rightAnchor", &Table::_rightAnchor)},
-      {}};
-  return binding;
+  UVO_SCENE_BINDING(Table, B::numbered("player", "", &Table::seats_),
+                    UVO_MEMBERS(cardDeck_, playedCollection_, _leftAnchor, _rightAnchor));
 }
 
 void Table::onSceneLoaded() {

@@ -59,20 +59,10 @@ bool UserPlayer::initWithParams(unsigned) {
 }
 
 const uvo::SceneBinding& UserPlayer::sceneBinding() const {
-  using B = uvo::BindingOf<UserPlayer>;
-  static const uvo::SceneBinding binding{
-      "UserPlayer",
-      PLATFORM_HERE,
-      uvo::joined(seatMembers(),
-                  {B::member("playButton", &UserPlayer::playButton_), B::member("passButton", &UserPlayer::passButton_),
-                   B::member("submitButton", &UserPlayer::submitButton_),
-                   B::member("holdingCollection", &UserPlayer::holdingCollection_),
-                   B::member("capturedCollection", &UserPlayer::capturedCollection_),
-                   B::member("moneyText", &UserPlayer::moneyText_)}),
-      {B::handler("onPlayButtonPressed", &UserPlayer::onPlayButtonPressed),
-       B::handler("onPassButtonPressed", &UserPlayer::onPassButtonPressed),
-       B::handler("onSubmitButtonPressed", &UserPlayer::onSubmitButtonPressed)}};
-  return binding;
+  UVO_SCENE_BINDING(
+      UserPlayer, seatMembers(),
+      UVO_MEMBERS(playButton_, passButton_, submitButton_, holdingCollection_, capturedCollection_, moneyText_),
+      UVO_HANDLERS(onPlayButtonPressed, onPassButtonPressed, onSubmitButtonPressed));
 }
 
 void UserPlayer::onSceneLoaded() {

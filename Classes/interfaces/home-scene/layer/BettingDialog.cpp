@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "Classes/common/DialogLook.h"
 #include "Classes/SceneUtils.h"
 #include "Classes/interfaces/game-scene/GameScene.h"
 #include "Classes/services/ServiceLocator.h"
@@ -24,10 +23,8 @@ BettingDialog* BettingDialog::create(bool fromTable) {
 }
 
 bool BettingDialog::initWithParams(bool fromTable) {
-  if (!Dialog::init()) return false;
   fromTable_ = fromTable;
-  addCommonLook(this);
-  return true;
+  return CommonDialog::init();
 }
 
 void BettingDialog::onSceneLoaded() {
@@ -88,19 +85,12 @@ void BettingDialog::onPlayButtonPressed() {
 }
 
 const uvo::SceneBinding& BettingDialog::sceneBinding() const {
-  using B = uvo::BindingOf<BettingDialog>;
-  static const uvo::SceneBinding binding{
-      "BettingDialog",
-      PLATFORM_HERE,
-      {B::numbered("level", "Button", &BettingDialog::levelButtons_),
-       B::numbered("level", "Label", &BettingDialog::levelLabels_),
-       B::member("selectedLevelSprite", &BettingDialog::selectedLevelSprite_),
-       B::member("moneyLabel", &BettingDialog::moneyLabel_), B::member("playButton", &BettingDialog::playButton_),
-       B::member("adsSpace", &BettingDialog::adsSpace_), B::member("reservedForAds", &BettingDialog::reservedForAds_)},
-      {B::numberedHandler("onLevel", "ButtonPressed", kBettingLevelCount, &BettingDialog::onLevelButtonPressed),
-       B::handler("onPlayButtonPressed", &BettingDialog::onPlayButtonPressed),
-       B::handler("onBackButtonPressed", &BettingDialog::onBackButtonPressed)}};
-  return binding;
+  UVO_SCENE_BINDING(
+      BettingDialog, B::numbered("level", "Button", &BettingDialog::levelButtons_),
+      B::numbered("level", "Label", &BettingDialog::levelLabels_),
+      UVO_MEMBERS(selectedLevelSprite_, moneyLabel_, playButton_, adsSpace_, reservedForAds_),
+      B::numberedHandler("onLevel", "ButtonPressed", kBettingLevelCount, &BettingDialog::onLevelButtonPressed),
+      UVO_HANDLERS(onPlayButtonPressed, onBackButtonPressed));
 }
 
 }  // namespace vesko

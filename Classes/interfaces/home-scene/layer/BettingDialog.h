@@ -9,25 +9,17 @@
 
 #include "Classes/Money.h"
 #include "Classes/common/CommonDialog.h"
-#include "uvo/dialog/BackButtonListener.h"
+#include "Classes/common/WidgetDeclarations.h"
 #include "uvo/dialog/Dialog.h"
-
-namespace platform {
-class Sprite;
-namespace ui {
-class Button;
-class Text;
-class Widget;
-}  // namespace ui
-}  // namespace platform
 
 namespace vesko {
 
-class BettingDialog : public CommonDialog, public uvo::dialog::BackButtonListener<BettingDialog> {
+class BettingDialog : public BackKeyDialog<BettingDialog> {
  public:
   static constexpr const char* kSceneFile = "common/BettingDialog";
   static constexpr const char* kScreenName = "Betting dialog";
-  // `fromTable`: opened by the table's betting button (kept; it behaves the same).
+  // `fromTable`: opened by the table's betting button (kept; it behaves the same). These
+  // stand for the base's openNode() and create(), which take no flag.
   static BettingDialog* openNode(bool fromTable);
   static BettingDialog* create(bool fromTable);
   bool initWithParams(bool fromTable);
@@ -37,7 +29,6 @@ class BettingDialog : public CommonDialog, public uvo::dialog::BackButtonListene
   void select(std::size_t level);
   void onLevelButtonPressed(std::size_t level);
   void onPlayButtonPressed();
-  void onBackButtonPressed() override { closeByBackKey(); }
   void refresh();
 
   bool isFromTable() const { return fromTable_; }
@@ -49,7 +40,6 @@ class BettingDialog : public CommonDialog, public uvo::dialog::BackButtonListene
  protected:
   const uvo::SceneBinding& sceneBinding() const override;
   void onSceneLoaded() override;
-  const char* screenName() const override { return kScreenName; }
 
  private:
   bool fromTable_ = false;

@@ -4,10 +4,8 @@
 #include "Classes/WallClock.h"
 #include "Classes/components/Chips.h"
 #include "Classes/ads/AdsManager.h"
-#include "Classes/common/DialogLook.h"
 #include "Classes/common/InfoDialog.h"
 #include "Classes/common/MultilingualText.h"
-#include "Classes/SceneUtils.h"
 #include "Classes/services/ServiceLocator.h"
 #include "platform/actions/IntervalActions.h"
 #include "platform/actions/RepeatForever.h"
@@ -38,20 +36,6 @@ bool DailyRewardManager::tryShow() {
   if (dialog == nullptr) return false;
   hideBannerWhileShown(dialog);
   dialog->show(uvo::dialog::Dialog::TopLevel);
-  return true;
-}
-
-DailyRewardDialog* DailyRewardDialog::openNode() {
-  return screenReader().add<DailyRewardDialog>("DailyRewardDialog").read<DailyRewardDialog>(kSceneFile);
-}
-
-DailyRewardDialog* DailyRewardDialog::create() {
-  return uvo::dialog::createDialogWith<DailyRewardDialog>([](DailyRewardDialog& d) { return d.initWithParams(); });
-}
-
-bool DailyRewardDialog::initWithParams() {
-  if (!Dialog::init()) return false;
-  addCommonLook(this);
   return true;
 }
 
@@ -168,28 +152,11 @@ void DailyRewardDialog::onButtonClosePressed() {
   hide();
 }
 
-void DailyRewardDialog::onBackButtonPressed() {
-  // Leaving is always possible; a due reward stays due and the gift box shows it again.
-  reportButtonPress(kScreenName, "Back button");
-  hide();
-}
-
 const uvo::SceneBinding& DailyRewardDialog::sceneBinding() const {
-  using B = uvo::BindingOf<DailyRewardDialog>;
-  static const uvo::SceneBinding binding{
-      "DailyRewardDialog",
-      PLATFORM_HERE,
-      {B::member("txtTimeLeft", &DailyRewardDialog::txtTimeLeft_),
-       B::member("txtMoneyReward", &DailyRewardDialog::txtMoneyReward_),
-       B::member("widgetMoney", &DailyRewardDialog::widgetMoney_),
-       B::member("txtFreeMoney", &DailyRewardDialog::txtFreeMoney_),
-       B::member("lightEffect", &DailyRewardDialog::lightEffect_), B::member("btnClose", &DailyRewardDialog::btnClose_),
-       B::member("btnGetReward", &DailyRewardDialog::btnGetReward_),
-       B::member("txtInfo", &DailyRewardDialog::txtInfo_)},
-      {B::handler("onButtonClosePressed", &DailyRewardDialog::onButtonClosePressed),
-       B::handler("onButtonFreeChipPressed", &DailyRewardDialog::onButtonFreeChipPressed),
-       B::handler("onButtonGetRewardPressed", &DailyRewardDialog::onButtonGetRewardPressed)}};
-  return binding;
+  UVO_SCENE_BINDING(DailyRewardDialog,
+                    UVO_MEMBERS(txtTimeLeft_, txtMoneyReward_, widgetMoney_, txtFreeMoney_, lightEffect_, btnClose_,
+                                btnGetReward_, txtInfo_),
+                    UVO_HANDLERS(onButtonClosePressed, onButtonFreeChipPressed, onButtonGetRewardPressed));
 }
 
 }  // namespace vesko

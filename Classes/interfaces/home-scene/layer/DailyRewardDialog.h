@@ -9,22 +9,11 @@
 // chips is offered in both views. Every amount is written with formatMoney.
 
 #include "Classes/common/CommonDialog.h"
+#include "Classes/common/WidgetDeclarations.h"
 #include "Classes/interfaces/home-scene/layer/DailyRewardRules.h"
-#include "uvo/dialog/BackButtonListener.h"
 #include "uvo/dialog/Dialog.h"
 
-namespace platform {
-class Sprite;
-namespace ui {
-class Button;
-class Text;
-class Widget;
-}  // namespace ui
-}  // namespace platform
-
 namespace vesko {
-
-class MultilingualLabel;
 
 class DailyRewardManager {
  public:
@@ -38,15 +27,12 @@ class DailyRewardManager {
   DailyRewardManager() = default;
 };
 
-class DailyRewardDialog : public CommonDialog, public uvo::dialog::BackButtonListener<DailyRewardDialog> {
+class DailyRewardDialog : public BackKeyDialog<DailyRewardDialog> {
  public:
+  static constexpr const char* kClassName = "DailyRewardDialog";
   static constexpr const char* kSceneFile = "common/DailyRewardDialog";
   static constexpr const char* kScreenName = "Daily reward dialog";
   static constexpr const char* kTickerKey = "daily_reward_countdown";
-
-  static DailyRewardDialog* openNode();
-  static DailyRewardDialog* create();
-  bool initWithParams();
 
   std::string getTimeText() const;
   void updateTime(float dt);
@@ -61,7 +47,6 @@ class DailyRewardDialog : public CommonDialog, public uvo::dialog::BackButtonLis
   void onButtonClosePressed();
   void onButtonFreeChipPressed();
   void onButtonGetRewardPressed();
-  void onBackButtonPressed() override;
 
   platform::ui::Text* getTimeLeftText() const { return txtTimeLeft_; }
   platform::ui::Text* getMoneyRewardText() const { return txtMoneyReward_; }
@@ -72,7 +57,6 @@ class DailyRewardDialog : public CommonDialog, public uvo::dialog::BackButtonLis
  protected:
   const uvo::SceneBinding& sceneBinding() const override;
   void onSceneLoaded() override;
-  const char* screenName() const override { return kScreenName; }
 
  private:
   // The stored dates after a backwards clock has been mended.

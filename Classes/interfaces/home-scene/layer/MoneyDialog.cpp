@@ -1,11 +1,9 @@
 #include "Classes/interfaces/home-scene/layer/MoneyDialog.h"
 
 #include "Classes/ads/AdsManager.h"
-#include "Classes/common/DialogLook.h"
 #include "Classes/common/InfoDialog.h"
 #include "Classes/common/MultilingualText.h"
 #include "Classes/common/TextKeys.h"
-#include "Classes/SceneUtils.h"
 #include "Classes/interfaces/home-scene/layer/BettingDialog.h"
 #include "Classes/services/ServiceLocator.h"
 #include "platform/base/RefPtr.h"
@@ -13,12 +11,6 @@
 #include "uvo/data/SettingKeys.h"
 
 namespace vesko {
-
-MoneyDialog* MoneyDialog::openNode() {
-  return screenReader().add<MoneyDialog>("MoneyDialog").read<MoneyDialog>(kSceneFile);
-}
-
-MoneyDialog* MoneyDialog::create() { return uvo::dialog::createDialog<MoneyDialog>(); }
 
 void MoneyDialog::onSceneLoaded() {
   setTextKey(freeLabel_, text_key::kChipAmount, {"+" + formatMoney(kFreeChips, false)});
@@ -58,15 +50,8 @@ void MoneyDialog::onWatchAdsButtonPressed() {
 }
 
 const uvo::SceneBinding& MoneyDialog::sceneBinding() const {
-  using B = uvo::BindingOf<MoneyDialog>;
-  static const uvo::SceneBinding binding{
-      "MoneyDialog",
-      PLATFORM_HERE,
-      {B::member("freeLabel", &MoneyDialog::freeLabel_), B::member("rewardLabel", &MoneyDialog::rewardLabel_)},
-      {B::handler("onWatchAdsButtonPressed", &MoneyDialog::onWatchAdsButtonPressed),
-       B::handler("onPlayButtonPressed", &MoneyDialog::onPlayButtonPressed),
-       B::handler("onBackButtonPressed", &MoneyDialog::onBackButtonPressed)}};
-  return binding;
+  UVO_SCENE_BINDING(MoneyDialog, UVO_MEMBERS(freeLabel_, rewardLabel_),
+                    UVO_HANDLERS(onWatchAdsButtonPressed, onPlayButtonPressed, onBackButtonPressed));
 }
 
 }  // namespace vesko

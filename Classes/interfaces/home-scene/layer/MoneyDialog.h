@@ -5,34 +5,27 @@
 // level; a video that was not watched or not available says so and leaves this open.
 
 #include "Classes/common/CommonDialog.h"
-#include "uvo/dialog/BackButtonListener.h"
+#include "Classes/common/WidgetDeclarations.h"
 #include "uvo/dialog/Dialog.h"
-
-namespace platform::ui {
-class Text;
-}
 
 namespace vesko {
 
-class MoneyDialog : public CommonDialog, public uvo::dialog::BackButtonListener<MoneyDialog> {
+class MoneyDialog : public BackKeyDialog<MoneyDialog> {
  public:
+  static constexpr const char* kClassName = "MoneyDialog";
   static constexpr const char* kSceneFile = "common/MoneyDialog";
   static constexpr const char* kScreenName = "Money dialog";
   static constexpr std::int64_t kFreeChips = 1000000;
   static constexpr std::int64_t kVideoChips = 2000000;  // more than free: worth watching
 
-  static MoneyDialog* openNode();
-  static MoneyDialog* create();
   void resume() override;
 
   void onWatchAdsButtonPressed();
   void onPlayButtonPressed();
-  void onBackButtonPressed() override { closeByBackKey(); }
 
  protected:
   const uvo::SceneBinding& sceneBinding() const override;
   void onSceneLoaded() override;
-  const char* screenName() const override { return kScreenName; }
 
  private:
   platform::ui::Text* freeLabel_ = nullptr;

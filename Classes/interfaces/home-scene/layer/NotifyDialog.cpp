@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "Classes/SceneUtils.h"
 #include "Classes/common/MultilingualText.h"
 #include "Classes/services/Config.h"
 #include "Classes/services/PlatformAgent.h"
@@ -15,22 +14,9 @@
 
 namespace vesko {
 
-NotifyDialog* NotifyDialog::openNode() {
-  return screenReader().add<NotifyDialog>("NotifyDialog").read<NotifyDialog>(kSceneFile);
-}
-
-NotifyDialog* NotifyDialog::create() { return uvo::dialog::createDialog<NotifyDialog>(); }
-
 const uvo::SceneBinding& NotifyDialog::sceneBinding() const {
-  using B = uvo::BindingOf<NotifyDialog>;
-  static const uvo::SceneBinding binding{"NotifyDialog",
-                                         PLATFORM_HERE,
-                                         {B::member("backgroundSprite", &NotifyDialog::backgroundSprite_),
-                                          B::member("descriptionLabel", &NotifyDialog::descriptionLabel_),
-                                          B::member("descriptionLabelMulti", &NotifyDialog::descriptionLabelMulti_)},
-                                         {B::handler("onTryButtonPressed", &NotifyDialog::onTryButtonPressed),
-                                          B::handler("onNoButtonPressed", &NotifyDialog::onNoButtonPressed)}};
-  return binding;
+  UVO_SCENE_BINDING(NotifyDialog, UVO_MEMBERS(backgroundSprite_, descriptionLabel_, descriptionLabelMulti_),
+                    UVO_HANDLERS(onTryButtonPressed, onNoButtonPressed));
 }
 
 void NotifyDialog::setDescrition(const std::string& text) {

@@ -5,24 +5,15 @@
 #include <string>
 
 #include "Classes/common/CommonDialog.h"
-
-namespace platform {
-class Sprite;
-namespace ui {
-class Text;
-}
-}  // namespace platform
+#include "Classes/common/WidgetDeclarations.h"
 
 namespace vesko {
 
-class MultilingualLabel;
-
-class NotifyDialog : public CommonDialog {
+class NotifyDialog : public SceneDialog<NotifyDialog> {
  public:
+  static constexpr const char* kClassName = "NotifyDialog";
   static constexpr const char* kSceneFile = "common/NotifyDialog";
   static constexpr const char* kScreenName = "Notify dialog";
-  static NotifyDialog* openNode();
-  static NotifyDialog* create();
 
   void setUrl(const std::string& url) { url_ = url; }
   void setMustUpdate(bool mustUpdate) { mustUpdate_ = mustUpdate; }
@@ -34,7 +25,6 @@ class NotifyDialog : public CommonDialog {
 
  protected:
   const uvo::SceneBinding& sceneBinding() const override;
-  const char* screenName() const override { return kScreenName; }
 
  private:
   platform::Sprite* backgroundSprite_ = nullptr;

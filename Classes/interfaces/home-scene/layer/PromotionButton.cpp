@@ -38,13 +38,7 @@ void PromotionButton::onSceneLoaded() {
 void PromotionButton::onActionButtonPressed() { reportButtonPress(kScreenName, "Action button"); }
 
 const uvo::SceneBinding& PromotionButton::sceneBinding() const {
-  using B = uvo::BindingOf<PromotionButton>;
-  static const uvo::SceneBinding binding{
-      "PromotionButton",
-      PLATFORM_HERE,
-      {B::member("textTitle", &PromotionButton::textTitle_), B::member("spriteIcon", &PromotionButton::spriteIcon_)},
-      {B::handler("onActionButtonPressed", &PromotionButton::onActionButtonPressed)}};
-  return binding;
+  UVO_SCENE_BINDING(PromotionButton, UVO_MEMBERS(textTitle_, spriteIcon_), UVO_HANDLERS(onActionButtonPressed));
 }
 
 }  // namespace vesko

@@ -5,16 +5,10 @@
 
 #include <string>
 
+#include "Classes/common/WidgetDeclarations.h"
 #include "Classes/services/AppVersion.h"
 #include "platform/ui/Widget.h"
 #include "uvo/loaders/ScreenBinding.h"
-
-namespace platform {
-class Sprite;
-namespace ui {
-class Text;
-}
-}  // namespace platform
 
 namespace vesko {
 

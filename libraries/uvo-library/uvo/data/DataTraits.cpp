@@ -67,50 +67,51 @@ bool DataTraits<bool>::load(const std::string& text) {
   throw std::invalid_argument("DataTraits<bool>");
 }
 
-std::string DataTraits<int>::store(int value) { return std::to_string(value); }
-std::optional<int> DataTraits<int>::parse(const std::string& text) { return parseOrNothing<int>(text); }
-int DataTraits<int>::load(const std::string& text) { return parseOrThrow<int>(text, "stoi"); }
+// The standard conversion each number's refusals are named after.
+template <class T>
+constexpr const char* kLoadName = nullptr;
+template <>
+constexpr const char* kLoadName<int> = "stoi";
+template <>
+constexpr const char* kLoadName<long> = "stol";
+template <>
+constexpr const char* kLoadName<long long> = "stoll";
+template <>
+constexpr const char* kLoadName<unsigned int> = "data_traits_unsigned_int";
+template <>
+constexpr const char* kLoadName<unsigned long> = "stoul";
+template <>
+constexpr const char* kLoadName<unsigned long long> = "stoull";
+template <>
+constexpr const char* kLoadName<float> = "stof";
+template <>
+constexpr const char* kLoadName<double> = "stod";
 
-std::string DataTraits<long>::store(long value) { return std::to_string(value); }
-std::optional<long> DataTraits<long>::parse(const std::string& text) { return parseOrNothing<long>(text); }
-long DataTraits<long>::load(const std::string& text) { return parseOrThrow<long>(text, "stol"); }
-
-std::string DataTraits<long long>::store(long long value) { return std::to_string(value); }
-std::optional<long long> DataTraits<long long>::parse(const std::string& text) {
-  return parseOrNothing<long long>(text);
-}
-long long DataTraits<long long>::load(const std::string& text) { return parseOrThrow<long long>(text, "stoll"); }
-
-std::string DataTraits<unsigned int>::store(unsigned int value) { return std::to_string(value); }
-std::optional<unsigned int> DataTraits<unsigned int>::parse(const std::string& text) {
-  return parseOrNothing<unsigned int>(text);
-}
-unsigned int DataTraits<unsigned int>::load(const std::string& text) {
-  return parseOrThrow<unsigned int>(text, "data_traits_unsigned_int");
-}
-
-std::string DataTraits<unsigned long>::store(unsigned long value) { return std::to_string(value); }
-std::optional<unsigned long> DataTraits<unsigned long>::parse(const std::string& text) {
-  return parseOrNothing<unsigned long>(text);
-}
-unsigned long DataTraits<unsigned long>::load(const std::string& text) {
-  return parseOrThrow<unsigned long>(text, "stoul");
+template <class T>
+std::string DataTraits<T, std::enable_if_t<kIsKeptNumber<T>>>::store(T value) {
+  if constexpr (std::is_floating_point_v<T>)
+    return fixedSix(value);
+  else
+    return std::to_string(value);
 }
 
-std::string DataTraits<unsigned long long>::store(unsigned long long value) { return std::to_string(value); }
-std::optional<unsigned long long> DataTraits<unsigned long long>::parse(const std::string& text) {
-  return parseOrNothing<unsigned long long>(text);
-}
-unsigned long long DataTraits<unsigned long long>::load(const std::string& text) {
-  return parseOrThrow<unsigned long long>(text, "stoull");
+template <class T>
+std::optional<T> DataTraits<T, std::enable_if_t<kIsKeptNumber<T>>>::parse(const std::string& text) {
+  return parseOrNothing<T>(text);
 }
 
-std::string DataTraits<float>::store(float value) { return fixedSix(value); }
-std::optional<float> DataTraits<float>::parse(const std::string& text) { return parseOrNothing<float>(text); }
-float DataTraits<float>::load(const std::string& text) { return parseOrThrow<float>(text, "stof"); }
+template <class T>
+T DataTraits<T, std::enable_if_t<kIsKeptNumber<T>>>::load(const std::string& text) {
+  return parseOrThrow<T>(text, kLoadName<T>);
+}
 
-std::string DataTraits<double>::store(double value) { return fixedSix(value); }
-std::optional<double> DataTraits<double>::parse(const std::string& text) { return parseOrNothing<double>(text); }
-double DataTraits<double>::load(const std::string& text) { return parseOrThrow<double>(text, "stod"); }
+template struct DataTraits<int>;
+template struct DataTraits<long>;
+template struct DataTraits<long long>;
+template struct DataTraits<unsigned int>;
+template struct DataTraits<unsigned long>;
+template struct DataTraits<unsigned long long>;
+template struct DataTraits<float>;
+template struct DataTraits<double>;
 
 }  // namespace uvo

@@ -31,12 +31,27 @@ struct DataTraits<bool> {
   static std::optional<bool> parse(const std::string& text);
 };
 
-template <>
-struct DataTraits<int> {
-  static std::string store(int value);
-  static int load(const std::string& text);
-  static std::optional<int> parse(const std::string& text);
+// The numbers a setting may hold; each is kept as DataTraits.cpp writes it.
+template <class T>
+inline constexpr bool kIsKeptNumber =
+    std::is_same_v<T, int> || std::is_same_v<T, long> || std::is_same_v<T, long long> ||
+    std::is_same_v<T, unsigned int> || std::is_same_v<T, unsigned long> || std::is_same_v<T, unsigned long long> ||
+    std::is_same_v<T, float> || std::is_same_v<T, double>;
+
+template <class T>
+struct DataTraits<T, std::enable_if_t<kIsKeptNumber<T>>> {
+  static std::string store(T value);
+  static T load(const std::string& text);
+  static std::optional<T> parse(const std::string& text);
 };
+extern template struct DataTraits<int>;
+extern template struct DataTraits<long>;
+extern template struct DataTraits<long long>;
+extern template struct DataTraits<unsigned int>;
+extern template struct DataTraits<unsigned long>;
+extern template struct DataTraits<unsigned long long>;
+extern template struct DataTraits<float>;
+extern template struct DataTraits<double>;
 
 template <class E>
 struct DataTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
@@ -46,55 +61,6 @@ struct DataTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     auto value = DataTraits<int>::parse(text);
     return value ? std::optional<E>(static_cast<E>(*value)) : std::nullopt;
   }
-};
-
-template <>
-struct DataTraits<long> {
-  static std::string store(long value);
-  static long load(const std::string& text);
-  static std::optional<long> parse(const std::string& text);
-};
-
-template <>
-struct DataTraits<long long> {
-  static std::string store(long long value);
-  static long long load(const std::string& text);
-  static std::optional<long long> parse(const std::string& text);
-};
-
-template <>
-struct DataTraits<unsigned int> {
-  static std::string store(unsigned int value);
-  static unsigned int load(const std::string& text);
-  static std::optional<unsigned int> parse(const std::string& text);
-};
-
-template <>
-struct DataTraits<unsigned long> {
-  static std::string store(unsigned long value);
-  static unsigned long load(const std::string& text);
-  static std::optional<unsigned long> parse(const std::string& text);
-};
-
-template <>
-struct DataTraits<unsigned long long> {
-  static std::string store(unsigned long long value);
-  static unsigned long long load(const std::string& text);
-  static std::optional<unsigned long long> parse(const std::string& text);
-};
-
-template <>
-struct DataTraits<float> {
-  static std::string store(float value);
-  static float load(const std::string& text);
-  static std::optional<float> parse(const std::string& text);
-};
-
-template <>
-struct DataTraits<double> {
-  static std::string store(double value);
-  static double load(const std::string& text);
-  static std::optional<double> parse(const std::string& text);
 };
 
 template <>

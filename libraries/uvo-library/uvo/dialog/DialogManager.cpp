@@ -2,23 +2,17 @@
 
 #include "platform/director/Director.h"
 #include "platform/director/Scheduler.h"
+#include "uvo/utils/LazyInstance.h"
 
 namespace uvo::dialog {
 
 namespace {
-DialogManager* instance = nullptr;
 constexpr const char* kUpdateKey = "___update";
 }  // namespace
 
-DialogManager* DialogManager::getInstance() {
-  if (!instance) instance = new DialogManager();
-  return instance;
-}
+DialogManager* DialogManager::getInstance() { return LazyInstance<DialogManager>::get(); }
 
-void DialogManager::destroyInstance() {
-  delete instance;
-  instance = nullptr;
-}
+void DialogManager::destroyInstance() { LazyInstance<DialogManager>::destroy(); }
 
 DialogManager::~DialogManager() {
   platform::Director::getInstance()->getScheduler()->unschedule(kUpdateKey, this);

@@ -9,10 +9,13 @@
 
 #include "platform/base/RefPtr.h"
 #include "uvo/dialog/DialogTree.h"
+#include "uvo/utils/LazyInstance.h"
 
 namespace uvo::dialog {
 
 class DialogManager {
+  friend class LazyInstance<DialogManager>;
+
  public:
   static DialogManager* getInstance();
   // Drops every tree (tests; the end of a run).

@@ -24,6 +24,13 @@ std::string memberName(const MemberRow& row, std::size_t index) {
 
 }  // namespace
 
+std::string sceneNameOf(std::string_view identifier) {
+  std::string name;
+  for (char c : identifier)
+    if (c != '_') name += c;
+  return name;
+}
+
 int numberIn(std::string_view name, std::string_view prefix, std::string_view suffix, std::size_t count) {
   if (name.size() <= prefix.size() + suffix.size()) return -1;
   if (name.substr(0, prefix.size()) != prefix || name.substr(name.size() - suffix.size()) != suffix) return -1;

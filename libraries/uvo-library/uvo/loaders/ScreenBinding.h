@@ -5,15 +5,20 @@
 // through one function each.
 //
 //   const uvo::SceneBinding& BettingDialog::sceneBinding() const {
-//     using B = uvo::BindingOf<BettingDialog>;
-//     static const uvo::SceneBinding binding{"BettingDialog", PLATFORM_HERE,
-//         {B::member("moneyLabel", &BettingDialog::moneyLabel_),
-//          B::numbered("level", "Button", &BettingDialog::levelButtons_),
-//          B::optional("adsSpace", &BettingDialog::adsSpace_)},
-//         {B::handler("onPlayButtonPressed", &BettingDialog::onPlayButtonPressed),
-//          B::numberedHandler("onLevel", "ButtonPressed", 8, &BettingDialog::onLevelButtonPressed)}};
-//     return binding;
+//     UVO_SCENE_BINDING(BettingDialog,
+//                       UVO_MEMBERS(moneyLabel_, playButton_),
+//                       B::numbered("level", "Button", &BettingDialog::levelButtons_),
+//                       B::optional("adsSpace", &BettingDialog::adsSpace_),
+//                       UVO_HANDLERS(onPlayButtonPressed, onBackButtonPressed),
+//                       B::numberedHandler("onLevel", "ButtonPressed", 8, &BettingDialog::onLevelButtonPressed));
 //   }
+//
+// UVO_SCENE_BINDING(Class, rows...) keeps one binding per class, named for the class
+// and placed at the call; `B` is BindingOf<Class> for the rows. A row is a MemberRow,
+// a HandlerRow, or a vector of either (a base class's rows), in any order; members and
+// handlers each keep the order written. UVO_MEMBERS and UVO_HANDLERS write the plain
+// rows from the identifiers; numbered, optional and touch rows, and members whose
+// scene name is not their own, are written with B's functions.
 //
 // Members: only requests whose target is this object are answered. A member's name
 // is the class member's without its underscores ("moneyLabel_" is "moneyLabel");
@@ -37,6 +42,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Log.h"
@@ -44,6 +50,7 @@
 #include "platform/reader/ReaderProtocols.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Widget.h"
+#include "uvo/utils/MacroForEach.h"
 
 namespace uvo {
 
@@ -75,11 +82,24 @@ struct SceneBinding {
   std::vector<HandlerRow> handlers;
 };
 
-// The rows of a base class followed by a derived class's own.
+// The scene name of a class member: its identifier without underscores.
+std::string sceneNameOf(std::string_view identifier);
+
+namespace detail {
+inline void addRows(SceneBinding& binding, MemberRow row) { binding.members.push_back(std::move(row)); }
+inline void addRows(SceneBinding& binding, HandlerRow row) { binding.handlers.push_back(std::move(row)); }
 template <class Row>
-std::vector<Row> joined(std::vector<Row> first, std::vector<Row> more) {
-  for (Row& row : more) first.push_back(std::move(row));
-  return first;
+void addRows(SceneBinding& binding, std::vector<Row> rows) {
+  for (Row& row : rows) addRows(binding, std::move(row));
+}
+}  // namespace detail
+
+// The binding of `rows`, sorted into members and handlers in the order given.
+template <class... Rows>
+SceneBinding bindingOf(const char* className, platform::SourcePlace where, Rows&&... rows) {
+  SceneBinding binding{className, where, {}, {}};
+  (detail::addRows(binding, std::forward<Rows>(rows)), ...);
+  return binding;
 }
 
 // The member's kind from the node: itself, or the one child of a "SceneFile" holder.
@@ -127,6 +147,8 @@ struct SlotTarget<platform::RefPtr<T>> {
 // The rows of one class, its members reached through pointers to them.
 template <class Owner>
 struct BindingOf {
+  using Self = Owner;
+
   // A member held as a plain pointer or as a RefPtr.
   template <class Base, class Slot>
   static MemberRow member(std::string name, Slot Base::*slot, bool required = true) {
@@ -209,3 +231,16 @@ struct BindingOf {
 };
 
 }  // namespace uvo
+
+// The body of sceneBinding(): the one binding of `Class`, from the rows that follow.
+#define UVO_SCENE_BINDING(Class, ...)                                                                            \
+  using B [[maybe_unused]] = ::uvo::BindingOf<Class>;                                                            \
+  static const ::uvo::SceneBinding binding = ::uvo::bindingOf(#Class, PLATFORM_HERE __VA_OPT__(, ) __VA_ARGS__); \
+  return binding
+
+// Rows of B's class from identifiers: members named without their underscores,
+// handlers named as their methods.
+#define UVO_MEMBERS(...) UVO_FOR_EACH(UVO_MEMBER_ROW, __VA_ARGS__)
+#define UVO_HANDLERS(...) UVO_FOR_EACH(UVO_HANDLER_ROW, __VA_ARGS__)
+#define UVO_MEMBER_ROW(slot) B::member(::uvo::sceneNameOf(#slot), &B::Self::slot)
+#define UVO_HANDLER_ROW(method) B::handler(#method, &B::Self::method)

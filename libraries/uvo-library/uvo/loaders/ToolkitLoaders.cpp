@@ -104,42 +104,35 @@ void UiButtonLoader::onHandlePropTypePoint(const PropertyContext<platform::Vec2>
 
 // Texts
 
-void UiTextLoader::onHandlePropTypeCheck(const PropertyContext<bool>& property) {
-  if (property.name == "shadowEnabled") {
-    effects_.of(property.node).shadowEnabled = property.value;
-  } else if (property.name == "outlineEnabled") {
-    effects_.of(property.node).outlineEnabled = property.value;
-  } else {
-    UiWidgetProperties::onHandlePropTypeCheck(property);
+template <class T>
+bool UiTextLoader::keepEffect(const PropertyContext<T>& property,
+                              std::initializer_list<std::pair<std::string_view, T Effects::*>> fields) {
+  for (const auto& [name, field] : fields) {
+    if (property.name != name) continue;
+    effects_.of(property.node).*field = property.value;
+    return true;
   }
+  return false;
+}
+
+void UiTextLoader::onHandlePropTypeCheck(const PropertyContext<bool>& property) {
+  if (!keepEffect(property, {{"shadowEnabled", &Effects::shadowEnabled}, {"outlineEnabled", &Effects::outlineEnabled}}))
+    UiWidgetProperties::onHandlePropTypeCheck(property);
 }
 
 void UiTextLoader::onHandlePropTypeColour(const PropertyContext<platform::Color3B>& property) {
-  if (property.name == "shadowColor") {
-    effects_.of(property.node).shadowColor = property.value;
-  } else if (property.name == "outlineColor") {
-    effects_.of(property.node).outlineColor = property.value;
-  } else {
+  if (!keepEffect(property, {{"shadowColor", &Effects::shadowColor}, {"outlineColor", &Effects::outlineColor}}))
     UiWidgetProperties::onHandlePropTypeColour(property);
-  }
 }
 
 void UiTextLoader::onHandlePropTypeByte(const PropertyContext<std::uint8_t>& property) {
-  if (property.name == "shadowOpacity") {
-    effects_.of(property.node).shadowOpacity = property.value;
-  } else if (property.name == "outlineOpacity") {
-    effects_.of(property.node).outlineOpacity = property.value;
-  } else {
+  if (!keepEffect(property, {{"shadowOpacity", &Effects::shadowOpacity}, {"outlineOpacity", &Effects::outlineOpacity}}))
     UiWidgetProperties::onHandlePropTypeByte(property);
-  }
 }
 
 void UiTextLoader::onHandlePropTypePoint(const PropertyContext<platform::Vec2>& property) {
-  if (property.name == "shadowOffset") {
-    effects_.of(property.node).shadowOffset = property.value;
-  } else {
+  if (!keepEffect(property, {{"shadowOffset", &Effects::shadowOffset}}))
     UiWidgetProperties::onHandlePropTypePoint(property);
-  }
 }
 
 void UiTextLoader::onHandlePropTypeInteger(const PropertyContext<int>& property) {

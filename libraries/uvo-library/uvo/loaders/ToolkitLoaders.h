@@ -13,6 +13,10 @@
 // Settings remembered between properties belong to the node being loaded and are
 // forgotten when the loader moves on to another node.
 
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
 #include "platform/reader/NodeLoader.h"
 #include "platform/reader/SceneLoaders.h"
 #include "platform/reader/WidgetLoaders.h"
@@ -105,6 +109,12 @@ class UiTextLoader : public UiWidgetProperties<platform::TextLoader> {
     std::uint8_t outlineOpacity = 255;
   };
   PerNodeState<Effects> effects_;
+
+  // Keeps the property in the node's effects under the field `fields` names it with;
+  // false when it names none (the property is then the widget's).
+  template <class T>
+  bool keepEffect(const platform::PropertyContext<T>& property,
+                  std::initializer_list<std::pair<std::string_view, T Effects::*>> fields);
 };
 
 class UiLayoutLoader : public UiWidgetProperties<platform::LayoutLoader> {

@@ -6,6 +6,13 @@ namespace uvo {
 
 namespace {
 
+// Stores `value` in `part`; true when that changed it.
+bool changed(float& part, float value) {
+  if (value == part) return false;
+  part = value;
+  return true;
+}
+
 platform::Mat4 rotation(float radians, float x, float y, float z) {
   return glm::rotate(platform::Mat4(1.0f), radians, glm::vec3(x, y, z));
 }
@@ -77,27 +84,19 @@ void transformRGB(const platform::Mat4& matrix, float r, float g, float b, float
 }
 
 void HsvProtocol::setHue(float degrees) {
-  if (degrees == hue_) return;
-  hue_ = degrees;
-  hueDirty_ = hsvDirty_ = true;
+  if (changed(hue_, degrees)) hueDirty_ = hsvDirty_ = true;
 }
 
 void HsvProtocol::setSaturation(float value) {
-  if (value == saturation_) return;
-  saturation_ = value;
-  saturationDirty_ = hsvDirty_ = true;
+  if (changed(saturation_, value)) saturationDirty_ = hsvDirty_ = true;
 }
 
 void HsvProtocol::setBrightness(float value) {
-  if (value == brightness_) return;
-  brightness_ = value;
-  brightnessDirty_ = hsvDirty_ = true;
+  if (changed(brightness_, value)) brightnessDirty_ = hsvDirty_ = true;
 }
 
 void HsvProtocol::setContrast(float value) {
-  if (value == contrast_) return;
-  contrast_ = value;
-  contrastDirty_ = hsvDirty_ = true;
+  if (changed(contrast_, value)) contrastDirty_ = hsvDirty_ = true;
 }
 
 void HsvProtocol::updateHueMatrix() { hueMatrix_ = createHueMatrix(hue_); }

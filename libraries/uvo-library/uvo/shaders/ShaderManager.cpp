@@ -4,12 +4,11 @@
 #include "platform/director/Director.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/render/Renderer.h"
+#include "uvo/utils/LazyInstance.h"
 
 namespace uvo {
 
-namespace {
-ShaderManager* instance = nullptr;
-}  // namespace
+namespace {}  // namespace
 
 std::unique_ptr<Shader> Shader::create(std::string key, std::string vertexSource, std::string fragmentSource) {
   return std::unique_ptr<Shader>(new Shader(std::move(key), std::move(vertexSource), std::move(fragmentSource)));
@@ -55,15 +54,9 @@ platform::ProgramState* Shader::createProgramState() {
   return program ? platform::ProgramState::create(program) : nullptr;
 }
 
-ShaderManager* ShaderManager::getInstance() {
-  if (!instance) instance = new ShaderManager();
-  return instance;
-}
+ShaderManager* ShaderManager::getInstance() { return LazyInstance<ShaderManager>::get(); }
 
-void ShaderManager::destroyInstance() {
-  delete instance;
-  instance = nullptr;
-}
+void ShaderManager::destroyInstance() { LazyInstance<ShaderManager>::destroy(); }
 
 void ShaderManager::addShader(const std::string& key, const std::string& vertexSource,
                               const std::string& fragmentSource) {

@@ -15,6 +15,7 @@
 #include "platform/base/RefPtr.h"
 #include "platform/events/EventListener.h"
 #include "platform/render/ShaderProgram.h"
+#include "uvo/utils/LazyInstance.h"
 
 namespace uvo {
 
@@ -42,6 +43,8 @@ class Shader {
 };
 
 class ShaderManager {
+  friend class LazyInstance<ShaderManager>;
+
  public:
   static ShaderManager* getInstance();
   static void destroyInstance();

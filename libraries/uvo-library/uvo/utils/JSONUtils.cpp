@@ -6,6 +6,7 @@
 #include <rapidjson/writer.h>
 
 #include "platform/base/Log.h"
+#include "uvo/utils/LazyInstance.h"
 
 namespace uvo {
 
@@ -200,8 +201,6 @@ std::vector<bool> loadArray_Bool(const rapidjson::Value& object, const char* nam
 
 namespace {
 
-JSONUtils* instance = nullptr;
-
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 
 void writeValue(Writer& writer, const platform::Value& value, bool scalarsAsText) {
@@ -258,15 +257,9 @@ std::string write(const platform::Value& value, bool scalarsAsText) {
 
 }  // namespace
 
-JSONUtils* JSONUtils::gI() {
-  if (!instance) instance = new JSONUtils();
-  return instance;
-}
+JSONUtils* JSONUtils::gI() { return LazyInstance<JSONUtils>::get(); }
 
-void JSONUtils::destroyInstance() {
-  delete instance;
-  instance = nullptr;
-}
+void JSONUtils::destroyInstance() { LazyInstance<JSONUtils>::destroy(); }
 
 bool JSONUtils::parseJSONFromString(rapidjson::Document& document, const std::string& text) const {
   if (jsonNestingDepth(text) > kMaxJsonDepth) {

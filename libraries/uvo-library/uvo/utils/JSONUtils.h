@@ -17,6 +17,7 @@
 #include <rapidjson/document.h>
 
 #include "platform/base/Value.h"
+#include "uvo/utils/LazyInstance.h"
 
 namespace uvo {
 
@@ -27,6 +28,8 @@ inline constexpr int kMaxJsonDepth = 64;
 int jsonNestingDepth(std::string_view text, int stopAfter = kMaxJsonDepth);
 
 class JSONUtils {
+  friend class LazyInstance<JSONUtils>;
+
  public:
   // Stateless; kept as an object so callers can hold it.
   static JSONUtils* gI();
