@@ -1,8 +1,14 @@
 #pragma once
 // Actions over time: placement, colour, delay, and the composites (sequence, spawn,
 // repeat, targeted). See Action.h for the timing rules.
+//
+// The tweens of one node property (MoveTo, ScaleBy, FadeTo, TintBy, ...) are one
+// template, PropertyTween, over the property and the rule that changes it.
 
+#include <concepts>
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "platform/actions/Action.h"
@@ -11,19 +17,134 @@
 
 namespace platform {
 
-class MoveTo : public ActionInterval {
+namespace tween {
+
+// The node properties the tweens change: how each is read and written back.
+struct Position {
+  using Value = Vec2;
+  static Value get(const Node& node);
+  static void set(Node& node, const Value& value);
+};
+struct Scale {  // x and y
+  using Value = Vec2;
+  static Value get(const Node& node);
+  static void set(Node& node, const Value& value);
+};
+struct Skew {  // x and y, in degrees
+  using Value = Vec2;
+  static Value get(const Node& node);
+  static void set(Node& node, const Value& value);
+};
+struct Rotation {  // degrees
+  using Value = float;
+  static Value get(const Node& node);
+  static void set(Node& node, const Value& value);
+};
+struct Opacity {
+  using Value = std::uint8_t;
+  static Value get(const Node& node);
+  static void set(Node& node, const Value& value);
+};
+struct Colour {
+  using Value = Color3B;
+  static Value get(const Node& node);
+  static void set(Node& node, const Value& value);
+};
+
+// A tint's change per channel; it may be negative and the result is kept in 0..255.
+struct ChannelDelta {
+  int r = 0, g = 0, b = 0;
+};
+
+// How a tween applies its amount at progress t, and the amount that undoes it (none
+// where nothing does).
+// From the start to the amount, landing on it exactly. No undo: where it came from is
+// only known once it runs.
+template <class P>
+struct To {
+  using Property = P;
+  using Amount = typename P::Value;
+  static typename P::Value at(const typename P::Value& start, const Amount& end, float t);
+  static std::optional<Amount> undo(const Amount&) { return std::nullopt; }
+};
+template <class P>
+struct Added {  // start + by * t
+  using Property = P;
+  using Amount = typename P::Value;
+  static typename P::Value at(const typename P::Value& start, const Amount& by, float t);
+  static std::optional<Amount> undo(const Amount& by) { return -by; }
+};
+struct Multiplied {  // scale: from start to start * by; a scale by 0 has no undo
+  using Property = Scale;
+  using Amount = Vec2;
+  static Vec2 at(const Vec2& start, const Vec2& by, float t);
+  static std::optional<Amount> undo(const Amount& by);
+};
+struct Tinted {  // colour channels: start + by * t, kept in 0..255
+  using Property = Colour;
+  using Amount = ChannelDelta;
+  static Color3B at(const Color3B& start, const ChannelDelta& by, float t);
+  static std::optional<Amount> undo(const Amount& by) { return ChannelDelta{-by.r, -by.g, -by.b}; }
+};
+
+}  // namespace tween
+
+// Changes one property of its target from the value it has at the start, by `Rule`
+// (see tween::To and its kin). Several running at once on one node each work from
+// their own start. The reverse undoes the amount; where nothing does, it is null (and
+// an assertion).
+template <class Rule>
+class PropertyTween : public ActionInterval {
  public:
-  static MoveTo* create(float duration, const Vec2& position);
-  bool init(float duration, const Vec2& position);
-  MoveTo* clone() const override;
-  MoveTo* reverse() const override;
+  using Property = typename Rule::Property;
+  using Value = typename Property::Value;
+  using Amount = typename Rule::Amount;
+  static PropertyTween* create(float duration, const Amount& amount);
+  // The amount from its parts: (x, y), one factor for both axes of a scale, (r, g, b).
+  static PropertyTween* create(float duration, float x, float y) requires std::same_as<Amount, Vec2> {
+    return create(duration, Vec2{x, y});
+  }
+  static PropertyTween* create(float duration, float scale) requires std::same_as<Property, tween::Scale> {
+    return create(duration, Vec2{scale, scale});
+  }
+  static PropertyTween* create(float duration, std::uint8_t r, std::uint8_t g,
+                               std::uint8_t b) requires std::same_as<Amount, Color3B> {
+    return create(duration, Color3B{r, g, b});
+  }
+  static PropertyTween* create(float duration, int deltaR, int deltaG,
+                               int deltaB) requires std::same_as<Amount, tween::ChannelDelta> {
+    return create(duration, tween::ChannelDelta{deltaR, deltaG, deltaB});
+  }
+  bool init(float duration, const Amount& amount);
+  PropertyTween* clone() const override;
+  PropertyTween* reverse() const override;
   void startWithTarget(Node* target) override;
   void update(float t) override;
 
  protected:
-  Vec2 end_;
-  Vec2 start_;
+  Amount amount_{};
+  Value start_{};
 };
+
+extern template class PropertyTween<tween::To<tween::Position>>;
+extern template class PropertyTween<tween::To<tween::Scale>>;
+extern template class PropertyTween<tween::To<tween::Skew>>;
+extern template class PropertyTween<tween::To<tween::Opacity>>;
+extern template class PropertyTween<tween::To<tween::Colour>>;
+extern template class PropertyTween<tween::Added<tween::Rotation>>;
+extern template class PropertyTween<tween::Added<tween::Skew>>;
+extern template class PropertyTween<tween::Multiplied>;
+extern template class PropertyTween<tween::Tinted>;
+
+using MoveTo = PropertyTween<tween::To<tween::Position>>;
+using ScaleTo = PropertyTween<tween::To<tween::Scale>>;
+using SkewTo = PropertyTween<tween::To<tween::Skew>>;
+using FadeTo = PropertyTween<tween::To<tween::Opacity>>;
+using TintTo = PropertyTween<tween::To<tween::Colour>>;
+using ScaleBy = PropertyTween<tween::Multiplied>;
+using RotateBy = PropertyTween<tween::Added<tween::Rotation>>;
+using SkewBy = PropertyTween<tween::Added<tween::Skew>>;
+using TintBy = PropertyTween<tween::Tinted>;
 
 // Relative moves add up: two running at once move the node by both.
 class MoveBy : public ActionInterval {
@@ -41,34 +162,6 @@ class MoveBy : public ActionInterval {
   Vec2 previous_;
 };
 
-class ScaleTo : public ActionInterval {
- public:
-  static ScaleTo* create(float duration, float scale);
-  static ScaleTo* create(float duration, float scaleX, float scaleY);
-  bool init(float duration, float scaleX, float scaleY);
-  ScaleTo* clone() const override;
-  ScaleTo* reverse() const override;
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
-
- protected:
-  float endX_ = 1.0f, endY_ = 1.0f, startX_ = 1.0f, startY_ = 1.0f;
-};
-
-class ScaleBy : public ActionInterval {
- public:
-  static ScaleBy* create(float duration, float scale);
-  static ScaleBy* create(float duration, float scaleX, float scaleY);
-  bool init(float duration, float scaleX, float scaleY);
-  ScaleBy* clone() const override;
-  ScaleBy* reverse() const override;
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
-
- protected:
-  float byX_ = 1.0f, byY_ = 1.0f, startX_ = 1.0f, startY_ = 1.0f;
-};
-
 // Turns to an angle the short way round (at most 180 degrees).
 class RotateTo : public ActionInterval {
  public:
@@ -81,59 +174,6 @@ class RotateTo : public ActionInterval {
 
  protected:
   float end_ = 0.0f, start_ = 0.0f, diff_ = 0.0f;
-};
-
-class RotateBy : public ActionInterval {
- public:
-  static RotateBy* create(float duration, float degrees);
-  bool init(float duration, float degrees);
-  RotateBy* clone() const override;
-  RotateBy* reverse() const override;
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
-
- protected:
-  float by_ = 0.0f, start_ = 0.0f;
-};
-
-class SkewTo : public ActionInterval {
- public:
-  static SkewTo* create(float duration, float skewX, float skewY);
-  bool init(float duration, float skewX, float skewY);
-  SkewTo* clone() const override;
-  SkewTo* reverse() const override;
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
-
- protected:
-  float endX_ = 0.0f, endY_ = 0.0f, startX_ = 0.0f, startY_ = 0.0f;
-};
-
-class SkewBy : public ActionInterval {
- public:
-  static SkewBy* create(float duration, float skewX, float skewY);
-  bool init(float duration, float skewX, float skewY);
-  SkewBy* clone() const override;
-  SkewBy* reverse() const override;
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
-
- protected:
-  float byX_ = 0.0f, byY_ = 0.0f, startX_ = 0.0f, startY_ = 0.0f;
-};
-
-class FadeTo : public ActionInterval {
- public:
-  static FadeTo* create(float duration, std::uint8_t opacity);
-  bool init(float duration, std::uint8_t opacity);
-  FadeTo* clone() const override;
-  FadeTo* reverse() const override;
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
-
- protected:
-  std::uint8_t end_ = 255;
-  std::uint8_t start_ = 255;
 };
 
 // To full opacity; its reverse is FadeOut.
@@ -150,37 +190,6 @@ class FadeOut : public FadeTo {
   static FadeOut* create(float duration);
   FadeOut* clone() const override;
   FadeTo* reverse() const override;
-};
-
-class TintTo : public ActionInterval {
- public:
-  static TintTo* create(float duration, const Color3B& color);
-  static TintTo* create(float duration, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    return create(duration, Color3B{r, g, b});
-  }
-  bool init(float duration, const Color3B& color);
-  TintTo* clone() const override;
-  TintTo* reverse() const override;
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
-
- protected:
-  Color3B end_;
-  Color3B start_;
-};
-
-class TintBy : public ActionInterval {
- public:
-  static TintBy* create(float duration, int deltaR, int deltaG, int deltaB);
-  bool init(float duration, int deltaR, int deltaG, int deltaB);
-  TintBy* clone() const override;
-  TintBy* reverse() const override;
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
-
- protected:
-  int dr_ = 0, dg_ = 0, db_ = 0;
-  Color3B start_;
 };
 
 class DelayTime : public ActionInterval {
