@@ -29,6 +29,25 @@ class Ref {
   unsigned referenceCount_ = 1;
 };
 
+// Hands a new object's reference to the autorelease pool: the end of a create() that
+// needs no init().
+template <class T>
+T* autoreleased(T* object) {
+  object->autorelease();
+  return object;
+}
+
+// Points `slot` at `object`, retaining it and releasing the one before (retaining
+// first, so the same object is safe); false when the slot held it already.
+template <class T>
+bool replaceRetained(T*& slot, T* object) {
+  if (object == slot) return false;
+  if (object) object->retain();
+  if (slot) slot->release();
+  slot = object;
+  return true;
+}
+
 // The factory for a class with more than one way to start: constructs, runs
 // `initialise(object)`, and returns the autoreleased object, or null (deleting it)
 // when that gives false.

@@ -71,6 +71,13 @@ class Label : public Node {
 
  private:
   void changed();
+  // Sets one part of the font; a change lays the text out again.
+  template <class T>
+  void changeFont(T& part, const T& value) {
+    if (value == part) return;
+    part = value;
+    changed();
+  }
 
   std::string text_;
   FontDefinition font_;

@@ -65,11 +65,7 @@ Node::~Node() {
 }
 
 void Node::setProgramState(ProgramState* state) {
-  if (state == programState_) return;
-  if (state) state->retain();
-  if (programState_) programState_->release();
-  programState_ = state;
-  requestRedraw();
+  if (replaceRetained(programState_, state)) requestRedraw();
 }
 
 void Node::requestRedraw() const {
@@ -287,11 +283,7 @@ void Node::removeAllProtectedChildren() {
 
 // Identity
 
-void Node::setUserObject(Ref* object) {
-  if (object) object->retain();
-  if (userObject_) userObject_->release();
-  userObject_ = object;
-}
+void Node::setUserObject(Ref* object) { replaceRetained(userObject_, object); }
 
 // Placement
 
@@ -399,16 +391,14 @@ void Node::passColorToChildren(const Color3B& color) {
 }
 
 void Node::setOpacity(std::uint8_t opacity) {
-  if (realOpacity_ != opacity) requestRedraw();
-  realOpacity_ = opacity;
+  setDrawn(realOpacity_, opacity);
   std::uint8_t parentOpacity = parent_ && parent_->cascadeOpacity_ ? parent_->displayedOpacity_ : 255;
   updateDisplayedOpacity(parentOpacity);
 }
 
 void Node::updateDisplayedOpacity(std::uint8_t parentOpacity) {
   const auto displayed = static_cast<std::uint8_t>(realOpacity_ * parentOpacity / 255);
-  if (displayed != displayedOpacity_) requestRedraw();
-  displayedOpacity_ = displayed;
+  setDrawn(displayedOpacity_, displayed);
   if (cascadeOpacity_) cascadeOpacityToChildren();
 }
 

@@ -41,10 +41,7 @@ class Scale9Sprite : public Node {
   Size getPreferredSize() const { return getContentSize(); }
   // The frame's own size.
   Size getOriginalSize() const;
-  void setRenderingType(RenderingType type) {
-    if (renderingType_ != type) requestRedraw();
-    renderingType_ = type;
-  }
+  void setRenderingType(RenderingType type) { setDrawn(renderingType_, type); }
   RenderingType getRenderingType() const { return renderingType_; }
   void setScale9Enabled(bool enabled) { setRenderingType(enabled ? RenderingType::Slice : RenderingType::Simple); }
   bool isScale9Enabled() const { return renderingType_ == RenderingType::Slice; }
