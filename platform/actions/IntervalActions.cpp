@@ -176,40 +176,17 @@ DelayTime* DelayTime::clone() const { return create(duration_); }
 DelayTime* DelayTime::reverse() const { return create(duration_); }
 
 // Sequence
-Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
-  return create(std::vector<FiniteTimeAction*>(actions));
-}
-Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) { return make<Sequence>(actions); }
 Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
   return create({first, second});
 }
-Sequence::~Sequence() {
-  for (FiniteTimeAction* action : actions_) action->release();
-}
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
+  take(actions);
   float total = 0.0f;
-  for (FiniteTimeAction* action : actions) {
-    if (!action) continue;
-    action->retain();
-    actions_.push_back(action);
+  for (FiniteTimeAction* action : actions_) {
     starts_.push_back(total);
     total += action->getDuration();
   }
   return initWithDuration(total);
-}
-Sequence* Sequence::clone() const {
-  std::vector<FiniteTimeAction*> copies;
-  for (FiniteTimeAction* action : actions_) copies.push_back(action->clone());
-  return create(copies);
-}
-Sequence* Sequence::reverse() const {
-  std::vector<FiniteTimeAction*> reversed;
-  for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
-    FiniteTimeAction* r = (*it)->reverse();
-    if (!r) return nullptr;
-    reversed.push_back(r);
-  }
-  return create(reversed);
 }
 void Sequence::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
@@ -244,36 +221,11 @@ void Sequence::update(float t) {
 }
 
 // Spawn
-Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
-  return create(std::vector<FiniteTimeAction*>(actions));
-}
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return make<Spawn>(actions); }
-Spawn::~Spawn() {
-  for (FiniteTimeAction* action : actions_) action->release();
-}
 bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
+  take(actions);
   float longest = 0.0f;
-  for (FiniteTimeAction* action : actions) {
-    if (!action) continue;
-    action->retain();
-    actions_.push_back(action);
-    longest = std::max(longest, action->getDuration());
-  }
+  for (FiniteTimeAction* action : actions_) longest = std::max(longest, action->getDuration());
   return initWithDuration(longest);
-}
-Spawn* Spawn::clone() const {
-  std::vector<FiniteTimeAction*> copies;
-  for (FiniteTimeAction* action : actions_) copies.push_back(action->clone());
-  return create(copies);
-}
-Spawn* Spawn::reverse() const {
-  std::vector<FiniteTimeAction*> reversed;
-  for (FiniteTimeAction* action : actions_) {
-    FiniteTimeAction* r = action->reverse();
-    if (!r) return nullptr;
-    reversed.push_back(r);
-  }
-  return create(reversed);
 }
 void Spawn::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);

@@ -201,41 +201,76 @@ class DelayTime : public ActionInterval {
   void update(float) override {}
 };
 
-class Sequence : public ActionInterval {
+// What Sequence and Spawn share: the list of actions they run, retained, with null
+// entries left out, and the copies and reverses of that list.
+template <class Self>
+class ActionGroup : public ActionInterval {
  public:
-  static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
-  static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+  static Self* create(std::initializer_list<FiniteTimeAction*> actions) {
+    return create(std::vector<FiniteTimeAction*>(actions));
+  }
+  static Self* create(const std::vector<FiniteTimeAction*>& actions) { return createInitialised<Self>(actions); }
+  ~ActionGroup() override {
+    for (FiniteTimeAction* action : actions_) action->release();
+  }
+
+ protected:
+  void take(const std::vector<FiniteTimeAction*>& actions) {
+    for (FiniteTimeAction* action : actions) {
+      if (!action) continue;
+      action->retain();
+      actions_.push_back(action);
+    }
+  }
+  Self* cloneGroup() const {
+    std::vector<FiniteTimeAction*> copies;
+    for (FiniteTimeAction* action : actions_) copies.push_back(action->clone());
+    return create(copies);
+  }
+  // The group of the actions' reverses, in the same order or last first; null when
+  // one of them has none.
+  Self* reverseGroup(bool lastFirst) const {
+    std::vector<FiniteTimeAction*> reversed;
+    for (std::size_t i = 0; i < actions_.size(); ++i) {
+      FiniteTimeAction* r = actions_[lastFirst ? actions_.size() - 1 - i : i]->reverse();
+      if (!r) return nullptr;
+      reversed.push_back(r);
+    }
+    return create(reversed);
+  }
+
+  std::vector<FiniteTimeAction*> actions_;  // retained
+};
+
+// Runs its actions one after the other.
+class Sequence : public ActionGroup<Sequence> {
+ public:
   // Null entries are left out.
   static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
-  ~Sequence() override;
   bool init(const std::vector<FiniteTimeAction*>& actions);
-  Sequence* clone() const override;
-  Sequence* reverse() const override;
+  Sequence* clone() const override { return cloneGroup(); }
+  Sequence* reverse() const override { return reverseGroup(true); }
   void startWithTarget(Node* target) override;
   void stop() override;
   void update(float t) override;
 
  protected:
-  std::vector<FiniteTimeAction*> actions_;  // retained
   std::vector<float> starts_;
   std::size_t current_ = 0;  // the action running now
   bool currentStarted_ = false;
 };
 
-class Spawn : public ActionInterval {
+// Runs its actions side by side.
+class Spawn : public ActionGroup<Spawn> {
  public:
-  static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
-  static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
-  ~Spawn() override;
   bool init(const std::vector<FiniteTimeAction*>& actions);
-  Spawn* clone() const override;
-  Spawn* reverse() const override;
+  Spawn* clone() const override { return cloneGroup(); }
+  Spawn* reverse() const override { return reverseGroup(false); }
   void startWithTarget(Node* target) override;
   void stop() override;
   void update(float t) override;
 
  protected:
-  std::vector<FiniteTimeAction*> actions_;  // retained
   std::vector<bool> childDone_;
 };
 
