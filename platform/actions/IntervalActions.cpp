@@ -256,13 +256,9 @@ void Spawn::update(float t) {
 
 // Repeat
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) { return make<Repeat>(action, times); }
-Repeat::~Repeat() {
-  if (inner_) inner_->release();
-}
 bool Repeat::init(FiniteTimeAction* action, unsigned times) {
   if (!action) return false;
   inner_ = action;
-  inner_->retain();
   times_ = times;
   return initWithDuration(action->getDuration() * static_cast<float>(times));
 }
@@ -301,26 +297,21 @@ void Repeat::update(float t) {
 TargetedAction* TargetedAction::create(Node* target, FiniteTimeAction* action) {
   return make<TargetedAction>(target, action);
 }
-TargetedAction::~TargetedAction() {
-  if (action_) action_->release();
-  if (forcedTarget_) forcedTarget_->release();
-}
 bool TargetedAction::init(Node* target, FiniteTimeAction* action) {
   if (!target || !action) return false;
   forcedTarget_ = target;
-  forcedTarget_->retain();
   action_ = action;
-  action_->retain();
   return initWithDuration(action->getDuration());
 }
-TargetedAction* TargetedAction::clone() const { return create(forcedTarget_, action_->clone()); }
+TargetedAction::~TargetedAction() = default;
+TargetedAction* TargetedAction::clone() const { return create(forcedTarget_.get(), action_->clone()); }
 TargetedAction* TargetedAction::reverse() const {
   FiniteTimeAction* r = action_->reverse();
-  return r ? create(forcedTarget_, r) : nullptr;
+  return r ? create(forcedTarget_.get(), r) : nullptr;
 }
 void TargetedAction::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
-  action_->startWithTarget(forcedTarget_);
+  action_->startWithTarget(forcedTarget_.get());
 }
 void TargetedAction::stop() {
   action_->stop();

@@ -13,6 +13,7 @@
 
 #include "platform/actions/Action.h"
 #include "platform/base/Color.h"
+#include "platform/base/RefPtr.h"
 #include "platform/base/Geometry.h"
 
 namespace platform {
@@ -277,17 +278,16 @@ class Spawn : public ActionGroup<Spawn> {
 class Repeat : public ActionInterval {
  public:
   static Repeat* create(FiniteTimeAction* action, unsigned times);
-  ~Repeat() override;
   bool init(FiniteTimeAction* action, unsigned times);
   Repeat* clone() const override;
   Repeat* reverse() const override;
   void startWithTarget(Node* target) override;
   void stop() override;
   void update(float t) override;
-  FiniteTimeAction* getInnerAction() const { return inner_; }
+  FiniteTimeAction* getInnerAction() const { return inner_.get(); }
 
  protected:
-  FiniteTimeAction* inner_ = nullptr;  // retained
+  RefPtr<FiniteTimeAction> inner_;
   unsigned times_ = 1;
   unsigned completed_ = 0;
 };
@@ -296,18 +296,18 @@ class Repeat : public ActionInterval {
 class TargetedAction : public ActionInterval {
  public:
   static TargetedAction* create(Node* target, FiniteTimeAction* action);
-  ~TargetedAction() override;
+  ~TargetedAction() override;  // where Node is complete
   bool init(Node* target, FiniteTimeAction* action);
   TargetedAction* clone() const override;
   TargetedAction* reverse() const override;
   void startWithTarget(Node* target) override;
   void stop() override;
   void update(float t) override;
-  Node* getForcedTarget() const { return forcedTarget_; }
+  Node* getForcedTarget() const { return forcedTarget_.get(); }
 
  protected:
-  Node* forcedTarget_ = nullptr;  // retained
-  FiniteTimeAction* action_ = nullptr;  // retained
+  RefPtr<Node> forcedTarget_;
+  RefPtr<FiniteTimeAction> action_;
 };
 
 // Starts an action (running or not) on a target once, for composite actions:

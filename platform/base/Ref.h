@@ -80,6 +80,24 @@ void storeRetained(Map& map, const typename Map::key_type& key, T* object) {
   }
 }
 
+// Drops the object kept under `key` in a map of retained pointers; false when there
+// was none.
+template <class Map>
+bool eraseRetained(Map& map, const typename Map::key_type& key) {
+  auto found = map.find(key);
+  if (found == map.end()) return false;
+  found->second->release();
+  map.erase(found);
+  return true;
+}
+
+// Empties a map of retained pointers, releasing each object.
+template <class Map>
+void clearRetained(Map& map) {
+  for (auto& entry : map) entry.second->release();
+  map.clear();
+}
+
 // Release and null a pointer if it is set.
 template <class T>
 void safeRelease(T*& ref) {

@@ -368,8 +368,7 @@ void Node::setSkewY(float degrees) {
 // Colour
 
 void Node::setColor(const Color3B& color) {
-  if (!(realColor_ == color)) requestRedraw();
-  realColor_ = color;
+  setDrawn(realColor_, color);
   Color3B parentColor = parent_ && parent_->cascadeColor_ ? parent_->displayedColor_ : Color3B::WHITE;
   updateDisplayedColor(parentColor);
 }
@@ -378,8 +377,7 @@ void Node::updateDisplayedColor(const Color3B& parentColor) {
   const Color3B displayed{static_cast<std::uint8_t>(realColor_.r * parentColor.r / 255),
                           static_cast<std::uint8_t>(realColor_.g * parentColor.g / 255),
                           static_cast<std::uint8_t>(realColor_.b * parentColor.b / 255)};
-  if (!(displayed == displayedColor_)) requestRedraw();
-  displayedColor_ = displayed;
+  setDrawn(displayedColor_, displayed);
   if (cascadeColor_) cascadeColorToChildren();
 }
 

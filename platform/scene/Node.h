@@ -282,7 +282,7 @@ class Node : public Ref {
   // Sets a field that what this node draws depends on, asking for a frame when it changes.
   template <class T>
   void setDrawn(T& field, const T& value) {
-    if (field != value) requestRedraw();
+    if (!(field == value)) requestRedraw();
     field = value;
   }
   void markTransformDirty() {

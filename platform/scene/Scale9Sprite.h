@@ -45,10 +45,7 @@ class Scale9Sprite : public Node {
   RenderingType getRenderingType() const { return renderingType_; }
   void setScale9Enabled(bool enabled) { setRenderingType(enabled ? RenderingType::Slice : RenderingType::Simple); }
   bool isScale9Enabled() const { return renderingType_ == RenderingType::Slice; }
-  void setBlendFunc(const BlendFunc& blend) {
-    if (!(blend_ == blend)) requestRedraw();
-    blend_ = blend;
-  }
+  void setBlendFunc(const BlendFunc& blend) { setDrawn(blend_, blend); }
   const BlendFunc& getBlendFunc() const { return blend_; }
 
   void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;

@@ -83,8 +83,7 @@ void Sprite::updateBlendFromTexture() {
 }
 
 void Sprite::setBlendFunc(const BlendFunc& blend) {
-  if (!(blend_ == blend)) requestRedraw();
-  blend_ = blend;
+  setDrawn(blend_, blend);
   blendSet_ = true;
 }
 
