@@ -8,14 +8,8 @@ ActionEase* ActionEase::create(ActionInterval* action, Curve curve, float rate) 
   return createInitialised<ActionEase>(action, curve, rate);
 }
 
-ActionEase::~ActionEase() {
-  if (inner_) inner_->release();
-}
-
 bool ActionEase::init(ActionInterval* action, Curve curve, float rate) {
-  if (!action) return false;
-  inner_ = action;
-  inner_->retain();
+  if (!wrap(action)) return false;
   curve_ = curve;
   rate_ = rate;
   return initWithDuration(action->getDuration());
@@ -36,16 +30,6 @@ ActionEase* ActionEase::reverse() const {
     default: break;
   }
   return create(r, mirrored, rate_);
-}
-
-void ActionEase::startWithTarget(Node* target) {
-  ActionInterval::startWithTarget(target);
-  inner_->startWithTarget(target);
-}
-
-void ActionEase::stop() {
-  inner_->stop();
-  ActionInterval::stop();
 }
 
 void ActionEase::update(float t) { inner_->update(t >= 1.0f ? 1.0f : ease(curve_, rate_, t)); }

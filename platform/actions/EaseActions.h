@@ -1,27 +1,23 @@
 #pragma once
 // Easing: the inner action gets an eased progress; the duration is the inner one's.
 
-#include "platform/actions/Action.h"
+#include "platform/actions/ActionWrapper.h"
 
 namespace platform {
 
-class ActionEase : public ActionInterval {
+class ActionEase : public ActionWrapper<ActionInterval> {
  public:
   enum class Curve { In, Out, InOut, SineIn, SineOut, SineInOut, BackOut, QuadOut };
 
   static ActionEase* create(ActionInterval* action, Curve curve, float rate = 2.0f);
-  ~ActionEase() override;
   bool init(ActionInterval* action, Curve curve, float rate);
   ActionEase* clone() const override;
   ActionEase* reverse() const override;
-  void startWithTarget(Node* target) override;
-  void stop() override;
   void update(float t) override;
 
   static float ease(Curve curve, float rate, float t);
 
  protected:
-  ActionInterval* inner_ = nullptr;  // retained
   Curve curve_ = Curve::InOut;
   float rate_ = 2.0f;
 };

@@ -1,61 +1,77 @@
 #include "platform/actions/InstantActions.h"
 
+#include <type_traits>
+
 #include "platform/base/Log.h"
 #include "platform/base/RefPtr.h"
 #include "platform/scene/Node.h"
 
 namespace platform {
 
-CallFunc* CallFunc::create(std::function<void()> function) { return createInitialised<CallFunc>(std::move(function)); }
-bool CallFunc::init(std::function<void()> function) {
+template <class Signature>
+CallFunction<Signature>* CallFunction<Signature>::create(std::function<Signature> function) {
+  return createInitialised<CallFunction>(std::move(function));
+}
+template <class Signature>
+bool CallFunction<Signature>::init(std::function<Signature> function) {
   function_ = std::move(function);
   return true;
 }
-CallFunc* CallFunc::clone() const { return create(function_); }
-CallFunc* CallFunc::reverse() const { return clone(); }
-void CallFunc::update(float) {
+template <class Signature>
+CallFunction<Signature>* CallFunction<Signature>::clone() const {
+  return create(function_);
+}
+template <class Signature>
+CallFunction<Signature>* CallFunction<Signature>::reverse() const {
+  return clone();
+}
+template <class Signature>
+void CallFunction<Signature>::update(float) {
   if (!function_) return;
-  RefPtr<CallFunc> keep(this);  // the call may stop the action that owns this one
-  std::function<void()> function = function_;
-  function();
+  RefPtr<CallFunction> keep(this);  // the call may stop the action that owns this one
+  std::function<Signature> function = function_;
+  if constexpr (std::is_invocable_v<std::function<Signature>, Node*>) {
+    function(target_);
+  } else {
+    function();
+  }
 }
 
-CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
-  return createInitialised<CallFuncN>(std::move(function));
+template class CallFunction<void()>;
+template class CallFunction<void(Node*)>;
+
+template <VisibilityChange Change>
+SetVisibility<Change>* SetVisibility<Change>::create() {
+  return createInitialised<SetVisibility>();
 }
-bool CallFuncN::init(std::function<void(Node*)> function) {
-  function_ = std::move(function);
-  return true;
+template <VisibilityChange Change>
+SetVisibility<Change>* SetVisibility<Change>::clone() const {
+  return create();
 }
-CallFuncN* CallFuncN::clone() const { return create(function_); }
-CallFuncN* CallFuncN::reverse() const { return clone(); }
-void CallFuncN::update(float) {
-  if (!function_) return;
-  RefPtr<CallFuncN> keep(this);
-  std::function<void(Node*)> function = function_;
-  function(target_);
+template <VisibilityChange Change>
+ActionInstant* SetVisibility<Change>::reverse() const {
+  if constexpr (Change == VisibilityChange::Show) {
+    return Hide::create();
+  } else if constexpr (Change == VisibilityChange::Hide) {
+    return Show::create();
+  } else {
+    return create();
+  }
 }
 
-Show* Show::create() { return createInitialised<Show>(); }
-Show* Show::clone() const { return create(); }
-ActionInstant* Show::reverse() const { return Hide::create(); }
-void Show::update(float) {
-  if (target_) target_->setVisible(true);
+template <VisibilityChange Change>
+void SetVisibility<Change>::update(float) {
+  if (!target_) return;
+  if constexpr (Change == VisibilityChange::Toggle) {
+    target_->setVisible(!target_->isVisible());
+  } else {
+    target_->setVisible(Change == VisibilityChange::Show);
+  }
 }
 
-Hide* Hide::create() { return createInitialised<Hide>(); }
-Hide* Hide::clone() const { return create(); }
-ActionInstant* Hide::reverse() const { return Show::create(); }
-void Hide::update(float) {
-  if (target_) target_->setVisible(false);
-}
-
-ToggleVisibility* ToggleVisibility::create() { return createInitialised<ToggleVisibility>(); }
-ToggleVisibility* ToggleVisibility::clone() const { return create(); }
-ToggleVisibility* ToggleVisibility::reverse() const { return create(); }
-void ToggleVisibility::update(float) {
-  if (target_) target_->setVisible(!target_->isVisible());
-}
+template class SetVisibility<VisibilityChange::Show>;
+template class SetVisibility<VisibilityChange::Hide>;
+template class SetVisibility<VisibilityChange::Toggle>;
 
 RemoveSelf* RemoveSelf::create(bool cleanup) { return createInitialised<RemoveSelf>(cleanup); }
 bool RemoveSelf::init(bool cleanup) {

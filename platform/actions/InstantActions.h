@@ -8,57 +8,46 @@
 
 namespace platform {
 
-class CallFunc : public ActionInstant {
+// Calls a function: CallFunc with nothing, CallFuncN with the target node. Its
+// reverse is the same call.
+template <class Signature>
+class CallFunction : public ActionInstant {
  public:
-  static CallFunc* create(std::function<void()> function);
-  bool init(std::function<void()> function);
-  CallFunc* clone() const override;
-  CallFunc* reverse() const override;
+  static CallFunction* create(std::function<Signature> function);
+  bool init(std::function<Signature> function);
+  CallFunction* clone() const override;
+  CallFunction* reverse() const override;
   void update(float t) override;
 
  protected:
-  std::function<void()> function_;
+  std::function<Signature> function_;
 };
 
-// Calls with the target node.
-class CallFuncN : public ActionInstant {
- public:
-  static CallFuncN* create(std::function<void(Node*)> function);
-  bool init(std::function<void(Node*)> function);
-  CallFuncN* clone() const override;
-  CallFuncN* reverse() const override;
-  void update(float t) override;
+extern template class CallFunction<void()>;
+extern template class CallFunction<void(Node*)>;
+using CallFunc = CallFunction<void()>;
+using CallFuncN = CallFunction<void(Node*)>;
 
- protected:
-  std::function<void(Node*)> function_;
-};
+// Shows, hides or flips the target's visibility: Show, Hide and ToggleVisibility.
+// Show and Hide reverse each other; a toggle is its own reverse.
+enum class VisibilityChange { Show, Hide, Toggle };
 
-class Show : public ActionInstant {
+template <VisibilityChange Change>
+class SetVisibility : public ActionInstant {
  public:
-  static Show* create();
+  static SetVisibility* create();
   bool init() { return true; }
-  Show* clone() const override;
+  SetVisibility* clone() const override;
   ActionInstant* reverse() const override;
   void update(float t) override;
 };
 
-class Hide : public ActionInstant {
- public:
-  static Hide* create();
-  bool init() { return true; }
-  Hide* clone() const override;
-  ActionInstant* reverse() const override;
-  void update(float t) override;
-};
-
-class ToggleVisibility : public ActionInstant {
- public:
-  static ToggleVisibility* create();
-  bool init() { return true; }
-  ToggleVisibility* clone() const override;
-  ToggleVisibility* reverse() const override;
-  void update(float t) override;
-};
+extern template class SetVisibility<VisibilityChange::Show>;
+extern template class SetVisibility<VisibilityChange::Hide>;
+extern template class SetVisibility<VisibilityChange::Toggle>;
+using Show = SetVisibility<VisibilityChange::Show>;
+using Hide = SetVisibility<VisibilityChange::Hide>;
+using ToggleVisibility = SetVisibility<VisibilityChange::Toggle>;
 
 // Removes the target from its parent (with cleanup by default).
 class RemoveSelf : public ActionInstant {

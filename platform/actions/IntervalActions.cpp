@@ -24,30 +24,99 @@ std::uint8_t lerpByte(std::uint8_t a, std::uint8_t b, float t) {
 std::uint8_t addByte(std::uint8_t a, int delta, float t) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(a + delta * t, 0.0f, 255.0f)));
 }
+// Where a tween to a value stands at progress t: each part from start to end.
+Vec2 mix(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+std::uint8_t mix(std::uint8_t a, std::uint8_t b, float t) { return lerpByte(a, b, t); }
+Color3B mix(const Color3B& a, const Color3B& b, float t) {
+  return {lerpByte(a.r, b.r, t), lerpByte(a.g, b.g, t), lerpByte(a.b, b.b, t)};
+}
 template <class T, class... Args>
 T* make(Args&&... args) {
   return createInitialised<T>(std::forward<Args>(args)...);
 }
 }  // namespace
 
-// MoveTo
-MoveTo* MoveTo::create(float d, const Vec2& p) { return make<MoveTo>(d, p); }
-bool MoveTo::init(float d, const Vec2& p) {
-  end_ = p;
+namespace tween {
+
+Vec2 Position::get(const Node& node) { return node.getPosition(); }
+void Position::set(Node& node, const Vec2& value) { node.setPosition(value); }
+Vec2 Scale::get(const Node& node) { return {node.getScaleX(), node.getScaleY()}; }
+void Scale::set(Node& node, const Vec2& value) { node.setScale(value.x, value.y); }
+Vec2 Skew::get(const Node& node) { return {node.getSkewX(), node.getSkewY()}; }
+void Skew::set(Node& node, const Vec2& value) {
+  node.setSkewX(value.x);
+  node.setSkewY(value.y);
+}
+float Rotation::get(const Node& node) { return node.getRotation(); }
+void Rotation::set(Node& node, const float& value) { node.setRotation(value); }
+std::uint8_t Opacity::get(const Node& node) { return node.getOpacity(); }
+void Opacity::set(Node& node, const std::uint8_t& value) { node.setOpacity(value); }
+Color3B Colour::get(const Node& node) { return node.getColor(); }
+void Colour::set(Node& node, const Color3B& value) { node.setColor(value); }
+
+template <class P>
+typename P::Value To<P>::at(const typename P::Value& start, const Amount& end, float t) {
+  return t >= 1.0f ? end : mix(start, end, t);
+}
+template <class P>
+typename P::Value Added<P>::at(const typename P::Value& start, const Amount& by, float t) {
+  return start + by * t;
+}
+Vec2 Multiplied::at(const Vec2& start, const Vec2& by, float t) {
+  return {lerp(start.x, start.x * by.x, t), lerp(start.y, start.y * by.y, t)};
+}
+std::optional<Vec2> Multiplied::undo(const Vec2& by) {
+  if (by.x == 0.0f || by.y == 0.0f) return std::nullopt;
+  return Vec2{1.0f / by.x, 1.0f / by.y};
+}
+Color3B Tinted::at(const Color3B& start, const ChannelDelta& by, float t) {
+  return {addByte(start.r, by.r, t), addByte(start.g, by.g, t), addByte(start.b, by.b, t)};
+}
+
+}  // namespace tween
+
+// PropertyTween
+template <class Rule>
+PropertyTween<Rule>* PropertyTween<Rule>::create(float d, const Amount& amount) {
+  return make<PropertyTween>(d, amount);
+}
+template <class Rule>
+bool PropertyTween<Rule>::init(float d, const Amount& amount) {
+  amount_ = amount;
   return initWithDuration(d);
 }
-MoveTo* MoveTo::clone() const { return create(duration_, end_); }
-MoveTo* MoveTo::reverse() const {
-  PLATFORM_ASSERT(false && "MoveTo has no reverse");
-  return nullptr;
+template <class Rule>
+PropertyTween<Rule>* PropertyTween<Rule>::clone() const {
+  return create(duration_, amount_);
 }
-void MoveTo::startWithTarget(Node* target) {
+template <class Rule>
+PropertyTween<Rule>* PropertyTween<Rule>::reverse() const {
+  const std::optional<Amount> undo = Rule::undo(amount_);
+  if (!undo) {
+    PLATFORM_ASSERT(false && "this tween has no reverse");
+    return nullptr;
+  }
+  return create(duration_, *undo);
+}
+template <class Rule>
+void PropertyTween<Rule>::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
-  start_ = target->getPosition();
+  start_ = Property::get(*target);
 }
-void MoveTo::update(float t) {
-  if (target_) target_->setPosition(t >= 1.0f ? end_ : start_ + (end_ - start_) * t);
+template <class Rule>
+void PropertyTween<Rule>::update(float t) {
+  if (target_) Property::set(*target_, Rule::at(start_, amount_, t));
 }
+
+template class PropertyTween<tween::To<tween::Position>>;
+template class PropertyTween<tween::To<tween::Scale>>;
+template class PropertyTween<tween::To<tween::Skew>>;
+template class PropertyTween<tween::To<tween::Opacity>>;
+template class PropertyTween<tween::To<tween::Colour>>;
+template class PropertyTween<tween::Added<tween::Rotation>>;
+template class PropertyTween<tween::Added<tween::Skew>>;
+template class PropertyTween<tween::Multiplied>;
+template class PropertyTween<tween::Tinted>;
 
 // MoveBy
 MoveBy* MoveBy::create(float d, const Vec2& delta) { return make<MoveBy>(d, delta); }
@@ -69,58 +138,6 @@ void MoveBy::update(float t) {
   Vec2 next = start_ + delta_ * t;
   target_->setPosition(next);
   previous_ = next;
-}
-
-// ScaleTo
-ScaleTo* ScaleTo::create(float d, float s) { return make<ScaleTo>(d, s, s); }
-ScaleTo* ScaleTo::create(float d, float sx, float sy) { return make<ScaleTo>(d, sx, sy); }
-bool ScaleTo::init(float d, float sx, float sy) {
-  endX_ = sx;
-  endY_ = sy;
-  return initWithDuration(d);
-}
-ScaleTo* ScaleTo::clone() const { return create(duration_, endX_, endY_); }
-ScaleTo* ScaleTo::reverse() const {
-  PLATFORM_ASSERT(false && "ScaleTo has no reverse");
-  return nullptr;
-}
-void ScaleTo::startWithTarget(Node* target) {
-  ActionInterval::startWithTarget(target);
-  startX_ = target->getScaleX();
-  startY_ = target->getScaleY();
-}
-void ScaleTo::update(float t) {
-  if (!target_) return;
-  if (t >= 1.0f) {
-    target_->setScale(endX_, endY_);
-  } else {
-    target_->setScale(lerp(startX_, endX_, t), lerp(startY_, endY_, t));
-  }
-}
-
-// ScaleBy
-ScaleBy* ScaleBy::create(float d, float s) { return make<ScaleBy>(d, s, s); }
-ScaleBy* ScaleBy::create(float d, float sx, float sy) { return make<ScaleBy>(d, sx, sy); }
-bool ScaleBy::init(float d, float sx, float sy) {
-  byX_ = sx;
-  byY_ = sy;
-  return initWithDuration(d);
-}
-ScaleBy* ScaleBy::clone() const { return create(duration_, byX_, byY_); }
-ScaleBy* ScaleBy::reverse() const {
-  if (byX_ == 0.0f || byY_ == 0.0f) {
-    PLATFORM_ASSERT(false && "ScaleBy 0 has no reverse");
-    return nullptr;
-  }
-  return create(duration_, 1.0f / byX_, 1.0f / byY_);
-}
-void ScaleBy::startWithTarget(Node* target) {
-  ActionInterval::startWithTarget(target);
-  startX_ = target->getScaleX();
-  startY_ = target->getScaleY();
-}
-void ScaleBy::update(float t) {
-  if (target_) target_->setScale(lerp(startX_, startX_ * byX_, t), lerp(startY_, startY_ * byY_, t));
 }
 
 // RotateTo
@@ -145,83 +162,7 @@ void RotateTo::update(float t) {
   if (target_) target_->setRotation(start_ + diff_ * t);
 }
 
-// RotateBy
-RotateBy* RotateBy::create(float d, float degrees) { return make<RotateBy>(d, degrees); }
-bool RotateBy::init(float d, float degrees) {
-  by_ = degrees;
-  return initWithDuration(d);
-}
-RotateBy* RotateBy::clone() const { return create(duration_, by_); }
-RotateBy* RotateBy::reverse() const { return create(duration_, -by_); }
-void RotateBy::startWithTarget(Node* target) {
-  ActionInterval::startWithTarget(target);
-  start_ = target->getRotation();
-}
-void RotateBy::update(float t) {
-  if (target_) target_->setRotation(start_ + by_ * t);
-}
-
-// SkewTo
-SkewTo* SkewTo::create(float d, float sx, float sy) { return make<SkewTo>(d, sx, sy); }
-bool SkewTo::init(float d, float sx, float sy) {
-  endX_ = sx;
-  endY_ = sy;
-  return initWithDuration(d);
-}
-SkewTo* SkewTo::clone() const { return create(duration_, endX_, endY_); }
-SkewTo* SkewTo::reverse() const {
-  PLATFORM_ASSERT(false && "SkewTo has no reverse");
-  return nullptr;
-}
-void SkewTo::startWithTarget(Node* target) {
-  ActionInterval::startWithTarget(target);
-  startX_ = target->getSkewX();
-  startY_ = target->getSkewY();
-}
-void SkewTo::update(float t) {
-  if (!target_) return;
-  target_->setSkewX(t >= 1.0f ? endX_ : lerp(startX_, endX_, t));
-  target_->setSkewY(t >= 1.0f ? endY_ : lerp(startY_, endY_, t));
-}
-
-// SkewBy
-SkewBy* SkewBy::create(float d, float sx, float sy) { return make<SkewBy>(d, sx, sy); }
-bool SkewBy::init(float d, float sx, float sy) {
-  byX_ = sx;
-  byY_ = sy;
-  return initWithDuration(d);
-}
-SkewBy* SkewBy::clone() const { return create(duration_, byX_, byY_); }
-SkewBy* SkewBy::reverse() const { return create(duration_, -byX_, -byY_); }
-void SkewBy::startWithTarget(Node* target) {
-  ActionInterval::startWithTarget(target);
-  startX_ = target->getSkewX();
-  startY_ = target->getSkewY();
-}
-void SkewBy::update(float t) {
-  if (!target_) return;
-  target_->setSkewX(startX_ + byX_ * t);
-  target_->setSkewY(startY_ + byY_ * t);
-}
-
-// FadeTo, FadeIn, FadeOut
-FadeTo* FadeTo::create(float d, std::uint8_t opacity) { return make<FadeTo>(d, opacity); }
-bool FadeTo::init(float d, std::uint8_t opacity) {
-  end_ = opacity;
-  return initWithDuration(d);
-}
-FadeTo* FadeTo::clone() const { return create(duration_, end_); }
-FadeTo* FadeTo::reverse() const {
-  PLATFORM_ASSERT(false && "FadeTo has no reverse");
-  return nullptr;
-}
-void FadeTo::startWithTarget(Node* target) {
-  ActionInterval::startWithTarget(target);
-  start_ = target->getOpacity();
-}
-void FadeTo::update(float t) {
-  if (target_) target_->setOpacity(t >= 1.0f ? end_ : lerpByte(start_, end_, t));
-}
+// FadeIn, FadeOut
 FadeIn* FadeIn::create(float d) { return make<FadeIn>(d, std::uint8_t{255}); }
 FadeIn* FadeIn::clone() const { return create(duration_); }
 FadeTo* FadeIn::reverse() const { return FadeOut::create(duration_); }
@@ -229,88 +170,23 @@ FadeOut* FadeOut::create(float d) { return make<FadeOut>(d, std::uint8_t{0}); }
 FadeOut* FadeOut::clone() const { return create(duration_); }
 FadeTo* FadeOut::reverse() const { return FadeIn::create(duration_); }
 
-// TintTo
-TintTo* TintTo::create(float d, const Color3B& color) { return make<TintTo>(d, color); }
-bool TintTo::init(float d, const Color3B& color) {
-  end_ = color;
-  return initWithDuration(d);
-}
-TintTo* TintTo::clone() const { return create(duration_, end_); }
-TintTo* TintTo::reverse() const {
-  PLATFORM_ASSERT(false && "TintTo has no reverse");
-  return nullptr;
-}
-void TintTo::startWithTarget(Node* target) {
-  ActionInterval::startWithTarget(target);
-  start_ = target->getColor();
-}
-void TintTo::update(float t) {
-  if (!target_) return;
-  if (t >= 1.0f) {
-    target_->setColor(end_);
-  } else {
-    target_->setColor({lerpByte(start_.r, end_.r, t), lerpByte(start_.g, end_.g, t), lerpByte(start_.b, end_.b, t)});
-  }
-}
-
-// TintBy
-TintBy* TintBy::create(float d, int r, int g, int b) { return make<TintBy>(d, r, g, b); }
-bool TintBy::init(float d, int r, int g, int b) {
-  dr_ = r;
-  dg_ = g;
-  db_ = b;
-  return initWithDuration(d);
-}
-TintBy* TintBy::clone() const { return create(duration_, dr_, dg_, db_); }
-TintBy* TintBy::reverse() const { return create(duration_, -dr_, -dg_, -db_); }
-void TintBy::startWithTarget(Node* target) {
-  ActionInterval::startWithTarget(target);
-  start_ = target->getColor();
-}
-void TintBy::update(float t) {
-  if (target_) target_->setColor({addByte(start_.r, dr_, t), addByte(start_.g, dg_, t), addByte(start_.b, db_, t)});
-}
-
 // DelayTime
 DelayTime* DelayTime::create(float d) { return make<DelayTime>(d); }
 DelayTime* DelayTime::clone() const { return create(duration_); }
 DelayTime* DelayTime::reverse() const { return create(duration_); }
 
 // Sequence
-Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
-  return create(std::vector<FiniteTimeAction*>(actions));
-}
-Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) { return make<Sequence>(actions); }
 Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
   return create({first, second});
 }
-Sequence::~Sequence() {
-  for (FiniteTimeAction* action : actions_) action->release();
-}
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
+  take(actions);
   float total = 0.0f;
-  for (FiniteTimeAction* action : actions) {
-    if (!action) continue;
-    action->retain();
-    actions_.push_back(action);
+  for (FiniteTimeAction* action : actions_) {
     starts_.push_back(total);
     total += action->getDuration();
   }
   return initWithDuration(total);
-}
-Sequence* Sequence::clone() const {
-  std::vector<FiniteTimeAction*> copies;
-  for (FiniteTimeAction* action : actions_) copies.push_back(action->clone());
-  return create(copies);
-}
-Sequence* Sequence::reverse() const {
-  std::vector<FiniteTimeAction*> reversed;
-  for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
-    FiniteTimeAction* r = (*it)->reverse();
-    if (!r) return nullptr;
-    reversed.push_back(r);
-  }
-  return create(reversed);
 }
 void Sequence::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
@@ -345,36 +221,11 @@ void Sequence::update(float t) {
 }
 
 // Spawn
-Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
-  return create(std::vector<FiniteTimeAction*>(actions));
-}
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return make<Spawn>(actions); }
-Spawn::~Spawn() {
-  for (FiniteTimeAction* action : actions_) action->release();
-}
 bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
+  take(actions);
   float longest = 0.0f;
-  for (FiniteTimeAction* action : actions) {
-    if (!action) continue;
-    action->retain();
-    actions_.push_back(action);
-    longest = std::max(longest, action->getDuration());
-  }
+  for (FiniteTimeAction* action : actions_) longest = std::max(longest, action->getDuration());
   return initWithDuration(longest);
-}
-Spawn* Spawn::clone() const {
-  std::vector<FiniteTimeAction*> copies;
-  for (FiniteTimeAction* action : actions_) copies.push_back(action->clone());
-  return create(copies);
-}
-Spawn* Spawn::reverse() const {
-  std::vector<FiniteTimeAction*> reversed;
-  for (FiniteTimeAction* action : actions_) {
-    FiniteTimeAction* r = action->reverse();
-    if (!r) return nullptr;
-    reversed.push_back(r);
-  }
-  return create(reversed);
 }
 void Spawn::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
@@ -405,13 +256,9 @@ void Spawn::update(float t) {
 
 // Repeat
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) { return make<Repeat>(action, times); }
-Repeat::~Repeat() {
-  if (inner_) inner_->release();
-}
 bool Repeat::init(FiniteTimeAction* action, unsigned times) {
   if (!action) return false;
   inner_ = action;
-  inner_->retain();
   times_ = times;
   return initWithDuration(action->getDuration() * static_cast<float>(times));
 }
@@ -450,26 +297,21 @@ void Repeat::update(float t) {
 TargetedAction* TargetedAction::create(Node* target, FiniteTimeAction* action) {
   return make<TargetedAction>(target, action);
 }
-TargetedAction::~TargetedAction() {
-  if (action_) action_->release();
-  if (forcedTarget_) forcedTarget_->release();
-}
 bool TargetedAction::init(Node* target, FiniteTimeAction* action) {
   if (!target || !action) return false;
   forcedTarget_ = target;
-  forcedTarget_->retain();
   action_ = action;
-  action_->retain();
   return initWithDuration(action->getDuration());
 }
-TargetedAction* TargetedAction::clone() const { return create(forcedTarget_, action_->clone()); }
+TargetedAction::~TargetedAction() = default;
+TargetedAction* TargetedAction::clone() const { return create(forcedTarget_.get(), action_->clone()); }
 TargetedAction* TargetedAction::reverse() const {
   FiniteTimeAction* r = action_->reverse();
-  return r ? create(forcedTarget_, r) : nullptr;
+  return r ? create(forcedTarget_.get(), r) : nullptr;
 }
 void TargetedAction::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
-  action_->startWithTarget(forcedTarget_);
+  action_->startWithTarget(forcedTarget_.get());
 }
 void TargetedAction::stop() {
   action_->stop();

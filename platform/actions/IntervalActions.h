@@ -1,29 +1,151 @@
 #pragma once
 // Actions over time: placement, colour, delay, and the composites (sequence, spawn,
 // repeat, targeted). See Action.h for the timing rules.
+//
+// The tweens of one node property (MoveTo, ScaleBy, FadeTo, TintBy, ...) are one
+// template, PropertyTween, over the property and the rule that changes it.
 
+#include <concepts>
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "platform/actions/Action.h"
 #include "platform/base/Color.h"
+#include "platform/base/RefPtr.h"
 #include "platform/base/Geometry.h"
 
 namespace platform {
 
-class MoveTo : public ActionInterval {
+namespace tween {
+
+// The node properties the tweens change: how each is read and written back.
+struct Position {
+  using Value = Vec2;
+  static Value get(const Node& node);
+  static void set(Node& node, const Value& value);
+};
+struct Scale {  // x and y
+  using Value = Vec2;
+  static Value get(const Node& node);
+  static void set(Node& node, const Value& value);
+};
+struct Skew {  // x and y, in degrees
+  using Value = Vec2;
+  static Value get(const Node& node);
+  static void set(Node& node, const Value& value);
+};
+struct Rotation {  // degrees
+  using Value = float;
+  static Value get(const Node& node);
+  static void set(Node& node, const Value& value);
+};
+struct Opacity {
+  using Value = std::uint8_t;
+  static Value get(const Node& node);
+  static void set(Node& node, const Value& value);
+};
+struct Colour {
+  using Value = Color3B;
+  static Value get(const Node& node);
+  static void set(Node& node, const Value& value);
+};
+
+// A tint's change per channel; it may be negative and the result is kept in 0..255.
+struct ChannelDelta {
+  int r = 0, g = 0, b = 0;
+};
+
+// How a tween applies its amount at progress t, and the amount that undoes it (none
+// where nothing does).
+// From the start to the amount, landing on it exactly. No undo: where it came from is
+// only known once it runs.
+template <class P>
+struct To {
+  using Property = P;
+  using Amount = typename P::Value;
+  static typename P::Value at(const typename P::Value& start, const Amount& end, float t);
+  static std::optional<Amount> undo(const Amount&) { return std::nullopt; }
+};
+template <class P>
+struct Added {  // start + by * t
+  using Property = P;
+  using Amount = typename P::Value;
+  static typename P::Value at(const typename P::Value& start, const Amount& by, float t);
+  static std::optional<Amount> undo(const Amount& by) { return -by; }
+};
+struct Multiplied {  // scale: from start to start * by; a scale by 0 has no undo
+  using Property = Scale;
+  using Amount = Vec2;
+  static Vec2 at(const Vec2& start, const Vec2& by, float t);
+  static std::optional<Amount> undo(const Amount& by);
+};
+struct Tinted {  // colour channels: start + by * t, kept in 0..255
+  using Property = Colour;
+  using Amount = ChannelDelta;
+  static Color3B at(const Color3B& start, const ChannelDelta& by, float t);
+  static std::optional<Amount> undo(const Amount& by) { return ChannelDelta{-by.r, -by.g, -by.b}; }
+};
+
+}  // namespace tween
+
+// Changes one property of its target from the value it has at the start, by `Rule`
+// (see tween::To and its kin). Several running at once on one node each work from
+// their own start. The reverse undoes the amount; where nothing does, it is null (and
+// an assertion).
+template <class Rule>
+class PropertyTween : public ActionInterval {
  public:
-  static MoveTo* create(float duration, const Vec2& position);
-  bool init(float duration, const Vec2& position);
-  MoveTo* clone() const override;
-  MoveTo* reverse() const override;
+  using Property = typename Rule::Property;
+  using Value = typename Property::Value;
+  using Amount = typename Rule::Amount;
+  static PropertyTween* create(float duration, const Amount& amount);
+  // The amount from its parts: (x, y), one factor for both axes of a scale, (r, g, b).
+  static PropertyTween* create(float duration, float x, float y) requires std::same_as<Amount, Vec2> {
+    return create(duration, Vec2{x, y});
+  }
+  static PropertyTween* create(float duration, float scale) requires std::same_as<Property, tween::Scale> {
+    return create(duration, Vec2{scale, scale});
+  }
+  static PropertyTween* create(float duration, std::uint8_t r, std::uint8_t g,
+                               std::uint8_t b) requires std::same_as<Amount, Color3B> {
+    return create(duration, Color3B{r, g, b});
+  }
+  static PropertyTween* create(float duration, int deltaR, int deltaG,
+                               int deltaB) requires std::same_as<Amount, tween::ChannelDelta> {
+    return create(duration, tween::ChannelDelta{deltaR, deltaG, deltaB});
+  }
+  bool init(float duration, const Amount& amount);
+  PropertyTween* clone() const override;
+  PropertyTween* reverse() const override;
   void startWithTarget(Node* target) override;
   void update(float t) override;
 
  protected:
-  Vec2 end_;
-  Vec2 start_;
+  Amount amount_{};
+  Value start_{};
 };
+
+extern template class PropertyTween<tween::To<tween::Position>>;
+extern template class PropertyTween<tween::To<tween::Scale>>;
+extern template class PropertyTween<tween::To<tween::Skew>>;
+extern template class PropertyTween<tween::To<tween::Opacity>>;
+extern template class PropertyTween<tween::To<tween::Colour>>;
+extern template class PropertyTween<tween::Added<tween::Rotation>>;
+extern template class PropertyTween<tween::Added<tween::Skew>>;
+extern template class PropertyTween<tween::Multiplied>;
+extern template class PropertyTween<tween::Tinted>;
+
+using MoveTo = PropertyTween<tween::To<tween::Position>>;
+using ScaleTo = PropertyTween<tween::To<tween::Scale>>;
+using SkewTo = PropertyTween<tween::To<tween::Skew>>;
+using FadeTo = PropertyTween<tween::To<tween::Opacity>>;
+using TintTo = PropertyTween<tween::To<tween::Colour>>;
+using ScaleBy = PropertyTween<tween::Multiplied>;
+using RotateBy = PropertyTween<tween::Added<tween::Rotation>>;
+using SkewBy = PropertyTween<tween::Added<tween::Skew>>;
+using TintBy = PropertyTween<tween::Tinted>;
 
 // Relative moves add up: two running at once move the node by both.
 class MoveBy : public ActionInterval {
@@ -41,34 +163,6 @@ class MoveBy : public ActionInterval {
   Vec2 previous_;
 };
 
-class ScaleTo : public ActionInterval {
- public:
-  static ScaleTo* create(float duration, float scale);
-  static ScaleTo* create(float duration, float scaleX, float scaleY);
-  bool init(float duration, float scaleX, float scaleY);
-  ScaleTo* clone() const override;
-  ScaleTo* reverse() const override;
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
-
- protected:
-  float endX_ = 1.0f, endY_ = 1.0f, startX_ = 1.0f, startY_ = 1.0f;
-};
-
-class ScaleBy : public ActionInterval {
- public:
-  static ScaleBy* create(float duration, float scale);
-  static ScaleBy* create(float duration, float scaleX, float scaleY);
-  bool init(float duration, float scaleX, float scaleY);
-  ScaleBy* clone() const override;
-  ScaleBy* reverse() const override;
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
-
- protected:
-  float byX_ = 1.0f, byY_ = 1.0f, startX_ = 1.0f, startY_ = 1.0f;
-};
-
 // Turns to an angle the short way round (at most 180 degrees).
 class RotateTo : public ActionInterval {
  public:
@@ -81,59 +175,6 @@ class RotateTo : public ActionInterval {
 
  protected:
   float end_ = 0.0f, start_ = 0.0f, diff_ = 0.0f;
-};
-
-class RotateBy : public ActionInterval {
- public:
-  static RotateBy* create(float duration, float degrees);
-  bool init(float duration, float degrees);
-  RotateBy* clone() const override;
-  RotateBy* reverse() const override;
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
-
- protected:
-  float by_ = 0.0f, start_ = 0.0f;
-};
-
-class SkewTo : public ActionInterval {
- public:
-  static SkewTo* create(float duration, float skewX, float skewY);
-  bool init(float duration, float skewX, float skewY);
-  SkewTo* clone() const override;
-  SkewTo* reverse() const override;
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
-
- protected:
-  float endX_ = 0.0f, endY_ = 0.0f, startX_ = 0.0f, startY_ = 0.0f;
-};
-
-class SkewBy : public ActionInterval {
- public:
-  static SkewBy* create(float duration, float skewX, float skewY);
-  bool init(float duration, float skewX, float skewY);
-  SkewBy* clone() const override;
-  SkewBy* reverse() const override;
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
-
- protected:
-  float byX_ = 0.0f, byY_ = 0.0f, startX_ = 0.0f, startY_ = 0.0f;
-};
-
-class FadeTo : public ActionInterval {
- public:
-  static FadeTo* create(float duration, std::uint8_t opacity);
-  bool init(float duration, std::uint8_t opacity);
-  FadeTo* clone() const override;
-  FadeTo* reverse() const override;
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
-
- protected:
-  std::uint8_t end_ = 255;
-  std::uint8_t start_ = 255;
 };
 
 // To full opacity; its reverse is FadeOut.
@@ -152,37 +193,6 @@ class FadeOut : public FadeTo {
   FadeTo* reverse() const override;
 };
 
-class TintTo : public ActionInterval {
- public:
-  static TintTo* create(float duration, const Color3B& color);
-  static TintTo* create(float duration, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    return create(duration, Color3B{r, g, b});
-  }
-  bool init(float duration, const Color3B& color);
-  TintTo* clone() const override;
-  TintTo* reverse() const override;
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
-
- protected:
-  Color3B end_;
-  Color3B start_;
-};
-
-class TintBy : public ActionInterval {
- public:
-  static TintBy* create(float duration, int deltaR, int deltaG, int deltaB);
-  bool init(float duration, int deltaR, int deltaG, int deltaB);
-  TintBy* clone() const override;
-  TintBy* reverse() const override;
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
-
- protected:
-  int dr_ = 0, dg_ = 0, db_ = 0;
-  Color3B start_;
-};
-
 class DelayTime : public ActionInterval {
  public:
   static DelayTime* create(float duration);
@@ -192,58 +202,92 @@ class DelayTime : public ActionInterval {
   void update(float) override {}
 };
 
-class Sequence : public ActionInterval {
+// What Sequence and Spawn share: the list of actions they run, retained, with null
+// entries left out, and the copies and reverses of that list.
+template <class Self>
+class ActionGroup : public ActionInterval {
  public:
-  static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
-  static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+  static Self* create(std::initializer_list<FiniteTimeAction*> actions) {
+    return create(std::vector<FiniteTimeAction*>(actions));
+  }
+  static Self* create(const std::vector<FiniteTimeAction*>& actions) { return createInitialised<Self>(actions); }
+  ~ActionGroup() override {
+    for (FiniteTimeAction* action : actions_) action->release();
+  }
+
+ protected:
+  void take(const std::vector<FiniteTimeAction*>& actions) {
+    for (FiniteTimeAction* action : actions) {
+      if (!action) continue;
+      action->retain();
+      actions_.push_back(action);
+    }
+  }
+  Self* cloneGroup() const {
+    std::vector<FiniteTimeAction*> copies;
+    for (FiniteTimeAction* action : actions_) copies.push_back(action->clone());
+    return create(copies);
+  }
+  // The group of the actions' reverses, in the same order or last first; null when
+  // one of them has none.
+  Self* reverseGroup(bool lastFirst) const {
+    std::vector<FiniteTimeAction*> reversed;
+    for (std::size_t i = 0; i < actions_.size(); ++i) {
+      FiniteTimeAction* r = actions_[lastFirst ? actions_.size() - 1 - i : i]->reverse();
+      if (!r) return nullptr;
+      reversed.push_back(r);
+    }
+    return create(reversed);
+  }
+
+  std::vector<FiniteTimeAction*> actions_;  // retained
+};
+
+// Runs its actions one after the other.
+class Sequence : public ActionGroup<Sequence> {
+ public:
   // Null entries are left out.
   static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
-  ~Sequence() override;
   bool init(const std::vector<FiniteTimeAction*>& actions);
-  Sequence* clone() const override;
-  Sequence* reverse() const override;
+  Sequence* clone() const override { return cloneGroup(); }
+  Sequence* reverse() const override { return reverseGroup(true); }
   void startWithTarget(Node* target) override;
   void stop() override;
   void update(float t) override;
 
  protected:
-  std::vector<FiniteTimeAction*> actions_;  // retained
   std::vector<float> starts_;
   std::size_t current_ = 0;  // the action running now
   bool currentStarted_ = false;
 };
 
-class Spawn : public ActionInterval {
+// Runs its actions side by side.
+class Spawn : public ActionGroup<Spawn> {
  public:
-  static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
-  static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
-  ~Spawn() override;
   bool init(const std::vector<FiniteTimeAction*>& actions);
-  Spawn* clone() const override;
-  Spawn* reverse() const override;
+  Spawn* clone() const override { return cloneGroup(); }
+  Spawn* reverse() const override { return reverseGroup(false); }
   void startWithTarget(Node* target) override;
   void stop() override;
   void update(float t) override;
 
  protected:
-  std::vector<FiniteTimeAction*> actions_;  // retained
   std::vector<bool> childDone_;
 };
 
 class Repeat : public ActionInterval {
  public:
   static Repeat* create(FiniteTimeAction* action, unsigned times);
-  ~Repeat() override;
   bool init(FiniteTimeAction* action, unsigned times);
   Repeat* clone() const override;
   Repeat* reverse() const override;
   void startWithTarget(Node* target) override;
   void stop() override;
   void update(float t) override;
-  FiniteTimeAction* getInnerAction() const { return inner_; }
+  FiniteTimeAction* getInnerAction() const { return inner_.get(); }
 
  protected:
-  FiniteTimeAction* inner_ = nullptr;  // retained
+  RefPtr<FiniteTimeAction> inner_;
   unsigned times_ = 1;
   unsigned completed_ = 0;
 };
@@ -252,18 +296,18 @@ class Repeat : public ActionInterval {
 class TargetedAction : public ActionInterval {
  public:
   static TargetedAction* create(Node* target, FiniteTimeAction* action);
-  ~TargetedAction() override;
+  ~TargetedAction() override;  // where Node is complete
   bool init(Node* target, FiniteTimeAction* action);
   TargetedAction* clone() const override;
   TargetedAction* reverse() const override;
   void startWithTarget(Node* target) override;
   void stop() override;
   void update(float t) override;
-  Node* getForcedTarget() const { return forcedTarget_; }
+  Node* getForcedTarget() const { return forcedTarget_.get(); }
 
  protected:
-  Node* forcedTarget_ = nullptr;  // retained
-  FiniteTimeAction* action_ = nullptr;  // retained
+  RefPtr<Node> forcedTarget_;
+  RefPtr<FiniteTimeAction> action_;
 };
 
 // Starts an action (running or not) on a target once, for composite actions:

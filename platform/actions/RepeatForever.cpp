@@ -8,16 +8,7 @@ namespace platform {
 
 RepeatForever* RepeatForever::create(ActionInterval* action) { return createInitialised<RepeatForever>(action); }
 
-RepeatForever::~RepeatForever() {
-  if (inner_) inner_->release();
-}
-
-bool RepeatForever::init(ActionInterval* action) {
-  if (!action) return false;
-  inner_ = action;
-  inner_->retain();
-  return true;
-}
+bool RepeatForever::init(ActionInterval* action) { return wrap(action); }
 
 RepeatForever* RepeatForever::clone() const { return create(inner_->clone()); }
 
@@ -27,14 +18,8 @@ RepeatForever* RepeatForever::reverse() const {
 }
 
 void RepeatForever::startWithTarget(Node* target) {
-  Action::startWithTarget(target);
   innerElapsed_ = 0.0f;
-  inner_->startWithTarget(target);
-}
-
-void RepeatForever::stop() {
-  inner_->stop();
-  Action::stop();
+  ActionWrapper::startWithTarget(target);
 }
 
 void RepeatForever::step(float dt) {
@@ -63,14 +48,8 @@ void RepeatForever::step(float dt) {
 
 Speed* Speed::create(ActionInterval* action, float speed) { return createInitialised<Speed>(action, speed); }
 
-Speed::~Speed() {
-  if (inner_) inner_->release();
-}
-
 bool Speed::init(ActionInterval* action, float speed) {
-  if (!action) return false;
-  inner_ = action;
-  inner_->retain();
+  if (!wrap(action)) return false;
   speed_ = speed;
   return true;
 }
@@ -80,16 +59,6 @@ Speed* Speed::clone() const { return create(inner_->clone(), speed_); }
 Speed* Speed::reverse() const {
   ActionInterval* r = inner_->reverse();
   return r ? create(r, speed_) : nullptr;
-}
-
-void Speed::startWithTarget(Node* target) {
-  Action::startWithTarget(target);
-  inner_->startWithTarget(target);
-}
-
-void Speed::stop() {
-  inner_->stop();
-  Action::stop();
 }
 
 void Speed::step(float dt) { inner_->step(dt * speed_); }

@@ -29,6 +29,25 @@ class Ref {
   unsigned referenceCount_ = 1;
 };
 
+// Hands a new object's reference to the autorelease pool: the end of a create() that
+// needs no init().
+template <class T>
+T* autoreleased(T* object) {
+  object->autorelease();
+  return object;
+}
+
+// Points `slot` at `object`, retaining it and releasing the one before (retaining
+// first, so the same object is safe); false when the slot held it already.
+template <class T>
+bool replaceRetained(T*& slot, T* object) {
+  if (object == slot) return false;
+  if (object) object->retain();
+  if (slot) slot->release();
+  slot = object;
+  return true;
+}
+
 // The factory for a class with more than one way to start: constructs, runs
 // `initialise(object)`, and returns the autoreleased object, or null (deleting it)
 // when that gives false.
@@ -59,6 +78,24 @@ void storeRetained(Map& map, const typename Map::key_type& key, T* object) {
     found->second->release();
     found->second = object;
   }
+}
+
+// Drops the object kept under `key` in a map of retained pointers; false when there
+// was none.
+template <class Map>
+bool eraseRetained(Map& map, const typename Map::key_type& key) {
+  auto found = map.find(key);
+  if (found == map.end()) return false;
+  found->second->release();
+  map.erase(found);
+  return true;
+}
+
+// Empties a map of retained pointers, releasing each object.
+template <class Map>
+void clearRetained(Map& map) {
+  for (auto& entry : map) entry.second->release();
+  map.clear();
 }
 
 // Release and null a pointer if it is set.

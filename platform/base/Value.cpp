@@ -227,45 +227,41 @@ bool Value::operator==(const Value& other) const {
 }
 
 namespace {
+void describe(const Value& v, std::ostringstream& out);
+
+// Writes `items` between `open` and `close`, comma separated; `writeKey` writes what
+// stands before an item's value (a map's key, nothing in a vector) and gives the value.
+template <class Items, class WriteKey>
+void describeAll(const Items& items, char open, char close, std::ostringstream& out, WriteKey writeKey) {
+  out << open;
+  bool first = true;
+  for (const auto& item : items) {
+    if (!first) out << ", ";
+    first = false;
+    describe(writeKey(item), out);
+  }
+  out << close;
+}
+
 void describe(const Value& v, std::ostringstream& out) {
   switch (v.getType()) {
     case Value::Type::None: out << "null"; break;
     case Value::Type::String: out << '"' << v.asString() << '"'; break;
-    case Value::Type::Vector: {
-      out << '[';
-      bool first = true;
-      for (const Value& item : v.asValueVector()) {
-        if (!first) out << ", ";
-        first = false;
-        describe(item, out);
-      }
-      out << ']';
+    case Value::Type::Vector:
+      describeAll(v.asValueVector(), '[', ']', out, [](const Value& item) -> const Value& { return item; });
       break;
-    }
-    case Value::Type::Map: {
-      out << '{';
-      bool first = true;
-      for (const auto& [key, item] : v.asValueMap()) {
-        if (!first) out << ", ";
-        first = false;
-        out << '"' << key << "\": ";
-        describe(item, out);
-      }
-      out << '}';
+    case Value::Type::Map:
+      describeAll(v.asValueMap(), '{', '}', out, [&](const auto& entry) -> const Value& {
+        out << '"' << entry.first << "\": ";
+        return entry.second;
+      });
       break;
-    }
-    case Value::Type::IntKeyMap: {
-      out << '{';
-      bool first = true;
-      for (const auto& [key, item] : v.asIntKeyMap()) {
-        if (!first) out << ", ";
-        first = false;
-        out << key << ": ";
-        describe(item, out);
-      }
-      out << '}';
+    case Value::Type::IntKeyMap:
+      describeAll(v.asIntKeyMap(), '{', '}', out, [&](const auto& entry) -> const Value& {
+        out << entry.first << ": ";
+        return entry.second;
+      });
       break;
-    }
     default: out << v.asString(); break;
   }
 }

@@ -10,6 +10,17 @@ namespace {
 const char* const kEsPrelude = "#version 100\n";
 const char* const kDesktopPrelude = "#version 120\n#define lowp\n#define mediump\n#define highp\n";
 
+// The driver's log of a shader or a program: `getValue` and `getLog` are the calls
+// for its kind.
+template <class GetValue, class GetLog>
+std::string infoLog(GLuint id, GetValue getValue, GetLog getLog) {
+  GLint length = 0;
+  getValue(id, GL_INFO_LOG_LENGTH, &length);
+  std::vector<char> text(static_cast<std::size_t>(length > 0 ? length : 1));
+  getLog(id, static_cast<GLsizei>(text.size()), nullptr, text.data());
+  return text.data();
+}
+
 GLuint compile(GLenum stage, const std::string& source, bool glEs, std::string* log) {
   const GLuint shader = gl::createShader(stage);
   const char* parts[] = {glEs ? kEsPrelude : kDesktopPrelude, source.c_str()};
@@ -19,11 +30,8 @@ GLuint compile(GLenum stage, const std::string& source, bool glEs, std::string* 
   gl::getShaderiv(shader, GL_COMPILE_STATUS, &ok);
   if (ok) return shader;
   if (log) {
-    GLint length = 0;
-    gl::getShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> text(static_cast<std::size_t>(length > 0 ? length : 1));
-    gl::getShaderInfoLog(shader, static_cast<GLsizei>(text.size()), nullptr, text.data());
-    *log = std::string(stage == GL_VERTEX_SHADER ? "vertex: " : "fragment: ") + text.data();
+    *log = std::string(stage == GL_VERTEX_SHADER ? "vertex: " : "fragment: ") +
+           infoLog(shader, gl::getShaderiv, gl::getShaderInfoLog);
   }
   gl::deleteShader(shader);
   return 0;
@@ -53,13 +61,7 @@ std::unique_ptr<GlShaderProgram> GlShaderProgram::build(const std::string& verte
   GLint ok = 0;
   gl::getProgramiv(program, GL_LINK_STATUS, &ok);
   if (!ok) {
-    if (log) {
-      GLint length = 0;
-      gl::getProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-      std::vector<char> text(static_cast<std::size_t>(length > 0 ? length : 1));
-      gl::getProgramInfoLog(program, static_cast<GLsizei>(text.size()), nullptr, text.data());
-      *log = std::string("link: ") + text.data();
-    }
+    if (log) *log = "link: " + infoLog(program, gl::getProgramiv, gl::getProgramInfoLog);
     gl::deleteProgram(program);
     return nullptr;
   }

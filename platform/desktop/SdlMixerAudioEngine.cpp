@@ -21,6 +21,20 @@ void warn(const char* what, const std::string& file) {
                      Mix_GetError());
 }
 
+// The sound `file` names, kept in `loaded` once `load` has loaded it; null (and a
+// warning) while it cannot be loaded.
+template <class Sound, class Load>
+Sound* loadOnce(std::map<std::string, Sound*>& loaded, const std::string& file, Load load, const char* failure) {
+  if (auto it = loaded.find(file); it != loaded.end()) return it->second;
+  Sound* sound = load();
+  if (!sound) {
+    warn(failure, file);
+    return nullptr;
+  }
+  loaded[file] = sound;
+  return sound;
+}
+
 }  // namespace
 
 SdlMixerAudioEngine::SdlMixerAudioEngine(PathResolver resolve) : resolve_(std::move(resolve)) {
@@ -63,26 +77,14 @@ SdlMixerAudioEngine::~SdlMixerAudioEngine() {
 
 Mix_Chunk* SdlMixerAudioEngine::loadEffect(const std::string& file) {
   if (!open_) return nullptr;
-  if (auto it = effects_.find(file); it != effects_.end()) return it->second;
-  Mix_Chunk* chunk = Mix_LoadWAV(resolve_(file).c_str());
-  if (!chunk) {
-    warn("cannot load effect", file);
-    return nullptr;
-  }
-  effects_[file] = chunk;
-  return chunk;
+  return loadOnce(
+      effects_, file, [&] { return Mix_LoadWAV(resolve_(file).c_str()); }, "cannot load effect");
 }
 
 Mix_Music* SdlMixerAudioEngine::loadMusic(const std::string& file) {
   if (!open_) return nullptr;
-  if (auto it = music_.find(file); it != music_.end()) return it->second;
-  Mix_Music* music = Mix_LoadMUS(resolve_(file).c_str());
-  if (!music) {
-    warn("cannot load music", file);
-    return nullptr;
-  }
-  music_[file] = music;
-  return music;
+  return loadOnce(
+      music_, file, [&] { return Mix_LoadMUS(resolve_(file).c_str()); }, "cannot load music");
 }
 
 void SdlMixerAudioEngine::preloadEffect(const std::string& file) { loadEffect(file); }

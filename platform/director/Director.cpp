@@ -49,11 +49,7 @@ Director::Director()
 Director::~Director() = default;
 
 void Director::setView(View* view) {
-  if (view == view_) return;
-  if (view) view->retain();
-  if (view_) view_->release();
-  view_ = view;
-  requestRedraw();
+  if (replaceRetained(view_, view)) requestRedraw();
 }
 
 Size Director::getWinSize() const { return view_ ? view_->getDesignResolutionSize() : Size::ZERO; }
@@ -287,10 +283,7 @@ void Director::runQueuedFunctions() {
 }
 
 void Director::setRunningScene(Scene* scene) {
-  if (runningScene_ == scene) return;
-  if (scene) scene->retain();
-  if (runningScene_) runningScene_->release();
-  runningScene_ = scene;
+  if (!replaceRetained(runningScene_, scene)) return;
   eventDispatcher_->setSceneRoot(scene);
 }
 

@@ -192,6 +192,17 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Typ
   return result;
 }
 
+template <class Listener, class Offer>
+void EventDispatcher::offerInOrder(Event* event, EventListener::Type type, const std::string* customName, Offer offer) {
+  for (EventListener* listener : orderedListeners(type, customName)) {
+    if (!isLive(listener)) continue;
+    RefPtr<EventListener> keep(listener);
+    event->setCurrentTarget(listener->node_);
+    offer(static_cast<const Listener&>(*listener));
+    if (event->isStopped()) break;
+  }
+}
+
 void EventDispatcher::dispatchEvent(Event* event) {
   if (!event || !enabled_) return;
   ++dispatching_;
@@ -199,42 +210,27 @@ void EventDispatcher::dispatchEvent(Event* event) {
     case Event::Type::Touch: dispatchTouch(static_cast<EventTouch*>(event)); break;
     case Event::Type::Keyboard: {
       auto* key = static_cast<EventKeyboard*>(event);
-      std::vector<EventListener*> listeners = orderedListeners(EventListener::Type::Keyboard, nullptr);
-      for (EventListener* listener : listeners) {
-        if (!isLive(listener)) continue;
-        auto* keyboard = static_cast<EventListenerKeyboard*>(listener);
-        RefPtr<EventListener> keep(listener);
-        event->setCurrentTarget(listener->node_);
-        const auto& handler = key->isPressed() ? keyboard->onKeyPressed : keyboard->onKeyReleased;
-        if (handler) handler(key->getKeyCode(), event);
-        if (event->isStopped()) break;
-      }
+      offerInOrder<EventListenerKeyboard>(
+          event, EventListener::Type::Keyboard, nullptr, [&](const EventListenerKeyboard& keyboard) {
+            const auto& handler = key->isPressed() ? keyboard.onKeyPressed : keyboard.onKeyReleased;
+            if (handler) handler(key->getKeyCode(), event);
+          });
       break;
     }
     case Event::Type::Mouse: {
       auto* mouse = static_cast<EventMouse*>(event);
-      std::vector<EventListener*> listeners = orderedListeners(EventListener::Type::Mouse, nullptr);
-      for (EventListener* listener : listeners) {
-        if (!isLive(listener)) continue;
-        RefPtr<EventListener> keep(listener);
-        event->setCurrentTarget(listener->node_);
-        auto& handler = static_cast<EventListenerMouse*>(listener)->onMouseScroll;
-        if (handler) handler(mouse);
-        if (event->isStopped()) break;
-      }
+      offerInOrder<EventListenerMouse>(event, EventListener::Type::Mouse, nullptr,
+                                       [&](const EventListenerMouse& listener) {
+                                         if (listener.onMouseScroll) listener.onMouseScroll(mouse);
+                                       });
       break;
     }
     case Event::Type::Custom: {
       auto* custom = static_cast<EventCustom*>(event);
-      std::vector<EventListener*> listeners = orderedListeners(EventListener::Type::Custom, &custom->getEventName());
-      for (EventListener* listener : listeners) {
-        if (!isLive(listener)) continue;
-        RefPtr<EventListener> keep(listener);
-        event->setCurrentTarget(listener->node_);
-        auto& callback = static_cast<EventListenerCustom*>(listener)->callback_;
-        if (callback) callback(custom);
-        if (event->isStopped()) break;
-      }
+      offerInOrder<EventListenerCustom>(event, EventListener::Type::Custom, &custom->getEventName(),
+                                        [&](const EventListenerCustom& listener) {
+                                          if (listener.callback_) listener.callback_(custom);
+                                        });
       break;
     }
   }

@@ -54,6 +54,10 @@ class EventDispatcher {
 
  private:
   std::vector<EventListener*> orderedListeners(EventListener::Type type, const std::string* customName);
+  // Offers `event` to the listeners of `type` in order, each while it is live and the
+  // event is not stopped, as `Listener`: `offer` calls its handler.
+  template <class Listener, class Offer>
+  void offerInOrder(Event* event, EventListener::Type type, const std::string* customName, Offer offer);
   void dispatchTouch(EventTouch* event);
   bool isLive(const EventListener* listener) const;
   void purgeRemoved();

@@ -4,35 +4,22 @@
 #include "platform/files/BuildSettingsValues.h"
 
 namespace platform::build {
+namespace {
 
-const std::string& resourceKey() {
-  static const std::string value = generated::kResourceKey;
+// One generated value as a string, made on first use.
+template <const char* Value>
+const std::string& held() {
+  static const std::string value = Value;
   return value;
 }
 
-const std::string& saveKey() {
-  static const std::string value = generated::kSaveKey;
-  return value;
-}
+}  // namespace
 
-const std::string& bundleId() {
-  static const std::string value = generated::kBundleId;
-  return value;
-}
-
-const std::string& buildCode() {
-  static const std::string value = generated::kBuildCode;
-  return value;
-}
-
-const std::string& versionCode() {
-  static const std::string value = generated::kVersionCode;
-  return value;
-}
-
-const std::string& versionName() {
-  static const std::string value = generated::kVersionName;
-  return value;
-}
+const std::string& resourceKey() { return held<generated::kResourceKey>(); }
+const std::string& saveKey() { return held<generated::kSaveKey>(); }
+const std::string& bundleId() { return held<generated::kBundleId>(); }
+const std::string& buildCode() { return held<generated::kBuildCode>(); }
+const std::string& versionCode() { return held<generated::kVersionCode>(); }
+const std::string& versionName() { return held<generated::kVersionName>(); }
 
 }  // namespace platform::build

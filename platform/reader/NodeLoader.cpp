@@ -1,6 +1,7 @@
 #include "platform/reader/NodeLoader.h"
 
 #include "platform/base/Log.h"
+#include "platform/reader/NamedSetters.h"
 #include "platform/reader/PropertyResolution.h"
 #include "platform/reader/SceneReader.h"
 #include "platform/scene/Node.h"
@@ -88,27 +89,17 @@ void NodeLoader::unknownProperty(Node* node, const std::string& name, PropertyKi
 }
 
 void NodeLoader::onHandlePropTypeCheck(const PropertyContext<bool>& property) {
-  if (property.name == "visible") {
-    property.node->setVisible(property.value);
-  } else if (property.name == "ignoreAnchorPointForPosition") {
-    property.node->setIgnoreAnchorPointForPosition(property.value);
-  } else if (property.name == "cascadeColorEnabled") {
-    property.node->setCascadeColorEnabled(property.value);
-  } else if (property.name == "cascadeOpacityEnabled") {
-    property.node->setCascadeOpacityEnabled(property.value);
-  } else {
-    unknownProperty(property.node, property.name, PropertyKind::Check);
-  }
+  static constexpr NamedSetter<Node, bool> kSetters[] = {
+      {"visible", &Node::setVisible},
+      {"ignoreAnchorPointForPosition", &Node::setIgnoreAnchorPointForPosition},
+      {"cascadeColorEnabled", &Node::setCascadeColorEnabled},
+      {"cascadeOpacityEnabled", &Node::setCascadeOpacityEnabled}};
+  if (!setByName(property, kSetters)) unknownProperty(property.node, property.name, PropertyKind::Check);
 }
 
 void NodeLoader::onHandlePropTypeInteger(const PropertyContext<int>& property) {
-  if (property.name == "tag") {
-    property.node->setTag(property.value);
-  } else if (property.name == "localZOrder") {
-    property.node->setLocalZOrder(property.value);
-  } else {
-    unknownProperty(property.node, property.name, PropertyKind::Integer);
-  }
+  static constexpr NamedSetter<Node, int> kSetters[] = {{"tag", &Node::setTag}, {"localZOrder", &Node::setLocalZOrder}};
+  if (!setByName(property, kSetters)) unknownProperty(property.node, property.name, PropertyKind::Integer);
 }
 
 void NodeLoader::onHandlePropTypeLabelledInteger(const PropertyContext<int>& property) {
@@ -116,23 +107,14 @@ void NodeLoader::onHandlePropTypeLabelledInteger(const PropertyContext<int>& pro
 }
 
 void NodeLoader::onHandlePropTypeFloat(const PropertyContext<float>& property) {
-  if (property.name == "skewX") {
-    property.node->setSkewX(property.value);
-  } else if (property.name == "skewY") {
-    property.node->setSkewY(property.value);
-  } else if (property.name == "globalZOrder") {
-    property.node->setGlobalZOrder(property.value);
-  } else {
-    unknownProperty(property.node, property.name, PropertyKind::Float);
-  }
+  static constexpr NamedSetter<Node, float> kSetters[] = {
+      {"skewX", &Node::setSkewX}, {"skewY", &Node::setSkewY}, {"globalZOrder", &Node::setGlobalZOrder}};
+  if (!setByName(property, kSetters)) unknownProperty(property.node, property.name, PropertyKind::Float);
 }
 
 void NodeLoader::onHandlePropTypeDegrees(const PropertyContext<float>& property) {
-  if (property.name == "rotation") {
-    property.node->setRotation(property.value);
-  } else {
-    unknownProperty(property.node, property.name, PropertyKind::Degrees);
-  }
+  static constexpr NamedSetter<Node, float> kSetters[] = {{"rotation", &Node::setRotation}};
+  if (!setByName(property, kSetters)) unknownProperty(property.node, property.name, PropertyKind::Degrees);
 }
 
 void NodeLoader::onHandlePropTypeScaledFloat(const PropertyContext<float>& property) {
@@ -144,19 +126,13 @@ void NodeLoader::onHandlePropTypeFloatVariance(const PropertyContext<scene_file:
 }
 
 void NodeLoader::onHandlePropTypeByte(const PropertyContext<std::uint8_t>& property) {
-  if (property.name == "opacity") {
-    property.node->setOpacity(property.value);
-  } else {
-    unknownProperty(property.node, property.name, PropertyKind::Byte);
-  }
+  static constexpr NamedSetter<Node, std::uint8_t> kSetters[] = {{"opacity", &Node::setOpacity}};
+  if (!setByName(property, kSetters)) unknownProperty(property.node, property.name, PropertyKind::Byte);
 }
 
 void NodeLoader::onHandlePropTypeColour(const PropertyContext<Color3B>& property) {
-  if (property.name == "color") {
-    property.node->setColor(property.value);
-  } else {
-    unknownProperty(property.node, property.name, PropertyKind::Colour);
-  }
+  static constexpr NamedSetter<Node, const Color3B&> kSetters[] = {{"color", &Node::setColor}};
+  if (!setByName(property, kSetters)) unknownProperty(property.node, property.name, PropertyKind::Colour);
 }
 
 void NodeLoader::onHandlePropTypeColour4(const PropertyContext<Color4B>& property) {
@@ -164,27 +140,18 @@ void NodeLoader::onHandlePropTypeColour4(const PropertyContext<Color4B>& propert
 }
 
 void NodeLoader::onHandlePropTypePoint(const PropertyContext<Vec2>& property) {
-  if (property.name == "anchorPoint") {
-    property.node->setAnchorPoint(property.value);
-  } else {
-    unknownProperty(property.node, property.name, PropertyKind::Point);
-  }
+  static constexpr NamedSetter<Node, const Vec2&> kSetters[] = {{"anchorPoint", &Node::setAnchorPoint}};
+  if (!setByName(property, kSetters)) unknownProperty(property.node, property.name, PropertyKind::Point);
 }
 
 void NodeLoader::onHandlePropTypePosition(const PropertyContext<Vec2>& property) {
-  if (property.name == "position") {
-    property.node->setPosition(property.value);
-  } else {
-    unknownProperty(property.node, property.name, PropertyKind::Position);
-  }
+  static constexpr NamedSetter<Node, const Vec2&> kSetters[] = {{"position", &Node::setPosition}};
+  if (!setByName(property, kSetters)) unknownProperty(property.node, property.name, PropertyKind::Position);
 }
 
 void NodeLoader::onHandlePropTypeSize(const PropertyContext<Size>& property) {
-  if (property.name == "contentSize") {
-    property.node->setContentSize(property.value);
-  } else {
-    unknownProperty(property.node, property.name, PropertyKind::Size);
-  }
+  static constexpr NamedSetter<Node, const Size&> kSetters[] = {{"contentSize", &Node::setContentSize}};
+  if (!setByName(property, kSetters)) unknownProperty(property.node, property.name, PropertyKind::Size);
 }
 
 void NodeLoader::onHandlePropTypeScaleLock(const PropertyContext<Vec2>& property) {
@@ -196,11 +163,8 @@ void NodeLoader::onHandlePropTypeScaleLock(const PropertyContext<Vec2>& property
 }
 
 void NodeLoader::onHandlePropTypeString(const PropertyContext<std::string>& property) {
-  if (property.name == "name") {
-    property.node->setName(property.value);
-  } else {
-    unknownProperty(property.node, property.name, PropertyKind::String);
-  }
+  static constexpr NamedSetter<Node, std::string> kSetters[] = {{"name", &Node::setName}};
+  if (!setByName(property, kSetters)) unknownProperty(property.node, property.name, PropertyKind::String);
 }
 
 void NodeLoader::onHandlePropTypeText(const PropertyContext<std::string>& property) {

@@ -74,9 +74,7 @@ class NodeLoader : public Ref {
   // What every loader's create() returns: a new loader, handed to the autorelease pool.
   template <typename Loader>
   static Loader* autoreleased() {
-    auto* loader = new Loader();
-    loader->autorelease();
-    return loader;
+    return platform::autoreleased(new Loader());
   }
 
   virtual void onHandlePropTypeCheck(const PropertyContext<bool>& property);

@@ -13,8 +13,14 @@
 namespace platform {
 namespace {
 
-BlendFunc blendFor(const scene_file::BlendValue& value) {
-  return BlendFunc{static_cast<BlendFactor>(value.source), static_cast<BlendFactor>(value.destination)};
+// "blendFunction" on a node class with setBlendFunc; false for another name.
+template <class Target>
+bool setBlendFunction(const PropertyContext<scene_file::BlendValue>& property) {
+  if (property.name != "blendFunction") return false;
+  const scene_file::BlendValue& value = property.value;
+  static_cast<Target*>(property.node)
+      ->setBlendFunc(BlendFunc{static_cast<BlendFactor>(value.source), static_cast<BlendFactor>(value.destination)});
+  return true;
 }
 
 // An animated sprite frame shows the frames its keyframes name; they are
@@ -99,11 +105,7 @@ void SpriteLoader::onHandlePropTypeFlip(const PropertyContext<scene_file::FlipVa
 }
 
 void SpriteLoader::onHandlePropTypeBlendFunction(const PropertyContext<scene_file::BlendValue>& property) {
-  if (property.name != "blendFunction") {
-    NodeLoader::onHandlePropTypeBlendFunction(property);
-    return;
-  }
-  static_cast<Sprite*>(property.node)->setBlendFunc(blendFor(property.value));
+  if (!setBlendFunction<Sprite>(property)) NodeLoader::onHandlePropTypeBlendFunction(property);
 }
 
 LayerColorLoader* LayerColorLoader::create() { return autoreleased<LayerColorLoader>(); }
@@ -111,11 +113,7 @@ LayerColorLoader* LayerColorLoader::create() { return autoreleased<LayerColorLoa
 Node* LayerColorLoader::createNode(Node*, SceneReader*) { return LayerColor::create(); }
 
 void LayerColorLoader::onHandlePropTypeBlendFunction(const PropertyContext<scene_file::BlendValue>& property) {
-  if (property.name != "blendFunction") {
-    NodeLoader::onHandlePropTypeBlendFunction(property);
-    return;
-  }
-  static_cast<LayerColor*>(property.node)->setBlendFunc(blendFor(property.value));
+  if (!setBlendFunction<LayerColor>(property)) NodeLoader::onHandlePropTypeBlendFunction(property);
 }
 
 LabelLoader* LabelLoader::create() { return autoreleased<LabelLoader>(); }

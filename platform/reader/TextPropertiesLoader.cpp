@@ -1,5 +1,6 @@
 #include "platform/reader/TextPropertiesLoader.h"
 
+#include "platform/reader/NamedSetters.h"
 #include "platform/reader/SceneLoaders.h"
 #include "platform/reader/WidgetLoaders.h"
 #include "platform/scene/Label.h"
@@ -7,40 +8,30 @@
 
 namespace platform {
 
+// The string, given plain or as a string-table text.
+template <typename Target>
+constexpr NamedSetter<Target, const std::string&> kStringSetters[] = {{"string", &Target::setString}};
+
 template <typename Base, typename Target>
 void TextPropertiesLoader<Base, Target>::onHandlePropTypeString(const PropertyContext<std::string>& property) {
-  if (property.name == "string") {
-    static_cast<Target*>(property.node)->setString(property.value);
-  } else {
-    Base::onHandlePropTypeString(property);
-  }
+  if (!setByName(property, kStringSetters<Target>)) Base::onHandlePropTypeString(property);
 }
 
 template <typename Base, typename Target>
 void TextPropertiesLoader<Base, Target>::onHandlePropTypeText(const PropertyContext<std::string>& property) {
-  if (property.name == "string") {
-    static_cast<Target*>(property.node)->setString(property.value);
-  } else {
-    Base::onHandlePropTypeText(property);
-  }
+  if (!setByName(property, kStringSetters<Target>)) Base::onHandlePropTypeText(property);
 }
 
 template <typename Base, typename Target>
 void TextPropertiesLoader<Base, Target>::onHandlePropTypeFont(const PropertyContext<std::string>& property) {
-  if (property.name == "fontName") {
-    static_cast<Target*>(property.node)->setFontName(property.value);
-  } else {
-    Base::onHandlePropTypeFont(property);
-  }
+  static constexpr NamedSetter<Target, const std::string&> kSetters[] = {{"fontName", &Target::setFontName}};
+  if (!setByName(property, kSetters)) Base::onHandlePropTypeFont(property);
 }
 
 template <typename Base, typename Target>
 void TextPropertiesLoader<Base, Target>::onHandlePropTypeScaledFloat(const PropertyContext<float>& property) {
-  if (property.name == "fontSize") {
-    static_cast<Target*>(property.node)->setFontSize(property.value);
-  } else {
-    Base::onHandlePropTypeScaledFloat(property);
-  }
+  static constexpr NamedSetter<Target, float> kSetters[] = {{"fontSize", &Target::setFontSize}};
+  if (!setByName(property, kSetters)) Base::onHandlePropTypeScaledFloat(property);
 }
 
 template <typename Base, typename Target>
@@ -54,11 +45,8 @@ void TextPropertiesLoader<Base, Target>::onHandlePropTypeColour(const PropertyCo
 
 template <typename Base, typename Target>
 void TextPropertiesLoader<Base, Target>::onHandlePropTypeColour4(const PropertyContext<Color4B>& property) {
-  if (property.name == "textColor") {
-    static_cast<Target*>(property.node)->setTextColor(property.value);
-  } else {
-    Base::onHandlePropTypeColour4(property);
-  }
+  static constexpr NamedSetter<Target, const Color4B&> kSetters[] = {{"textColor", &Target::setTextColor}};
+  if (!setByName(property, kSetters)) Base::onHandlePropTypeColour4(property);
 }
 
 template class TextPropertiesLoader<NodeLoader, Label>;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/reader/NamedSetters.h"
 #include "platform/reader/SceneLoaders.h"
 #include "platform/reader/SceneReader.h"
 #include "platform/ui/Button.h"
@@ -23,6 +24,9 @@ Vec2 ratio(Vec2 value, const Size& parent) {
   return {parent.width > 0 ? value.x / parent.width : 0.0f, parent.height > 0 ? value.y / parent.height : 0.0f};
 }
 
+// A title given as a plain string or as a string-table text.
+constexpr NamedSetter<ui::Button, const std::string&> kButtonTitle[] = {{"titleText", &ui::Button::setTitleText}};
+
 }  // namespace
 
 WidgetLoader* WidgetLoader::create() { return autoreleased<WidgetLoader>(); }
@@ -30,26 +34,16 @@ WidgetLoader* WidgetLoader::create() { return autoreleased<WidgetLoader>(); }
 Node* WidgetLoader::createNode(Node*, SceneReader*) { return ui::Widget::create(); }
 
 void WidgetLoader::onHandlePropTypeCheck(const PropertyContext<bool>& property) {
-  ui::Widget* w = widget(property.node);
-  if (property.name == "enabled") {
-    w->setEnabled(property.value);
-  } else if (property.name == "bright") {
-    w->setBright(property.value);
-  } else if (property.name == "highlighted") {
-    w->setHighlighted(property.value);
-  } else if (property.name == "touchEnabled") {
-    w->setTouchEnabled(property.value);
-  } else if (property.name == "swallowTouches") {
-    w->setSwallowTouches(property.value);
-  } else if (property.name == "propagateTouchEvents") {
-    w->setPropagateTouchEvents(property.value);
-  } else if (property.name == "ignoreContentAdaptWithSize") {
-    w->ignoreContentAdaptWithSize(property.value);
-  } else if (property.name == "focusEnabled") {
-    w->setFocusEnabled(property.value);
-  } else {
-    NodeLoader::onHandlePropTypeCheck(property);
-  }
+  static constexpr NamedSetter<ui::Widget, bool> kSetters[] = {
+      {"enabled", &ui::Widget::setEnabled},
+      {"bright", &ui::Widget::setBright},
+      {"highlighted", &ui::Widget::setHighlighted},
+      {"touchEnabled", &ui::Widget::setTouchEnabled},
+      {"swallowTouches", &ui::Widget::setSwallowTouches},
+      {"propagateTouchEvents", &ui::Widget::setPropagateTouchEvents},
+      {"ignoreContentAdaptWithSize", &ui::Widget::ignoreContentAdaptWithSize},
+      {"focusEnabled", &ui::Widget::setFocusEnabled}};
+  if (!setByName(property, kSetters)) NodeLoader::onHandlePropTypeCheck(property);
 }
 
 void WidgetLoader::onHandlePropTypeLabelledInteger(const PropertyContext<int>& property) {
@@ -70,13 +64,9 @@ void WidgetLoader::onHandlePropTypeLabelledInteger(const PropertyContext<int>& p
 }
 
 void WidgetLoader::onHandlePropTypePoint(const PropertyContext<Vec2>& property) {
-  if (property.name == "sizePercent") {
-    widget(property.node)->setSizePercent(property.value);
-  } else if (property.name == "positionPercent") {
-    widget(property.node)->setPositionPercent(property.value);
-  } else {
-    NodeLoader::onHandlePropTypePoint(property);
-  }
+  static constexpr NamedSetter<ui::Widget, const Vec2&> kSetters[] = {
+      {"sizePercent", &ui::Widget::setSizePercent}, {"positionPercent", &ui::Widget::setPositionPercent}};
+  if (!setByName(property, kSetters)) NodeLoader::onHandlePropTypePoint(property);
 }
 
 void WidgetLoader::onHandlePropTypeBlock(const PropertyContext<BlockData>& property) {
@@ -106,27 +96,20 @@ LayoutLoader* LayoutLoader::create() { return autoreleased<LayoutLoader>(); }
 Node* LayoutLoader::createNode(Node*, SceneReader*) { return ui::Layout::create(); }
 
 void LayoutLoader::onHandlePropTypeColour(const PropertyContext<Color3B>& property) {
-  if (property.name == "backgroundColor") {
-    static_cast<ui::Layout*>(property.node)->setBackGroundColor(property.value);
-  } else {
-    WidgetLoader::onHandlePropTypeColour(property);
-  }
+  static constexpr NamedSetter<ui::Layout, const Color3B&> kSetters[] = {
+      {"backgroundColor", &ui::Layout::setBackGroundColor}};
+  if (!setByName(property, kSetters)) WidgetLoader::onHandlePropTypeColour(property);
 }
 
 void LayoutLoader::onHandlePropTypeByte(const PropertyContext<std::uint8_t>& property) {
-  if (property.name == "backgroundColorOpacity") {
-    static_cast<ui::Layout*>(property.node)->setBackGroundColorOpacity(property.value);
-  } else {
-    WidgetLoader::onHandlePropTypeByte(property);
-  }
+  static constexpr NamedSetter<ui::Layout, std::uint8_t> kSetters[] = {
+      {"backgroundColorOpacity", &ui::Layout::setBackGroundColorOpacity}};
+  if (!setByName(property, kSetters)) WidgetLoader::onHandlePropTypeByte(property);
 }
 
 void LayoutLoader::onHandlePropTypeCheck(const PropertyContext<bool>& property) {
-  if (property.name == "clippingEnabled") {
-    static_cast<ui::Layout*>(property.node)->setClippingEnabled(property.value);
-  } else {
-    WidgetLoader::onHandlePropTypeCheck(property);
-  }
+  static constexpr NamedSetter<ui::Layout, bool> kSetters[] = {{"clippingEnabled", &ui::Layout::setClippingEnabled}};
+  if (!setByName(property, kSetters)) WidgetLoader::onHandlePropTypeCheck(property);
 }
 
 ScrollViewLoader* ScrollViewLoader::create() { return autoreleased<ScrollViewLoader>(); }
@@ -134,24 +117,17 @@ ScrollViewLoader* ScrollViewLoader::create() { return autoreleased<ScrollViewLoa
 Node* ScrollViewLoader::createNode(Node*, SceneReader*) { return ui::ScrollView::create(); }
 
 void ScrollViewLoader::onHandlePropTypeSize(const PropertyContext<Size>& property) {
-  if (property.name == "innerContainerSize") {
-    static_cast<ui::ScrollView*>(property.node)->setInnerContainerSize(property.value);
-  } else {
-    LayoutLoader::onHandlePropTypeSize(property);
-  }
+  static constexpr NamedSetter<ui::ScrollView, const Size&> kSetters[] = {
+      {"innerContainerSize", &ui::ScrollView::setInnerContainerSize}};
+  if (!setByName(property, kSetters)) LayoutLoader::onHandlePropTypeSize(property);
 }
 
 void ScrollViewLoader::onHandlePropTypeCheck(const PropertyContext<bool>& property) {
-  auto* view = static_cast<ui::ScrollView*>(property.node);
-  if (property.name == "bounceEnabled") {
-    view->setBounceEnabled(property.value);
-  } else if (property.name == "inertiaScrollEnabled") {
-    view->setInertiaScrollEnabled(property.value);
-  } else if (property.name == "scrollBarEnabled") {
-    view->setScrollBarEnabled(property.value);
-  } else {
-    LayoutLoader::onHandlePropTypeCheck(property);
-  }
+  static constexpr NamedSetter<ui::ScrollView, bool> kSetters[] = {
+      {"bounceEnabled", &ui::ScrollView::setBounceEnabled},
+      {"inertiaScrollEnabled", &ui::ScrollView::setInertiaScrollEnabled},
+      {"scrollBarEnabled", &ui::ScrollView::setScrollBarEnabled}};
+  if (!setByName(property, kSetters)) LayoutLoader::onHandlePropTypeCheck(property);
 }
 
 void ScrollViewLoader::onHandlePropTypeLabelledInteger(const PropertyContext<int>& property) {
@@ -188,61 +164,38 @@ void ButtonLoader::onHandlePropTypeSpriteFrame(const PropertyContext<scene_file:
 }
 
 void ButtonLoader::onHandlePropTypeString(const PropertyContext<std::string>& property) {
-  if (property.name == "titleText") {
-    static_cast<ui::Button*>(property.node)->setTitleText(property.value);
-  } else {
-    WidgetLoader::onHandlePropTypeString(property);
-  }
+  if (!setByName(property, kButtonTitle)) WidgetLoader::onHandlePropTypeString(property);
 }
 
 void ButtonLoader::onHandlePropTypeText(const PropertyContext<std::string>& property) {
-  if (property.name == "titleText") {
-    static_cast<ui::Button*>(property.node)->setTitleText(property.value);
-  } else {
-    WidgetLoader::onHandlePropTypeText(property);
-  }
+  if (!setByName(property, kButtonTitle)) WidgetLoader::onHandlePropTypeText(property);
 }
 
 void ButtonLoader::onHandlePropTypeFont(const PropertyContext<std::string>& property) {
-  if (property.name == "titleFontName") {
-    static_cast<ui::Button*>(property.node)->setTitleFontName(property.value);
-  } else {
-    WidgetLoader::onHandlePropTypeFont(property);
-  }
+  static constexpr NamedSetter<ui::Button, const std::string&> kSetters[] = {
+      {"titleFontName", &ui::Button::setTitleFontName}};
+  if (!setByName(property, kSetters)) WidgetLoader::onHandlePropTypeFont(property);
 }
 
 void ButtonLoader::onHandlePropTypeScaledFloat(const PropertyContext<float>& property) {
-  if (property.name == "titleFontSize") {
-    static_cast<ui::Button*>(property.node)->setTitleFontSize(property.value);
-  } else {
-    WidgetLoader::onHandlePropTypeScaledFloat(property);
-  }
+  static constexpr NamedSetter<ui::Button, float> kSetters[] = {{"titleFontSize", &ui::Button::setTitleFontSize}};
+  if (!setByName(property, kSetters)) WidgetLoader::onHandlePropTypeScaledFloat(property);
 }
 
 void ButtonLoader::onHandlePropTypeColour(const PropertyContext<Color3B>& property) {
-  if (property.name == "titleColor") {
-    static_cast<ui::Button*>(property.node)->setTitleColor(property.value);
-  } else {
-    WidgetLoader::onHandlePropTypeColour(property);
-  }
+  static constexpr NamedSetter<ui::Button, const Color3B&> kSetters[] = {{"titleColor", &ui::Button::setTitleColor}};
+  if (!setByName(property, kSetters)) WidgetLoader::onHandlePropTypeColour(property);
 }
 
 void ButtonLoader::onHandlePropTypeCheck(const PropertyContext<bool>& property) {
-  if (property.name == "pressedActionEnabled") {
-    static_cast<ui::Button*>(property.node)->setPressedActionEnabled(property.value);
-  } else if (property.name == "scale9Enabled") {
-    static_cast<ui::Button*>(property.node)->setScale9Enabled(property.value);
-  } else {
-    WidgetLoader::onHandlePropTypeCheck(property);
-  }
+  static constexpr NamedSetter<ui::Button, bool> kSetters[] = {
+      {"pressedActionEnabled", &ui::Button::setPressedActionEnabled}, {"scale9Enabled", &ui::Button::setScale9Enabled}};
+  if (!setByName(property, kSetters)) WidgetLoader::onHandlePropTypeCheck(property);
 }
 
 void ButtonLoader::onHandlePropTypeFloat(const PropertyContext<float>& property) {
-  if (property.name == "zoomScale") {
-    static_cast<ui::Button*>(property.node)->setZoomScale(property.value);
-  } else {
-    WidgetLoader::onHandlePropTypeFloat(property);
-  }
+  static constexpr NamedSetter<ui::Button, float> kSetters[] = {{"zoomScale", &ui::Button::setZoomScale}};
+  if (!setByName(property, kSetters)) WidgetLoader::onHandlePropTypeFloat(property);
 }
 
 TextLoader* TextLoader::create() { return autoreleased<TextLoader>(); }
@@ -250,11 +203,8 @@ TextLoader* TextLoader::create() { return autoreleased<TextLoader>(); }
 Node* TextLoader::createNode(Node*, SceneReader*) { return ui::Text::create(); }
 
 void TextLoader::onHandlePropTypeSize(const PropertyContext<Size>& property) {
-  if (property.name == "textAreaSize") {
-    static_cast<ui::Text*>(property.node)->setTextAreaSize(property.value);
-  } else {
-    WidgetLoader::onHandlePropTypeSize(property);
-  }
+  static constexpr NamedSetter<ui::Text, const Size&> kSetters[] = {{"textAreaSize", &ui::Text::setTextAreaSize}};
+  if (!setByName(property, kSetters)) WidgetLoader::onHandlePropTypeSize(property);
 }
 
 void TextLoader::onHandlePropTypeLabelledInteger(const PropertyContext<int>& property) {
@@ -269,11 +219,9 @@ void TextLoader::onHandlePropTypeLabelledInteger(const PropertyContext<int>& pro
 }
 
 void TextLoader::onHandlePropTypeCheck(const PropertyContext<bool>& property) {
-  if (property.name == "touchScaleChangeEnabled") {
-    static_cast<ui::Text*>(property.node)->setTouchScaleChangeEnabled(property.value);
-  } else {
-    WidgetLoader::onHandlePropTypeCheck(property);
-  }
+  static constexpr NamedSetter<ui::Text, bool> kSetters[] = {
+      {"touchScaleChangeEnabled", &ui::Text::setTouchScaleChangeEnabled}};
+  if (!setByName(property, kSetters)) WidgetLoader::onHandlePropTypeCheck(property);
 }
 
 }  // namespace platform

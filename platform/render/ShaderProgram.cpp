@@ -58,17 +58,9 @@ ShaderProgram* ShaderCache::getProgram(const std::string& key) const {
   return found == programs_.end() ? nullptr : found->second;
 }
 
-void ShaderCache::removeProgram(const std::string& key) {
-  auto found = programs_.find(key);
-  if (found == programs_.end()) return;
-  found->second->release();
-  programs_.erase(found);
-}
+void ShaderCache::removeProgram(const std::string& key) { eraseRetained(programs_, key); }
 
-void ShaderCache::removeAll() {
-  for (auto& [key, program] : programs_) program->release();
-  programs_.clear();
-}
+void ShaderCache::removeAll() { clearRetained(programs_); }
 
 void ShaderCache::reloadAll() {
   for (auto& [key, program] : programs_) {

@@ -90,11 +90,7 @@ void TextureCache::removeTexture(Texture2D* texture) {
 }
 
 void TextureCache::removeTextureForKey(const std::string& name) {
-  auto found = textures_.find(name);
-  if (found == textures_.end()) found = textures_.find(resolve(name));
-  if (found == textures_.end()) return;
-  found->second->release();
-  textures_.erase(found);
+  if (!eraseRetained(textures_, name)) eraseRetained(textures_, resolve(name));
 }
 
 void TextureCache::removeUnusedTextures() {
@@ -108,9 +104,6 @@ void TextureCache::removeUnusedTextures() {
   }
 }
 
-void TextureCache::removeAllTextures() {
-  for (auto& [path, texture] : textures_) texture->release();
-  textures_.clear();
-}
+void TextureCache::removeAllTextures() { clearRetained(textures_); }
 
 }  // namespace platform

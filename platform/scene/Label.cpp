@@ -58,17 +58,9 @@ void Label::setFontDefinition(const FontDefinition& font) {
   changed();
 }
 
-void Label::setFontName(const std::string& font) {
-  if (font == font_.fontName) return;
-  font_.fontName = font;
-  changed();
-}
+void Label::setFontName(const std::string& font) { changeFont(font_.fontName, font); }
 
-void Label::setFontSize(float size) {
-  if (size == font_.fontSize) return;
-  font_.fontSize = size;
-  changed();
-}
+void Label::setFontSize(float size) { changeFont(font_.fontSize, size); }
 
 void Label::setTextColor(const Color4B& color) {
   if (color == font_.color) return;
@@ -77,12 +69,7 @@ void Label::setTextColor(const Color4B& color) {
   requestRedraw();
 }
 
-void Label::setDimensions(float width, float height) {
-  Size area{width, height};
-  if (area == font_.area) return;
-  font_.area = area;
-  changed();
-}
+void Label::setDimensions(float width, float height) { changeFont(font_.area, Size{width, height}); }
 
 void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
   if (h == font_.hAlignment && v == font_.vAlignment) return;
@@ -94,17 +81,9 @@ void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
 void Label::setHorizontalAlignment(TextHAlignment h) { setAlignment(h, font_.vAlignment); }
 void Label::setVerticalAlignment(TextVAlignment v) { setAlignment(font_.hAlignment, v); }
 
-void Label::setOverflow(TextOverflow overflow) {
-  if (overflow == font_.overflow) return;
-  font_.overflow = overflow;
-  changed();
-}
+void Label::setOverflow(TextOverflow overflow) { changeFont(font_.overflow, overflow); }
 
-void Label::setLineSpacing(float points) {
-  if (points == font_.lineSpacing) return;
-  font_.lineSpacing = points;
-  changed();
-}
+void Label::setLineSpacing(float points) { changeFont(font_.lineSpacing, points); }
 
 void Label::enableShadow(const Color4B& color, const Vec2& offset, int blurRadius) {
   font_.shadowEnabled = true;
@@ -150,9 +129,7 @@ void Label::updateContent() {
     }
   }
   Texture2D* texture = TextureCache::getInstance().createTexture(image);
-  if (texture) texture->retain();
-  if (texture_) texture_->release();
-  texture_ = texture;
+  replaceRetained(texture_, texture);
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {

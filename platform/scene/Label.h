@@ -57,10 +57,7 @@ class Label : public Node {
   const TextMetrics& getTextMetrics() const { return metrics_; }
   std::size_t getLineCount() const { return metrics_.lineWidths.size(); }
 
-  void setBlendFunc(const BlendFunc& blend) {
-    if (!(blend_ == blend)) requestRedraw();
-    blend_ = blend;
-  }
+  void setBlendFunc(const BlendFunc& blend) { setDrawn(blend_, blend); }
   void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
   std::string getDescription() const override { return "Label \"" + text_ + "\""; }
   // How often the text was drawn into a texture (each change costs one).
@@ -71,6 +68,13 @@ class Label : public Node {
 
  private:
   void changed();
+  // Sets one part of the font; a change lays the text out again.
+  template <class T>
+  void changeFont(T& part, const T& value) {
+    if (value == part) return;
+    part = value;
+    changed();
+  }
 
   std::string text_;
   FontDefinition font_;

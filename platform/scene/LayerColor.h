@@ -15,10 +15,7 @@ class LayerColor : public Node {
   bool init() override;
   bool init(const Color4B& color, float width, float height);
 
-  void setBlendFunc(const BlendFunc& blend) {
-    if (!(blend_ == blend)) requestRedraw();
-    blend_ = blend;
-  }
+  void setBlendFunc(const BlendFunc& blend) { setDrawn(blend_, blend); }
   const BlendFunc& getBlendFunc() const { return blend_; }
   void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
   std::string getDescription() const override { return "LayerColor"; }

@@ -65,11 +65,7 @@ Node::~Node() {
 }
 
 void Node::setProgramState(ProgramState* state) {
-  if (state == programState_) return;
-  if (state) state->retain();
-  if (programState_) programState_->release();
-  programState_ = state;
-  requestRedraw();
+  if (replaceRetained(programState_, state)) requestRedraw();
 }
 
 void Node::requestRedraw() const {
@@ -287,11 +283,7 @@ void Node::removeAllProtectedChildren() {
 
 // Identity
 
-void Node::setUserObject(Ref* object) {
-  if (object) object->retain();
-  if (userObject_) userObject_->release();
-  userObject_ = object;
-}
+void Node::setUserObject(Ref* object) { replaceRetained(userObject_, object); }
 
 // Placement
 
@@ -376,8 +368,7 @@ void Node::setSkewY(float degrees) {
 // Colour
 
 void Node::setColor(const Color3B& color) {
-  if (!(realColor_ == color)) requestRedraw();
-  realColor_ = color;
+  setDrawn(realColor_, color);
   Color3B parentColor = parent_ && parent_->cascadeColor_ ? parent_->displayedColor_ : Color3B::WHITE;
   updateDisplayedColor(parentColor);
 }
@@ -386,8 +377,7 @@ void Node::updateDisplayedColor(const Color3B& parentColor) {
   const Color3B displayed{static_cast<std::uint8_t>(realColor_.r * parentColor.r / 255),
                           static_cast<std::uint8_t>(realColor_.g * parentColor.g / 255),
                           static_cast<std::uint8_t>(realColor_.b * parentColor.b / 255)};
-  if (!(displayed == displayedColor_)) requestRedraw();
-  displayedColor_ = displayed;
+  setDrawn(displayedColor_, displayed);
   if (cascadeColor_) cascadeColorToChildren();
 }
 
@@ -399,16 +389,14 @@ void Node::passColorToChildren(const Color3B& color) {
 }
 
 void Node::setOpacity(std::uint8_t opacity) {
-  if (realOpacity_ != opacity) requestRedraw();
-  realOpacity_ = opacity;
+  setDrawn(realOpacity_, opacity);
   std::uint8_t parentOpacity = parent_ && parent_->cascadeOpacity_ ? parent_->displayedOpacity_ : 255;
   updateDisplayedOpacity(parentOpacity);
 }
 
 void Node::updateDisplayedOpacity(std::uint8_t parentOpacity) {
   const auto displayed = static_cast<std::uint8_t>(realOpacity_ * parentOpacity / 255);
-  if (displayed != displayedOpacity_) requestRedraw();
-  displayedOpacity_ = displayed;
+  setDrawn(displayedOpacity_, displayed);
   if (cascadeOpacity_) cascadeOpacityToChildren();
 }
 

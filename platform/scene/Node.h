@@ -279,6 +279,12 @@ class Node : public Ref {
   Node();
 
  protected:
+  // Sets a field that what this node draws depends on, asking for a frame when it changes.
+  template <class T>
+  void setDrawn(T& field, const T& value) {
+    if (!(field == value)) requestRedraw();
+    field = value;
+  }
   void markTransformDirty() {
     transformDirty_ = inverseDirty_ = true;
     requestRedraw();

@@ -79,10 +79,7 @@ bool Scale9Sprite::setTexture(const std::string& file) {
   return true;
 }
 
-void Scale9Sprite::setCapInsets(const Rect& insets) {
-  if (!(capInsets_ == insets)) requestRedraw();
-  capInsets_ = insets;
-}
+void Scale9Sprite::setCapInsets(const Rect& insets) { setDrawn(capInsets_, insets); }
 
 void Scale9Sprite::setPreferredSize(const Size& size) { setContentSize(size); }
 

@@ -41,17 +41,11 @@ class Scale9Sprite : public Node {
   Size getPreferredSize() const { return getContentSize(); }
   // The frame's own size.
   Size getOriginalSize() const;
-  void setRenderingType(RenderingType type) {
-    if (renderingType_ != type) requestRedraw();
-    renderingType_ = type;
-  }
+  void setRenderingType(RenderingType type) { setDrawn(renderingType_, type); }
   RenderingType getRenderingType() const { return renderingType_; }
   void setScale9Enabled(bool enabled) { setRenderingType(enabled ? RenderingType::Slice : RenderingType::Simple); }
   bool isScale9Enabled() const { return renderingType_ == RenderingType::Slice; }
-  void setBlendFunc(const BlendFunc& blend) {
-    if (!(blend_ == blend)) requestRedraw();
-    blend_ = blend;
-  }
+  void setBlendFunc(const BlendFunc& blend) { setDrawn(blend_, blend); }
   const BlendFunc& getBlendFunc() const { return blend_; }
 
   void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;

@@ -63,10 +63,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 }
 
 void Sprite::setTexture(Texture2D* texture) {
-  if (texture == texture_) return;
-  if (texture) texture->retain();
-  if (texture_) texture_->release();
-  texture_ = texture;
+  if (!replaceRetained(texture_, texture)) return;
   updateBlendFromTexture();
   requestRedraw();
 }
@@ -86,8 +83,7 @@ void Sprite::updateBlendFromTexture() {
 }
 
 void Sprite::setBlendFunc(const BlendFunc& blend) {
-  if (!(blend_ == blend)) requestRedraw();
-  blend_ = blend;
+  setDrawn(blend_, blend);
   blendSet_ = true;
 }
 
@@ -124,15 +120,9 @@ bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
   return frame && frame->getTexture() == texture_ && frame->getRect() == rect_ && frame->isRotated() == rectRotated_;
 }
 
-void Sprite::setFlippedX(bool flipped) {
-  if (flippedX_ != flipped) requestRedraw();
-  flippedX_ = flipped;
-}
+void Sprite::setFlippedX(bool flipped) { setDrawn(flippedX_, flipped); }
 
-void Sprite::setFlippedY(bool flipped) {
-  if (flippedY_ != flipped) requestRedraw();
-  flippedY_ = flipped;
-}
+void Sprite::setFlippedY(bool flipped) { setDrawn(flippedY_, flipped); }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
   if (rect_.size.width <= 0.0f || rect_.size.height <= 0.0f || getDisplayedOpacity() == 0) return;

@@ -208,16 +208,10 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
   return found->second;
 }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
-  auto found = frames_.find(name);
-  if (found == frames_.end()) return;
-  found->second->release();
-  frames_.erase(found);
-}
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { eraseRetained(frames_, name); }
 
 void SpriteFrameCache::removeAll() {
-  for (auto& [name, frame] : frames_) frame->release();
-  frames_.clear();
+  clearRetained(frames_);
   loadedSheets_.clear();
 }
 

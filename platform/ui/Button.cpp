@@ -187,21 +187,16 @@ void Button::zoomTo(float scale, bool animated) {
 
 void Button::onPressStateChangedToNormal() {
   if (!normalRenderer_) return;  // called by Widget::init before the renderers exist
-  normalRenderer_->setVisible(true);
-  pressedRenderer_->setVisible(false);
-  disabledRenderer_->setVisible(false);
+  showRenderer(normalRenderer_.get());
   zoomTo(1.0f, pressedActionEnabled_);
 }
 
 void Button::onPressStateChangedToPressed() {
   if (!normalRenderer_) return;  // called by Widget::init before the renderers exist
-  bool pressedPicture = pressedLoaded_;
-  normalRenderer_->setVisible(!pressedPicture);
-  pressedRenderer_->setVisible(pressedPicture);
-  disabledRenderer_->setVisible(false);
+  showRenderer(pressedLoaded_ ? pressedRenderer_.get() : normalRenderer_.get());
   if (pressedActionEnabled_) {
     zoomTo(1.0f + zoomScale_, true);
-  } else if (!pressedPicture) {
+  } else if (!pressedLoaded_) {
     // Without a picture of its own a press still shows: the normal one grows.
     zoomTo(1.0f + zoomScale_, false);
   }
@@ -209,11 +204,12 @@ void Button::onPressStateChangedToPressed() {
 
 void Button::onPressStateChangedToDisabled() {
   if (!normalRenderer_) return;  // called by Widget::init before the renderers exist
-  bool disabledPicture = disabledLoaded_;
-  normalRenderer_->setVisible(!disabledPicture);
-  pressedRenderer_->setVisible(false);
-  disabledRenderer_->setVisible(disabledPicture);
+  showRenderer(disabledLoaded_ ? disabledRenderer_.get() : normalRenderer_.get());
   zoomTo(1.0f, false);
+}
+
+void Button::showRenderer(const Scale9Sprite* shown) {
+  for (Scale9Sprite* renderer : renderers()) renderer->setVisible(renderer == shown);
 }
 
 }  // namespace platform::ui

@@ -82,6 +82,8 @@ class Button : public Widget {
   Size getVirtualRendererSize() const override;
   void layoutRenderers();
   void zoomTo(float scale, bool animated);
+  // Shows one of the three renderers and hides the other two.
+  void showRenderer(const Scale9Sprite* shown);
   // Swaps in other state renderers (a subclass that draws them its own way). The old
   // ones leave the tree; the new ones get the loaded pictures' settings but are not
   // added anywhere: the subclass places them (as protected children or in a container

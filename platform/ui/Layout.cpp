@@ -19,20 +19,11 @@ void Layout::setBackGroundColor(const Color3B& color) {
   backgroundType_ = BackGroundColorType::Solid;
 }
 
-void Layout::setBackGroundColorType(BackGroundColorType type) {
-  if (backgroundType_ != type) requestRedraw();
-  backgroundType_ = type;
-}
+void Layout::setBackGroundColorType(BackGroundColorType type) { setDrawn(backgroundType_, type); }
 
-void Layout::setBackGroundColorOpacity(std::uint8_t opacity) {
-  if (backgroundOpacity_ != opacity) requestRedraw();
-  backgroundOpacity_ = opacity;
-}
+void Layout::setBackGroundColorOpacity(std::uint8_t opacity) { setDrawn(backgroundOpacity_, opacity); }
 
-void Layout::setClippingEnabled(bool enabled) {
-  if (clipping_ != enabled) requestRedraw();
-  clipping_ = enabled;
-}
+void Layout::setClippingEnabled(bool enabled) { setDrawn(clipping_, enabled); }
 
 void Layout::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
   if (!isVisible()) return;

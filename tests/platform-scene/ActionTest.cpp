@@ -166,6 +166,88 @@ TEST_F(ActionTest, PropertyActionsReachTheirEnds) {
   EXPECT_EQ(node->getColor(), (Color3B{150, 150, 150}));
 }
 
+// One tween on a node prepared by `setUp`, one reading of the property it changes,
+// and that reading half-way, at the end, and after its reverse has run (the start
+// again) where it has one.
+struct TweenCase {
+  const char* name;
+  std::function<void(Node*)> setUp;
+  std::function<FiniteTimeAction*()> make;
+  std::function<float(const Node*)> read;
+  float halfway;
+  float end;
+  bool reversible;
+};
+
+class EachTween : public ActionTest, public ::testing::WithParamInterface<TweenCase> {};
+
+TEST_P(EachTween, HalfwayEndAndBackAgain) {
+  const TweenCase& c = GetParam();
+  Node* node = addNode();
+  c.setUp(node);
+  const float start = c.read(node);
+  FiniteTimeAction* tween = c.make();
+  LogCapture capture;  // a tween without a reverse asserts
+  FiniteTimeAction* back = tween->reverse();
+  ASSERT_EQ(back != nullptr, c.reversible);
+  node->runAction(back ? Sequence::create({tween, back}) : tween);
+  step(0.5f);
+  EXPECT_NEAR(c.read(node), c.halfway, 1e-3f);
+  step(0.5f);
+  EXPECT_NEAR(c.read(node), c.end, 1e-3f);
+  if (!back) return;
+  step(1.0f);
+  EXPECT_NEAR(c.read(node), start, 1e-3f) << "the reverse undoes the change";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EachTween,
+    ::testing::Values(
+        TweenCase{"move_to",
+                  [](Node* n) {
+                    n->setPosition({10, 0});
+                  },
+                  [] {
+                    return MoveTo::create(1.0f, {30, 5});
+                  },
+                  [](const Node* n) { return n->getPositionX(); }, 20.0f, 30.0f, false},
+        TweenCase{"scale_to_both_axes", [](Node*) {}, [] { return ScaleTo::create(1.0f, 3.0f); },
+                  [](const Node* n) { return n->getScaleY(); }, 2.0f, 3.0f, false},
+        TweenCase{"scale_by_multiplies", [](Node* n) { n->setScale(2.0f); }, [] { return ScaleBy::create(1.0f, 1.5f); },
+                  [](const Node* n) { return n->getScaleX(); }, 2.5f, 3.0f, true},
+        TweenCase{"rotate_by", [](Node* n) { n->setRotation(10.0f); }, [] { return RotateBy::create(1.0f, 90.0f); },
+                  [](const Node* n) { return n->getRotation(); }, 55.0f, 100.0f, true},
+        TweenCase{"skew_to", [](Node*) {}, [] { return SkewTo::create(1.0f, 0.0f, 40.0f); },
+                  [](const Node* n) { return n->getSkewY(); }, 20.0f, 40.0f, false},
+        TweenCase{"skew_by", [](Node* n) { n->setSkewX(5.0f); }, [] { return SkewBy::create(1.0f, 20.0f, 0.0f); },
+                  [](const Node* n) { return n->getSkewX(); }, 15.0f, 25.0f, true},
+        TweenCase{"fade_to_rounds", [](Node* n) { n->setOpacity(255); }, [] { return FadeTo::create(1.0f, 0); },
+                  [](const Node* n) { return float(n->getOpacity()); }, 128.0f, 0.0f, false},
+        TweenCase{"tint_to",
+                  [](Node* n) {
+                    n->setColor({0, 0, 0});
+                  },
+                  [] { return TintTo::create(1.0f, 0, 200, 0); }, [](const Node* n) { return float(n->getColor().g); },
+                  100.0f, 200.0f, false},
+        TweenCase{"tint_by",
+                  [](Node* n) {
+                    n->setColor({100, 0, 0});
+                  },
+                  [] { return TintBy::create(1.0f, 100, 0, 0); }, [](const Node* n) { return float(n->getColor().r); },
+                  150.0f, 200.0f, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ActionTest, ATintByKeepsItsChannelsInRangeAndAScaleByZeroHasNoReverse) {
+  Node* node = addNode();
+  node->setColor({200, 50, 0});
+  node->runAction(TintBy::create(1.0f, 100, -100, 0));
+  step(1.0f);
+  EXPECT_EQ(node->getColor(), (Color3B{255, 0, 0}));
+  LogCapture capture;
+  EXPECT_EQ(ScaleBy::create(1.0f, 0.0f, 2.0f)->reverse(), nullptr);
+  EXPECT_EQ(capture.count(LogPriority::Error), 1u);
+}
+
 TEST_F(ActionTest, ReversesThatMakeSenseAndNullForTheRest) {
   EXPECT_FLOAT_EQ(static_cast<RotateBy*>(RotateBy::create(2.0f, 90.0f)->reverse())->getDuration(), 2.0f);
   EXPECT_NE(dynamic_cast<FadeOut*>(FadeIn::create(1.0f)->reverse()), nullptr);

@@ -190,6 +190,36 @@ TEST_F(DefaultLoadersTest, ScrollViewTakesItsRowsIntoTheInnerContainer) {
   EXPECT_NE(list->getInnerContainer()->getChildByName("row"), nullptr);
 }
 
+// A name a loader does not list goes down its chain: a base loader that lists it sets
+// it, and one no loader lists is skipped with one warning naming it.
+TEST(DefaultLoaders, NamesGoDownTheChainToTheLoaderThatKnowsThem) {
+  constexpr char kButton[] = R"({"format": "vesko-scene", "root": {"class": "UIButton", "properties": [
+      {"name": "visible", "kind": "check", "value": false},
+      {"name": "enabled", "kind": "check", "value": false},
+      {"name": "scale9Enabled", "kind": "check", "value": true},
+      {"name": "sparkle", "kind": "check", "value": true},
+      {"name": "name", "kind": "text", "value": "play"},
+      {"name": "tag", "kind": "integer", "value": 7}]}})";
+  platform::LogCapture log;
+  platform::RefPtr<platform::SceneReader> reader =
+      platform::SceneReader::create(platform::NodeLoaderLibrary::createDefault());
+  platform::RefPtr<Node> root =
+      reader->readNodeGraphFromText(kButton, "button.json", nullptr, platform::Size(480, 320));
+  auto* button = dynamic_cast<platform::ui::Button*>(root.get());
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->isVisible());  // the node's loader
+  EXPECT_FALSE(button->isEnabled());  // the widget's
+  EXPECT_TRUE(button->isScale9Enabled());  // the button's own
+  EXPECT_EQ(button->getTag(), 7);
+  EXPECT_EQ(button->getName(), "");  // a name is a string, not a text
+  EXPECT_EQ(log.count(platform::LogPriority::Warn), 2u);
+  EXPECT_TRUE(log.contains("check property \"sparkle\"; skipped"));
+  EXPECT_TRUE(log.contains("text property \"name\"; skipped"));
+  root = nullptr;
+  reader = nullptr;
+  platform::AutoreleasePool::getInstance().clear();
+}
+
 TEST(DefaultLoaders, EveryStandardClassHasALoader) {
   platform::RefPtr<platform::NodeLoaderLibrary> library = platform::NodeLoaderLibrary::createDefault();
   for (const char* name : {"Node", "SceneFile", "Sprite", "LayerColor", "Label", "UIWidget", "UIButton", "UIText",
