@@ -17,7 +17,7 @@ namespace vesko {
 
 void installTableScreens() {
   table::Screens& screens = table::screens();
-  screens.openSettings = [] { openScreen(SettingsDialog::kSceneFile); };
+  screens.openSettings = [] { openScreen(SettingsDialog::kNames.sceneFile); };
   screens.openBetting = [] {
     if (BettingDialog* dialog = BettingDialog::openNode(true)) dialog->show(uvo::dialog::Dialog::TopLevel);
   };

@@ -10,19 +10,19 @@ const uvo::SceneBinding& AppRateDialog::sceneBinding() const {
 }
 
 void AppRateDialog::onRateButtonPressed() {
-  reportButtonPress(kScreenName, "Rate button");
+  reportButtonPress(kNames.screenName, "Rate button");
   AppRateManager::getInstance().setRate(uvo::AppRate::Rated);
   hide();
 }
 
 void AppRateDialog::onRemindButtonPressed() {
-  reportButtonPress(kScreenName, "Remind button");
+  reportButtonPress(kNames.screenName, "Remind button");
   AppRateManager::getInstance().setRate(uvo::AppRate::RemindLater);
   hide();
 }
 
 void AppRateDialog::onDeclineButtonPressed() {
-  reportButtonPress(kScreenName, "Decline button");
+  reportButtonPress(kNames.screenName, "Decline button");
   AppRateManager::getInstance().setRate(uvo::AppRate::Declined);
   hide();
 }

@@ -8,9 +8,7 @@ namespace vesko {
 
 class AppRateDialog : public BackKeyDialog<AppRateDialog> {
  public:
-  static constexpr const char* kClassName = "AppRateDialog";
-  static constexpr const char* kSceneFile = "common/AppRateDialog";
-  static constexpr const char* kScreenName = "App rate dialog";
+  static constexpr ScreenNames kNames{"AppRateDialog", "common/AppRateDialog", "App rate dialog"};
 
   void onRateButtonPressed();
   void onRemindButtonPressed();

@@ -7,9 +7,8 @@
 // back key from create() on.
 //
 // A dialog of its own scene file derives from SceneDialog<Self> (or BackKeyDialog<Self>,
-// which the back key closes unless Self says otherwise) and names kClassName (its class
-// in the reader), kSceneFile and kScreenName; openNode(), create() and the screen name
-// then come from those.
+// which the back key closes unless Self says otherwise) and names its ScreenNames as
+// kNames; openNode(), create() and the screen name then come from those.
 
 #include "Classes/SceneUtils.h"
 #include "uvo/dialog/BackButtonListener.h"
@@ -18,6 +17,14 @@
 #include "uvo/loaders/ScreenBinding.h"
 
 namespace vesko {
+
+// The names a screen goes by: its class in the scene files, its scene file, and its
+// name in the analytics reports.
+struct ScreenNames {
+  const char* className;
+  const char* sceneFile;
+  const char* screenName;
+};
 
 class CommonDialog : public uvo::dialog::Dialog, public uvo::SceneBound {
  public:
@@ -35,11 +42,13 @@ template <class Self>
 class SceneDialog : public CommonDialog {
  public:
   // Self read from its scene file, or null.
-  static Self* openNode() { return screenReader().add<Self>(Self::kClassName).template read<Self>(Self::kSceneFile); }
+  static Self* openNode() {
+    return screenReader().add<Self>(Self::kNames.className).template read<Self>(Self::kNames.sceneFile);
+  }
   static Self* create() { return uvo::dialog::createDialog<Self>(); }
 
  protected:
-  const char* screenName() const override { return Self::kScreenName; }
+  const char* screenName() const override { return Self::kNames.screenName; }
 };
 
 template <class Self>

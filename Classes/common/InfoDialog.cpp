@@ -68,7 +68,7 @@ void InfoDialog::layoutButtons() {
 }
 
 void InfoDialog::onButtonPressed(std::size_t index) {
-  reportButtonPress(kScreenName, index == 0 ? "Left button" : "Right button");
+  reportButtonPress(kNames.screenName, index == 0 ? "Left button" : "Right button");
   if (index < buttonCount_) {
     // The callback may hide and so release this dialog: keep it alive until it returns.
     platform::RefPtr<InfoDialog> keep(this);

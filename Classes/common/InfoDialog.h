@@ -19,10 +19,8 @@ namespace vesko {
 
 class InfoDialog : public BackKeyDialog<InfoDialog> {
  public:
-  static constexpr const char* kClassName = "InfoDialog";
-  static constexpr const char* kSceneFile = "common/InfoDialog";
+  static constexpr ScreenNames kNames{"InfoDialog", "common/InfoDialog", "Info dialog"};
   using Callback = std::function<void()>;
-  static constexpr const char* kScreenName = "Info dialog";
 
   bool init() override;
 

@@ -55,7 +55,7 @@ void MoneyAdsDialog::decide(bool mayGoOn) {
 }
 
 void MoneyAdsDialog::onWatchAdsButtonPressed() {
-  reportButtonPress(kScreenName, "Watch ad button");
+  reportButtonPress(kNames.screenName, "Watch ad button");
   if (videoRequested_) return;  // one video per offer
   videoRequested_ = true;
   platform::RefPtr<MoneyAdsDialog> self(this);
@@ -73,7 +73,7 @@ void MoneyAdsDialog::onWatchAdsButtonPressed() {
 }
 
 void MoneyAdsDialog::onLowerStakeButtonPressed() {
-  reportButtonPress(kScreenName, "Lower stake button");
+  reportButtonPress(kNames.screenName, "Lower stake button");
   const int lower = getLowerLevel();
   if (lower < 0 || videoRequested_) return;
   uvo::set<uvo::setting::BettingLevel>(static_cast<std::uint64_t>(lower));
@@ -82,7 +82,7 @@ void MoneyAdsDialog::onLowerStakeButtonPressed() {
 }
 
 void MoneyAdsDialog::onBackButtonPressed() {
-  reportButtonPress(kScreenName, "Back button");
+  reportButtonPress(kNames.screenName, "Back button");
   if (videoRequested_) return;  // the video's answer closes it
   // Closing the offer is "no thanks": the table shows its way home.
   decide(false);

@@ -20,9 +20,7 @@ namespace vesko {
 
 class MoneyAdsDialog : public BackKeyDialog<MoneyAdsDialog> {
  public:
-  static constexpr const char* kClassName = "MoneyAdsDialog";
-  static constexpr const char* kSceneFile = "common/MoneyAdsDialog";
-  static constexpr const char* kScreenName = "Money dialog";
+  static constexpr ScreenNames kNames{"MoneyAdsDialog", "common/MoneyAdsDialog", "Money dialog"};
   using VideoAdCallback = std::function<void(bool mayGoOn)>;
 
   void onEnter() override;

@@ -13,9 +13,7 @@ namespace vesko {
 
 class TutorialDialog : public BackKeyDialog<TutorialDialog> {
  public:
-  static constexpr const char* kClassName = "TutorialDialog";
-  static constexpr const char* kSceneFile = "common/TutorialDialog";
-  static constexpr const char* kScreenName = "Tutorial dialog";
+  static constexpr ScreenNames kNames{"TutorialDialog", "common/TutorialDialog", "Tutorial dialog"};
 
   platform::ui::ScrollView* getScrollView() const { return itemContainerWidget_; }
   platform::Node* getPages() const { return layerDescription_; }

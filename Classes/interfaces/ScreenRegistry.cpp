@@ -42,24 +42,24 @@ const std::vector<ScreenEntry>& screenRegistry() {
   using Kind = ScreenEntry::Kind;
   using BackKey = ScreenEntry::BackKey;
   static const std::vector<ScreenEntry> rows{
-      {AppRateDialog::kSceneFile, AppRateDialog::kScreenName, Kind::Dialog, BackKey::Closes,
+      {AppRateDialog::kNames.sceneFile, AppRateDialog::kNames.screenName, Kind::Dialog, BackKey::Closes,
        opener([] { return AppRateDialog::openNode(); })},
-      {BettingDialog::kSceneFile, BettingDialog::kScreenName, Kind::Dialog, BackKey::Closes,
+      {BettingDialog::kNames.sceneFile, BettingDialog::kNames.screenName, Kind::Dialog, BackKey::Closes,
        opener([] { return BettingDialog::openNode(false); })},
-      // A due reward must be taken: the back key does nothing.
-      {DailyRewardDialog::kSceneFile, DailyRewardDialog::kScreenName, Kind::Dialog, BackKey::Closes,
+      // Leaving is always possible: a due reward stays due for the gift box.
+      {DailyRewardDialog::kNames.sceneFile, DailyRewardDialog::kNames.screenName, Kind::Dialog, BackKey::Closes,
        opener([] { return DailyRewardDialog::openNode(); })},
-      {ExitDialog::kSceneFile, ExitDialog::kScreenName, Kind::Dialog, BackKey::Closes,
+      {ExitDialog::kNames.sceneFile, ExitDialog::kNames.screenName, Kind::Dialog, BackKey::Closes,
        opener([] { return ExitDialog::openNode(); })},
       {"common/ExpandedMenu", "", Kind::Node, BackKey::Ignored, opener([] { return ExpandedMenu::createNode(); })},
       {"common/InfoDialog", "", Kind::Dialog, BackKey::Closes, opener([] { return InfoDialog::openNode(); })},
       {"common/InfoMiniDialog", "", Kind::Dialog, BackKey::Closes, opener([] { return InfoMiniDialog::openNode(); })},
-      {MoneyAdsDialog::kSceneFile, "", Kind::Dialog, BackKey::Closes,
+      {MoneyAdsDialog::kNames.sceneFile, "", Kind::Dialog, BackKey::Closes,
        opener([] { return MoneyAdsDialog::openNode(); })},
-      {MoneyDialog::kSceneFile, MoneyDialog::kScreenName, Kind::Dialog, BackKey::Closes,
+      {MoneyDialog::kNames.sceneFile, MoneyDialog::kNames.screenName, Kind::Dialog, BackKey::Closes,
        opener([] { return MoneyDialog::openNode(); })},
       // The update notice has no back-key listener of its own.
-      {NotifyDialog::kSceneFile, NotifyDialog::kScreenName, Kind::Dialog, BackKey::Ignored,
+      {NotifyDialog::kNames.sceneFile, NotifyDialog::kNames.screenName, Kind::Dialog, BackKey::Ignored,
        opener([] { return NotifyDialog::openNode(); })},
       {PromotionButton::kSceneFile, "", Kind::Node, BackKey::Ignored,
        opener([] { return PromotionButton::createNode("Vesko", "", AppEvent{}); })},
@@ -70,14 +70,14 @@ const std::vector<ScreenEntry>& screenRegistry() {
              {std::to_string(uvo::get<uvo::setting::GamesPlayed>()), std::to_string(uvo::get<uvo::setting::GamesWon>()),
               formatMoney(static_cast<std::int64_t>(uvo::get<uvo::setting::ChipsWon>()), false)});
        })},
-      {TutorialDialog::kSceneFile, TutorialDialog::kScreenName, Kind::Dialog, BackKey::Closes,
+      {TutorialDialog::kNames.sceneFile, TutorialDialog::kNames.screenName, Kind::Dialog, BackKey::Closes,
        opener([] { return TutorialDialog::openNode(); })},
       {WaitingSprite::kSceneFile, "", Kind::Node, BackKey::Ignored, opener([] { return WaitingSprite::createNode(); })},
       // The back key asks whether to leave (the exit dialog opens). The daily reward's
       // own prompt (which ignores the back key) is left out: its dialog has a row.
       {HomeScene::kSceneFile, HomeScene::kScreenName, Kind::Scene, BackKey::Handled,
        opener([] { return HomeScene::createScene(); })},
-      {SettingsDialog::kSceneFile, SettingsDialog::kScreenName, Kind::Dialog, BackKey::Closes,
+      {SettingsDialog::kNames.sceneFile, SettingsDialog::kNames.screenName, Kind::Dialog, BackKey::Closes,
        opener([] { return SettingsDialog::openNode(); })},
 
       {"game-scene/AvatarSprite", "", Kind::Node, BackKey::Ignored,

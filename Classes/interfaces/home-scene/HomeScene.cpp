@@ -187,9 +187,9 @@ bool HomeScene::openDialog(uvo::dialog::Dialog* dialog) {
 
 void HomeScene::openBettingOrMoney() {
   if (uvo::get<setting::Balance>(std::uint64_t{0}) >= kMinimumStake)
-    openDialog(createScreenAs<uvo::dialog::Dialog>(BettingDialog::kSceneFile));
+    openDialog(createScreenAs<uvo::dialog::Dialog>(BettingDialog::kNames.sceneFile));
   else
-    openDialog(createScreenAs<uvo::dialog::Dialog>(MoneyDialog::kSceneFile));
+    openDialog(createScreenAs<uvo::dialog::Dialog>(MoneyDialog::kNames.sceneFile));
 }
 
 void HomeScene::askToContinue() {
@@ -252,17 +252,17 @@ void HomeScene::onMoreGamesButtonPressed() {
 
 void HomeScene::onGiftBoxButtonPressed() {
   reportButtonPress(kScreenName, "Gift box button");
-  openDialog(createScreenAs<uvo::dialog::Dialog>(DailyRewardDialog::kSceneFile));
+  openDialog(createScreenAs<uvo::dialog::Dialog>(DailyRewardDialog::kNames.sceneFile));
 }
 
 void HomeScene::onButtonTutorialPressed() {
   reportButtonPress(kScreenName, "Tutorial button");
-  openDialog(createScreenAs<uvo::dialog::Dialog>(TutorialDialog::kSceneFile));
+  openDialog(createScreenAs<uvo::dialog::Dialog>(TutorialDialog::kNames.sceneFile));
 }
 
 void HomeScene::onSettingButtonPressed() {
   reportButtonPress(kScreenName, "Setting button");
-  openDialog(createScreenAs<uvo::dialog::Dialog>(SettingsDialog::kSceneFile));
+  openDialog(createScreenAs<uvo::dialog::Dialog>(SettingsDialog::kNames.sceneFile));
 }
 
 void HomeScene::onOpenScreenPressed(platform::Ref* sender) {
@@ -288,7 +288,7 @@ void HomeScene::onBackButtonPressed() {
     expandedMenu_->hideMenu();
     return;
   }
-  openDialog(createScreenAs<uvo::dialog::Dialog>(ExitDialog::kSceneFile));
+  openDialog(createScreenAs<uvo::dialog::Dialog>(ExitDialog::kNames.sceneFile));
 }
 
 const uvo::SceneBinding& HomeScene::sceneBinding() const {

@@ -50,7 +50,7 @@ void SettingsDialog::onEnter() {
 
 void SettingsDialog::resume() {
   Dialog::resume();
-  ServiceLocator::getAnalytics()->trackScreen(kScreenName);
+  ServiceLocator::getAnalytics()->trackScreen(kNames.screenName);
 }
 
 platform::ui::Button* SettingsDialog::getLanguageButton() const { return toggleLanguageButton_; }
@@ -131,20 +131,20 @@ void SettingsDialog::updateToggleFairOpponentsButton() {
 // ---- handlers ---------------------------------------------------------------------------
 
 void SettingsDialog::onChangeAvatarButtonPressed(unsigned index) {
-  reportButtonPress(kScreenName, "Change avatar button");
+  reportButtonPress(kNames.screenName, "Change avatar button");
   if (index >= kAvatarCount) return;
   uvo::set<setting::AvatarIndex>(index);
   updateChangeAvatarButton(index);
 }
 
 void SettingsDialog::onChangeCardFrontStyleButtonPressed() {
-  reportButtonPress(kScreenName, "Change card front style button");
+  reportButtonPress(kNames.screenName, "Change card front style button");
   uvo::set<setting::CardFrontStyle>(1 - uvo::get<setting::CardFrontStyle>() % 2);
   updateChangeCardFrontStyleButton();
 }
 
 void SettingsDialog::onChangeCardBackStyleButtonPressed() {
-  reportButtonPress(kScreenName, "Change card back style button");
+  reportButtonPress(kNames.screenName, "Change card back style button");
   uvo::set<setting::CardBackStyle>(1 - uvo::get<setting::CardBackStyle>() % 2);
   updateChangeCardBackStyleButton();
 }
@@ -153,26 +153,26 @@ void SettingsDialog::onChangeDifficultyButtonPressed() {
   const std::uint64_t difficulty = (uvo::get<setting::Difficulty>() + 1) % 3;
   clickEffect();
   uvo::set<setting::Difficulty>(difficulty);
-  ServiceLocator::getAnalytics()->trackEvent(kScreenName, "Change difficulty", std::to_string(difficulty), -1);
+  ServiceLocator::getAnalytics()->trackEvent(kNames.screenName, "Change difficulty", std::to_string(difficulty), -1);
   updateChangeDifficultyButton();
 }
 
 void SettingsDialog::onIconBgButtonPressed() {
-  reportButtonPress(kScreenName, "Background button");
+  reportButtonPress(kNames.screenName, "Background button");
   const std::uint64_t index = (uvo::get<setting::BackgroundIndex>() + 1) % 4;
   uvo::set<setting::BackgroundIndex>(index);
   updateChangeBackgroundButton(index);
 }
 
 void SettingsDialog::onToggleSoundButtonPressed() {
-  reportButtonPress(kScreenName, "Sound button");
+  reportButtonPress(kNames.screenName, "Sound button");
   if (audio() == nullptr) return;
   audio()->setSoundEffectEnabled(!audio()->isSoundEffectEnabled());
   updateToggleSoundButton();
 }
 
 void SettingsDialog::onToggleMusicButtonPressed() {
-  reportButtonPress(kScreenName, "Music button");
+  reportButtonPress(kNames.screenName, "Music button");
   if (audio() == nullptr) return;
   audio()->setBackgroundMusicEnabled(!audio()->isBackgroundMusicEnabled());
   updateToggleMusicButton();
@@ -183,11 +183,12 @@ void SettingsDialog::onToggleLanguageButtonPressed() {
   const bool toEnglish = switcher.getCurrentLanguage() == uvo::Language::Vietnamese;
   clickEffect();
   switcher.changeLanguage(toEnglish ? uvo::Language::English : uvo::Language::Vietnamese);
-  ServiceLocator::getAnalytics()->trackEvent(kScreenName, "Change sound button", toEnglish ? "English" : "Vn", -1);
+  ServiceLocator::getAnalytics()->trackEvent(kNames.screenName, "Change sound button", toEnglish ? "English" : "Vn",
+                                             -1);
 }
 
 void SettingsDialog::onToggleFairOpponentsButtonPressed() {
-  reportButtonPress(kScreenName, "Fair opponents button");
+  reportButtonPress(kNames.screenName, "Fair opponents button");
   uvo::set<setting::FairOpponents>(!uvo::get<setting::FairOpponents>());
   updateToggleFairOpponentsButton();
 }

@@ -15,9 +15,7 @@ namespace vesko {
 
 class SettingsDialog : public BackKeyDialog<SettingsDialog> {
  public:
-  static constexpr const char* kClassName = "SettingsDialog";
-  static constexpr const char* kSceneFile = "settings-dialog/SettingsDialog";
-  static constexpr const char* kScreenName = "Settings dialog";
+  static constexpr ScreenNames kNames{"SettingsDialog", "settings-dialog/SettingsDialog", "Settings dialog"};
   static constexpr std::size_t kAvatarCount = 4;
 
   bool init() override;

@@ -14,7 +14,7 @@
 
 namespace vesko {
 BettingDialog* BettingDialog::openNode(bool fromTable) {
-  return screenReader().add<BettingDialog>("BettingDialog", fromTable).read<BettingDialog>(kSceneFile);
+  return screenReader().add<BettingDialog>(kNames.className, fromTable).read<BettingDialog>(kNames.sceneFile);
 }
 
 BettingDialog* BettingDialog::create(bool fromTable) {
@@ -74,12 +74,12 @@ void BettingDialog::select(std::size_t level) {
 
 void BettingDialog::onLevelButtonPressed(std::size_t level) {
   if (level >= kBettingLevelCount) throw std::out_of_range("array::at");
-  reportButtonPress(kScreenName, "Level " + std::to_string(level) + " button");
+  reportButtonPress(kNames.screenName, "Level " + std::to_string(level) + " button");
   select(level);
 }
 
 void BettingDialog::onPlayButtonPressed() {
-  reportButtonPress(kScreenName, "Play button");
+  reportButtonPress(kNames.screenName, "Play button");
   if (playButton_) playButton_->setEnabled(false);
   GameScene::openScene(false);
 }

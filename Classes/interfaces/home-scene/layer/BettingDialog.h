@@ -16,8 +16,7 @@ namespace vesko {
 
 class BettingDialog : public BackKeyDialog<BettingDialog> {
  public:
-  static constexpr const char* kSceneFile = "common/BettingDialog";
-  static constexpr const char* kScreenName = "Betting dialog";
+  static constexpr ScreenNames kNames{"BettingDialog", "common/BettingDialog", "Betting dialog"};
   // `fromTable`: opened by the table's betting button (kept; it behaves the same). These
   // stand for the base's openNode() and create(), which take no flag.
   static BettingDialog* openNode(bool fromTable);

@@ -121,7 +121,7 @@ void DailyRewardDialog::updateTime(float) {
 }
 
 void DailyRewardDialog::onButtonGetRewardPressed() {
-  reportButtonPress(kScreenName, "Get reward button");
+  reportButtonPress(kNames.screenName, "Get reward button");
   const std::int64_t now = nowInSeconds();
   if (uvo::get<setting::FirstDailyRewardPending>()) {
     uvo::set<setting::FirstDailyRewardPending>(false);
@@ -134,7 +134,7 @@ void DailyRewardDialog::onButtonGetRewardPressed() {
 }
 
 void DailyRewardDialog::onButtonFreeChipPressed() {
-  reportButtonPress(kScreenName, "Free chip button");
+  reportButtonPress(kNames.screenName, "Free chip button");
   platform::RefPtr<DailyRewardDialog> self(this);
   AdsManager::getInstance().showRewardVideoAd([self](bool watched) {
     if (watched) {
@@ -148,7 +148,7 @@ void DailyRewardDialog::onButtonFreeChipPressed() {
 }
 
 void DailyRewardDialog::onButtonClosePressed() {
-  reportButtonPress(kScreenName, "Close button");
+  reportButtonPress(kNames.screenName, "Close button");
   hide();
 }
 

@@ -29,9 +29,7 @@ class DailyRewardManager {
 
 class DailyRewardDialog : public BackKeyDialog<DailyRewardDialog> {
  public:
-  static constexpr const char* kClassName = "DailyRewardDialog";
-  static constexpr const char* kSceneFile = "common/DailyRewardDialog";
-  static constexpr const char* kScreenName = "Daily reward dialog";
+  static constexpr ScreenNames kNames{"DailyRewardDialog", "common/DailyRewardDialog", "Daily reward dialog"};
   static constexpr const char* kTickerKey = "daily_reward_countdown";
 
   std::string getTimeText() const;

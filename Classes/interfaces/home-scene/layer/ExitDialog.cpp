@@ -12,12 +12,12 @@ const uvo::SceneBinding& ExitDialog::sceneBinding() const {
 }
 
 void ExitDialog::onYesButtonPressed() {
-  reportButtonPress(kScreenName, "Yes button");
+  reportButtonPress(kNames.screenName, "Yes button");
   PlatformAgent::getInstance().exitApplication();
 }
 
 void ExitDialog::onNoButtonPressed() {
-  reportButtonPress(kScreenName, "No button");
+  reportButtonPress(kNames.screenName, "No button");
   hide();
 }
 

@@ -8,9 +8,7 @@ namespace vesko {
 
 class ExitDialog : public BackKeyDialog<ExitDialog> {
  public:
-  static constexpr const char* kClassName = "ExitDialog";
-  static constexpr const char* kSceneFile = "common/ExitDialog";
-  static constexpr const char* kScreenName = "Exit dialog";
+  static constexpr ScreenNames kNames{"ExitDialog", "common/ExitDialog", "Exit dialog"};
 
   void onYesButtonPressed();
   void onNoButtonPressed();

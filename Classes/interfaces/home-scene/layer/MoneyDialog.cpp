@@ -19,11 +19,11 @@ void MoneyDialog::onSceneLoaded() {
 
 void MoneyDialog::resume() {
   Dialog::resume();
-  ServiceLocator::getAnalytics()->trackScreen(kScreenName);
+  ServiceLocator::getAnalytics()->trackScreen(kNames.screenName);
 }
 
 void MoneyDialog::onPlayButtonPressed() {
-  reportButtonPress(kScreenName, "Play button");
+  reportButtonPress(kNames.screenName, "Play button");
   const unsigned level = getDialogLevel();
   hide();
   uvo::set<uvo::setting::Balance>(kFreeChips, std::uint64_t{0});
@@ -31,7 +31,7 @@ void MoneyDialog::onPlayButtonPressed() {
 }
 
 void MoneyDialog::onWatchAdsButtonPressed() {
-  reportButtonPress(kScreenName, "Watch ad button");
+  reportButtonPress(kNames.screenName, "Watch ad button");
   // The stack holds this dialog until the callback hides it; the reference covers a
   // callback that comes after the scene dropped its tree.
   platform::RefPtr<MoneyDialog> self(this);

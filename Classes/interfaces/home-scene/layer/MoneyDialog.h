@@ -12,9 +12,7 @@ namespace vesko {
 
 class MoneyDialog : public BackKeyDialog<MoneyDialog> {
  public:
-  static constexpr const char* kClassName = "MoneyDialog";
-  static constexpr const char* kSceneFile = "common/MoneyDialog";
-  static constexpr const char* kScreenName = "Money dialog";
+  static constexpr ScreenNames kNames{"MoneyDialog", "common/MoneyDialog", "Money dialog"};
   static constexpr std::int64_t kFreeChips = 1000000;
   static constexpr std::int64_t kVideoChips = 2000000;  // more than free: worth watching
 

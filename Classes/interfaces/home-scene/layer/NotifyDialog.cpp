@@ -28,7 +28,7 @@ void NotifyDialog::setDescrition(const std::string& text) {
 }
 
 void NotifyDialog::onTryButtonPressed() {
-  reportButtonPress(kScreenName, "Try button");
+  reportButtonPress(kNames.screenName, "Try button");
   platform::Director::getInstance()->openURL(Config::getInstance().getApiUrl());
   if (mustUpdate_)
     PlatformAgent::getInstance().exitApplication();
@@ -37,7 +37,7 @@ void NotifyDialog::onTryButtonPressed() {
 }
 
 void NotifyDialog::onNoButtonPressed() {
-  reportButtonPress(kScreenName, "No button");
+  reportButtonPress(kNames.screenName, "No button");
   if (mustUpdate_)
     PlatformAgent::getInstance().exitApplication();
   else

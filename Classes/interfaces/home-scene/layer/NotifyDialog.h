@@ -11,9 +11,7 @@ namespace vesko {
 
 class NotifyDialog : public SceneDialog<NotifyDialog> {
  public:
-  static constexpr const char* kClassName = "NotifyDialog";
-  static constexpr const char* kSceneFile = "common/NotifyDialog";
-  static constexpr const char* kScreenName = "Notify dialog";
+  static constexpr ScreenNames kNames{"NotifyDialog", "common/NotifyDialog", "Notify dialog"};
 
   void setUrl(const std::string& url) { url_ = url; }
   void setMustUpdate(bool mustUpdate) { mustUpdate_ = mustUpdate; }
