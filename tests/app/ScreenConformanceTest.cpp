@@ -182,13 +182,7 @@ class ScreenConformance : public ScreenFixture, public testing::WithParamInterfa
     freshStage();
     platform::RefPtr<platform::Node> node(open());
     if (node.get() == nullptr) return node;
-    switch (entry().kind) {
-      case ScreenEntry::Kind::Dialog: static_cast<uvo::dialog::Dialog*>(node.get())->show(); break;
-      case ScreenEntry::Kind::Scene:
-        platform::Director::getInstance()->replaceScene(static_cast<platform::Scene*>(node.get()));
-        break;
-      case ScreenEntry::Kind::Node: scene_->addChild(node.get()); break;
-    }
+    showScreen(entry().kind, node.get());
     settle();
     return node;
   }

@@ -48,14 +48,6 @@ HomeScene* home() {
   return dynamic_cast<HomeScene*>(scene->getChildByName(HomeScene::kNodeName));
 }
 
-vesko::GameScene* gameScene() {
-  platform::Scene* scene = platform::Director::getInstance()->getRunningScene();
-  if (scene == nullptr || dynamic_cast<platform::TransitionScene*>(scene)) return nullptr;
-  for (platform::Node* child : scene->getChildren())
-    if (auto* game = dynamic_cast<vesko::GameScene*>(child)) return game;
-  return nullptr;
-}
-
 vesko::UserPlayer* userSeat() {
   vesko::GameScene* game = gameScene();
   return game && game->getTable() ? dynamic_cast<vesko::UserPlayer*>(game->getTable()->getPlayer(0)) : nullptr;

@@ -27,16 +27,9 @@ namespace ev = engine::core;
 using engine::vesko::Card;
 using engine::vesko::CardCollection;
 
-class Seat : public TableFixture {
+class Seat : public QuietTableFixture {
  protected:
-  void SetUp() override {
-    TableFixture::SetUp();
-    openQuietTable();
-  }
-  void deliver(ev::EventPointer event) {
-    auto& dispatcher = *ev::ControllerManager::getInstance().getEventDispatcher();
-    dispatcher.dispatchEvent(event);
-  }
+  void deliver(ev::EventPointer event) { dispatcher().dispatchEvent(event); }
 };
 
 // The seat shows the chips of a points change at the stake; the balance is paid by the
