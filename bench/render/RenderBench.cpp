@@ -117,15 +117,21 @@ void BM_CardTableFrameWithoutGl(benchmark::State& state) {
 }
 BENCHMARK(BM_CardTableFrameWithoutGl)->Unit(benchmark::kMillisecond);
 
+// A scene of one 14-point label in the middle, outlined or not, run by `director`.
+Label* runLabelScene(Director* director, const std::string& text, bool outlined) {
+  Scene* scene = Scene::create();
+  Label* label = Label::createWithTTF(text, "DejaVuSans.ttf", 14);
+  label->setPosition(240, 160);
+  if (outlined) label->enableOutline(Color4B::BLACK, 1);
+  scene->addChild(label);
+  director->runWithScene(scene);
+  return label;
+}
+
 void BM_UnchangedLabelFrame(benchmark::State& state) {
   Director* director = glDirector(state);
   if (director == nullptr) return;
-  Scene* scene = Scene::create();
-  Label* label = Label::createWithTTF("Tiền thưởng hằng ngày: 12.500", "DejaVuSans.ttf", 14);
-  label->setPosition(240, 160);
-  label->enableOutline(Color4B::BLACK, 1);
-  scene->addChild(label);
-  director->runWithScene(scene);
+  Label* label = runLabelScene(director, "Tiền thưởng hằng ngày: 12.500", true);
   director->mainLoopStep(1.0f / 60);
   const std::size_t before = label->getRasterizationCount();
   const long drawnBefore = host()->fonts().rasterisedCount();
@@ -141,11 +147,7 @@ BENCHMARK(BM_UnchangedLabelFrame)->Unit(benchmark::kMillisecond);
 void BM_ChangingLabelFrame(benchmark::State& state) {
   Director* director = glDirector(state);
   if (director == nullptr) return;
-  Scene* scene = Scene::create();
-  Label* label = Label::createWithTTF("0", "DejaVuSans.ttf", 14);
-  label->setPosition(240, 160);
-  scene->addChild(label);
-  director->runWithScene(scene);
+  Label* label = runLabelScene(director, "0", false);
   int n = 0;
   for (auto _ : state) {
     label->setString("Tiền: " + std::to_string(++n));
