@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ConformanceSupport.h"
+#include "tests/support/HandCases.h"
 #include "engine/vesko/CaptureRules.h"
 #include "engine/vesko/State.h"
 
@@ -11,20 +12,9 @@ namespace {
 using namespace vesko_test;
 using namespace engine::vesko;
 
-struct RoundingCase {
-  const char* rule;
-  Cards hand;
-  bool rounding;
-  unsigned oddCards;
-};
-
 class RoundingConformance : public ::testing::TestWithParam<RoundingCase> {};
 
-TEST_P(RoundingConformance, EveryCardButTheGeneralsInACombination) {
-  const RoundingCase& c = GetParam();
-  EXPECT_EQ(isRoundingCollection(c.hand), c.rounding) << c.rule;
-  EXPECT_EQ(getNumberOfOddCards(c.hand), c.oddCards) << c.rule;
-}
+TEST_P(RoundingConformance, EveryCardButTheGeneralsInACombination) { expectRounding(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Hands, RoundingConformance,

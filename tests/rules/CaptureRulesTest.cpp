@@ -3,6 +3,7 @@
 #include <random>
 
 #include "CardsLiteral.h"
+#include "tests/support/HandCases.h"
 
 #include "engine/vesko/CaptureRules.h"
 #include "engine/vesko/Combinations.h"
@@ -12,20 +13,11 @@ namespace {
 
 using namespace engine::vesko;
 
-struct RoundingCase {
-  const char* name;
-  vesko_test::Cards hand;
-  bool rounding;
-  unsigned oddCards;
-};
+using vesko_test::RoundingCase;
 
 class RoundingTest : public ::testing::TestWithParam<RoundingCase> {};
 
-TEST_P(RoundingTest, EveryNonGeneralInACombination) {
-  const CardCollection hand = CardCollection(GetParam().hand);
-  EXPECT_EQ(isRoundingCollection(hand), GetParam().rounding) << GetParam().name;
-  EXPECT_EQ(getNumberOfOddCards(hand), GetParam().oddCards) << GetParam().name;
-}
+TEST_P(RoundingTest, EveryNonGeneralInACombination) { vesko_test::expectRounding(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Hands, RoundingTest,
                          ::testing::Values(RoundingCase{"empty", {}, true, 0},

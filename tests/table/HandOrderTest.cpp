@@ -10,6 +10,7 @@
 
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "Classes/interfaces/game-scene/nodes/HandSorting.h"
+#include "tests/support/Cards.h"
 #include "tests/table/ScriptedUser.h"
 #include "tests/table/TableFixture.h"
 
@@ -32,12 +33,6 @@ vesko::CardOrder orderOf(const Numbers& numbers) {
   return order;
 }
 
-CardCollection handOf(const Numbers& numbers) {
-  CardCollection hand;
-  for (std::uint32_t n : numbers) hand.insert(Card(n));
-  return hand;
-}
-
 // ---- sorting ----
 
 struct SortCase {
@@ -50,7 +45,7 @@ class HandSort : public ::testing::TestWithParam<SortCase> {};
 
 TEST_P(HandSort, LaysTheHandOutTheSameWayFromAnyStartingOrder) {
   const SortCase& c = GetParam();
-  const CardCollection hand = handOf(c.hand);
+  const CardCollection hand = cards(c.hand);
   vesko::CardOrder ascending = vesko::toCardOrder(hand);
   vesko::sortHandOrder(ascending, hand);
   EXPECT_EQ(numbersOf(ascending), c.expected);
@@ -91,7 +86,7 @@ class HandMerge : public ::testing::TestWithParam<MergeCase> {};
 
 TEST_P(HandMerge, KeepsThePlayersArrangementAndPlacesTheRest) {
   const MergeCase& c = GetParam();
-  EXPECT_EQ(numbersOf(vesko::mergeIntoOrder(orderOf(c.kept), handOf(c.hand))), c.expected);
+  EXPECT_EQ(numbersOf(vesko::mergeIntoOrder(orderOf(c.kept), cards(c.hand))), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

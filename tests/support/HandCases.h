@@ -1,0 +1,40 @@
+#pragma once
+// Case rows that the rule suites share, each with the one check its rows make: the unit
+// tests and the worked hands of the conformance suite ask the same questions of a hand.
+
+#include <gtest/gtest.h>
+
+#include "engine/vesko/CaptureRules.h"
+#include "engine/vesko/Combinations.h"
+#include "tests/support/Cards.h"
+
+namespace vesko_test {
+
+// Whether a hand rounds (every card but the generals in a combination), and how many
+// odd cards it leaves.
+struct RoundingCase {
+  const char* rule;
+  Cards hand;
+  bool rounding;
+  unsigned oddCards;
+};
+
+inline void expectRounding(const RoundingCase& c) {
+  EXPECT_EQ(engine::vesko::isRoundingCollection(c.hand), c.rounding) << c.rule;
+  EXPECT_EQ(engine::vesko::getNumberOfOddCards(c.hand), c.oddCards) << c.rule;
+}
+
+// Whether a set of cards is one combination, and the points it counts.
+struct KindCase {
+  const char* rule;
+  Cards cards;
+  bool combination;
+  unsigned points;
+};
+
+inline void expectKind(const KindCase& c) {
+  EXPECT_EQ(engine::vesko::isCombination(c.cards), c.combination) << c.rule;
+  EXPECT_EQ(engine::vesko::calculatePoints(c.cards), c.points) << c.rule;
+}
+
+}  // namespace vesko_test
