@@ -72,12 +72,10 @@ bool ScriptedUser::actOnPlay(vesko::UserPlayer* seat, const engine::vesko::State
 
 bool ScriptedUser::actOnClaim(vesko::UserPlayer* seat, const engine::vesko::State& state) {
   std::optional<CardCollection> wanted;
-  std::optional<Card> tableCard;
   if (claims_ && abandoned_ != &state) {
     state.findSubmitActions([&](const engine::vesko::Action& action) {
       if (!wanted && action.getType() == engine::vesko::Action::Type::Submit) {
         wanted = action.getCollection() - CardCollection::ofCard(action.getCard());
-        tableCard = action.getCard();
       }
     });
   }
