@@ -192,8 +192,12 @@ TEST_P(ScreenConformance, LoadsWithEveryMemberBound) {
   platform::LogCapture log;
   platform::RefPtr<platform::Node> node(open());
   ASSERT_NE(node.get(), nullptr) << entry().sceneFile;
-  if (entry().kind == ScreenEntry::Kind::Dialog) EXPECT_NE(dynamic_cast<uvo::dialog::Dialog*>(node.get()), nullptr);
-  if (entry().kind == ScreenEntry::Kind::Scene) EXPECT_NE(dynamic_cast<platform::Scene*>(node.get()), nullptr);
+  if (entry().kind == ScreenEntry::Kind::Dialog) {
+    EXPECT_NE(dynamic_cast<uvo::dialog::Dialog*>(node.get()), nullptr);
+  }
+  if (entry().kind == ScreenEntry::Kind::Scene) {
+    EXPECT_NE(dynamic_cast<platform::Scene*>(node.get()), nullptr);
+  }
   EXPECT_EQ(log.count(platform::LogPriority::Error), 0u) << testing::PrintToString(log.messages());
 }
 

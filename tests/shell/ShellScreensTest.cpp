@@ -251,7 +251,9 @@ TEST_F(ShellScreens, InformationDialogLaysOutItsButtonsAndTheBackKeyCloses) {
     const float centre = info->getContentSize().width / 2;
     EXPECT_EQ(info->getLeftButton()->isVisible(), buttons >= 1);
     EXPECT_EQ(info->getRightButton()->isVisible(), buttons == 2);
-    if (buttons == 1) EXPECT_FLOAT_EQ(info->getLeftButton()->getPosition().x, centre) << "one button is centred";
+    if (buttons == 1) {
+      EXPECT_FLOAT_EQ(info->getLeftButton()->getPosition().x, centre) << "one button is centred";
+    }
     if (buttons == 2) {
       EXPECT_FLOAT_EQ(info->getLeftButton()->getPosition().x, centre - 45);
       EXPECT_FLOAT_EQ(info->getRightButton()->getPosition().x, centre + 45);

@@ -11,7 +11,7 @@
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "Classes/interfaces/game-scene/nodes/HandSorting.h"
 #include "tests/support/Cards.h"
-#include "tests/table/ScriptedUser.h"
+#include "game/ScriptedUser.h"
 #include "tests/table/TableFixture.h"
 
 namespace vesko_test {
@@ -127,8 +127,8 @@ class HandOnTable : public TableFixture {
   }
   void drag(std::size_t from, std::size_t to) {
     const auto& sprites = user()->getHoldingCollection()->getCardSprites();
-    const platform::Vec2 p = ScriptedUser::tapPointOf(user(), sprites.at(from));
-    const platform::Vec2 goal = ScriptedUser::tapPointOf(user(), sprites.at(to));
+    const platform::Vec2 p = game::ScriptedUser::tapPointOf(user(), sprites.at(from));
+    const platform::Vec2 goal = game::ScriptedUser::tapPointOf(user(), sprites.at(to));
     touchBegan(p);
     for (int i = 1; i <= 100; ++i) touchMoved(p + (goal - p) * (i / 100.0f));
     touchEnded(goal);
@@ -177,9 +177,9 @@ TEST_F(HandOnTable, PlayingACardLeavesTheOthersWhereTheyWere) {
   const auto& sprites = user()->getHoldingCollection()->getCardSprites();
   std::size_t played = 0;
   for (; played < sprites.size(); ++played) {
-    tap(ScriptedUser::tapPointOf(user(), sprites[played]));
+    tap(game::ScriptedUser::tapPointOf(user(), sprites[played]));
     if (user()->getPlayButton()->isEnabled()) break;
-    tap(ScriptedUser::tapPointOf(user(), sprites[played]));
+    tap(game::ScriptedUser::tapPointOf(user(), sprites[played]));
   }
   ASSERT_LT(played, before.size()) << "some card of the hand can be played";
   user()->onPlayButtonPressed();
