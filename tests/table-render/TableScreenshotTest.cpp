@@ -39,7 +39,7 @@ class TableScreenshot : public GlTableFixture {
     step(1.0f / 60);
     Image image;
     EXPECT_TRUE(host_->renderer().readPixels(nullptr, image));
-    host_->saveScreenshot(std::string(VESKO_SCREENSHOT_DIR) + "/" + name);
+    host_->saveScreenshot(std::string(VESKO_SCREENSHOT_DIR "/") + name);
     return image;
   }
   vesko_test::Rgba at(const Image& image, Vec2 design) {
