@@ -65,23 +65,11 @@ TEST(CaptureTypeTest, KindsOfCollections) {
   EXPECT_EQ(getCaptureType(CardCollection::of({16, 33})), CaptureType::None);
 }
 
-struct SubmitCase {
-  const char* name;
-  vesko_test::Cards hand;
-  std::uint32_t card;
-  vesko_test::Cards subset;
-  bool accepted;
-  vesko_test::Cards out;
-};
+using vesko_test::SubmitCase;
 
 class SubmitTest : public ::testing::TestWithParam<SubmitCase> {};
 
-TEST_P(SubmitTest, ValidatesTheChosenCards) {
-  const SubmitCase& c = GetParam();
-  CardCollection out;
-  EXPECT_EQ(canSubmit(Card(c.card), CardCollection(c.hand), CardCollection(c.subset), out), c.accepted) << c.name;
-  EXPECT_EQ(out, CardCollection(c.out)) << c.name;
-}
+TEST_P(SubmitTest, ValidatesTheChosenCards) { vesko_test::expectSubmit(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Submissions, SubmitTest,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/CardTypes.h"
 #include "engine/vesko/CaptureRules.h"
 #include "engine/vesko/Combinations.h"
 #include "tests/support/Cards.h"
@@ -35,6 +36,23 @@ struct KindCase {
 inline void expectKind(const KindCase& c) {
   EXPECT_EQ(engine::vesko::isCombination(c.cards), c.combination) << c.rule;
   EXPECT_EQ(engine::vesko::calculatePoints(c.cards), c.points) << c.rule;
+}
+
+// Whether the chosen cards of a hand may be submitted with the table's card, and the
+// combination they make (empty when refused early).
+struct SubmitCase {
+  const char* rule;
+  Cards hand;
+  std::uint32_t card;
+  Cards subset;
+  bool accepted;
+  Cards out;
+};
+
+inline void expectSubmit(const SubmitCase& c) {
+  engine::vesko::CardCollection out;
+  EXPECT_EQ(engine::vesko::canSubmit(engine::vesko::Card(c.card), c.hand, c.subset, out), c.accepted) << c.rule;
+  EXPECT_EQ(out, engine::vesko::CardCollection(c.out)) << c.rule << ": got " << engine::getDescription(out);
 }
 
 }  // namespace vesko_test
