@@ -147,9 +147,14 @@ function(_vesko_add_test_binary)
     add_dependencies(${T_NAME} ${T_DEPENDS})
   endif()
   vesko_warnings(${T_NAME})
-  if(TARGET vesko_test_pch)
-    # GoogleTest, gmock and the standard headers, parsed once per tree (tests/CMakeLists.txt).
-    target_precompile_headers(${T_NAME} REUSE_FROM vesko_test_pch)
+  # GoogleTest, gmock and the standard headers, parsed once per tree (tests/CMakeLists.txt);
+  # the suites on the desktop backend have their own, compiled with its macros.
+  set(pch vesko_test_pch)
+  if("platform_desktop" IN_LIST T_LIBS AND TARGET vesko_desktop_test_pch)
+    set(pch vesko_desktop_test_pch)
+  endif()
+  if(TARGET ${pch})
+    target_precompile_headers(${T_NAME} REUSE_FROM ${pch})
     target_compile_options(${T_NAME} PRIVATE -Winvalid-pch)
   endif()
   if(NOT T_TIMEOUT)

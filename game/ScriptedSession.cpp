@@ -15,22 +15,17 @@
 #include "Classes/interfaces/home-scene/layer/BettingDialog.h"
 #include "Classes/interfaces/home-scene/layer/DailyRewardDialog.h"
 #include "engine/vesko/Controller.h"
-#include "engine/vesko/command/Commands.h"
 #include "platform/director/Director.h"
 #include "platform/director/View.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TransitionScene.h"
-#include "platform/ui/Button.h"
 #include "standins/ads/AdOverlay.h"
 #include "uvo/dialog/DialogManager.h"
 
 namespace game {
 namespace {
 
-using engine::vesko::Action;
-using engine::vesko::Card;
-using engine::vesko::CardCollection;
 using engine::vesko::State;
 using platform::Node;
 using platform::Vec2;
@@ -67,12 +62,6 @@ standins::AdOverlay* openAd() {
   return nullptr;
 }
 
-bool shown(const Node* node) {
-  for (const Node* n = node; n; n = n->getParent())
-    if (!n->isVisible()) return false;
-  return node != nullptr;
-}
-
 void tapAt(Vec2 world) {
   platform::View* view = platform::Director::getInstance()->getView();
   const Vec2 frame = view->designToFrame(world);
@@ -80,32 +69,10 @@ void tapAt(Vec2 world) {
   view->handleTouchEnded(0, frame.x, frame.y);
 }
 
-Vec2 centreOf(const Node* node) {
-  const platform::Size size = node->getContentSize();
-  return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
-}
-
-bool press(const platform::ui::Button* button) {
-  if (!shown(button) || !button->isEnabled()) return false;
-  tapAt(centreOf(button));
-  return true;
-}
-
 void backKey() {
   platform::View* view = platform::Director::getInstance()->getView();
   view->handleKeyDown(platform::KeyCode::Back);
   view->handleKeyUp(platform::KeyCode::Back);
-}
-
-// Where a person taps a hand card: the strip the next card leaves uncovered.
-bool tapCard(vesko::UserPlayer* seat, const Card& card) {
-  vesko::CardSprite* sprite = seat->getHoldingCollection()->getCardSprite(card);
-  if (!sprite) return false;
-  const auto& sprites = seat->getHoldingCollection()->getCardSprites();
-  const platform::Size size = sprite->getContentSize();
-  const bool last = !sprites.empty() && sprites.back() == sprite;
-  tapAt(sprite->convertToWorldSpace(last ? Vec2(size.width / 2, size.height / 2) : Vec2(2, size.height / 2)));
-  return true;
 }
 
 // The process's resident memory in kilobytes (0 where /proc is not there).
@@ -123,7 +90,7 @@ const State* tableState() {
 
 }  // namespace
 
-ScriptedSession::ScriptedSession(int games) : games_(games) { say("start"); }
+ScriptedSession::ScriptedSession(int games) : games_(games), user_(tapAt) { say("start"); }
 
 std::string ScriptedSession::digestOf(const State& state) { return vesko::table::settlementMark(state); }
 
@@ -139,7 +106,7 @@ bool ScriptedSession::step() {
     --wait_;
     return false;
   }
-  const bool acted = openAd() ? (say("ad"), tapAt(centreOf(openAd()->getCloseLabel())), true)
+  const bool acted = openAd() ? (say("ad"), tapAt(ScriptedUser::centreOf(openAd()->getCloseLabel())), true)
                      : uvo::dialog::DialogManager::getInstance()->getTopDialog() ? actOnDialog()
                      : gameScene()                                               ? actAtTable()
                      : homeScene()                                               ? actAtHome()
@@ -192,26 +159,26 @@ bool ScriptedSession::actAtHome() {
   }
   homeSaid_ = false;
   vesko::HomeScene* home = homeScene();
-  return home && press(home->getPlayButton());
+  return home && user_.press(home->getPlayButton());
 }
 
 bool ScriptedSession::actOnDialog() {
   uvo::dialog::Dialog* top = uvo::dialog::DialogManager::getInstance()->getTopDialog();
   if (auto* reward = dynamic_cast<vesko::DailyRewardDialog*>(top)) {
-    if (!reward->isCountingDown() && press(reward->getRewardButton())) {
+    if (!reward->isCountingDown() && user_.press(reward->getRewardButton())) {
       say("reward");
       return true;
     }
-    return press(reward->getCloseButton());
+    return user_.press(reward->getCloseButton());
   }
   if (auto* betting = dynamic_cast<vesko::BettingDialog*>(top)) {
     say("betting");
-    return press(betting->getPlayButton());
+    return user_.press(betting->getPlayButton());
   }
   if (auto* question = dynamic_cast<vesko::InfoDialog*>(top)) {
     // Home asks whether to continue the game left in progress; the table asks whether to
     // quit it (only after our back key): the left button is yes to both.
-    return press(question->getLeftButton());
+    return user_.press(question->getLeftButton());
   }
   // Anything else (the rating prompt, the chips offer) is closed as a person would.
   backKey();
@@ -223,21 +190,22 @@ bool ScriptedSession::actAtTable() {
   const State* state = tableState();
   if (!state) return false;
   if (state->isTerminal()) {
-    if (!shown(scene->getContinueButton()) && !shown(scene->getGameOverButton())) return false;
+    if (!ScriptedUser::shown(scene->getContinueButton()) && !ScriptedUser::shown(scene->getGameOverButton()))
+      return false;
     if (!overSaid_) {
       overSaid_ = true;
       ++finished_;
       say("game over " + std::to_string(finished_) + " resident " + std::to_string(residentKilobytes()) + " kB");
     }
-    if (finished_ < games_ && finished_ % 2 == 0 && shown(scene->getContinueButton())) {
+    if (finished_ < games_ && finished_ % 2 == 0 && ScriptedUser::shown(scene->getContinueButton())) {
       backKey();  // a finished game leaves without asking
       return true;
     }
-    if (press(scene->getContinueButton())) {
+    if (user_.press(scene->getContinueButton())) {
       if (finished_ >= games_) movesAtLeave_ = movesSeen_ + kMovesBeforeLeaving;
       return true;
     }
-    return press(scene->getGameOverButton());
+    return user_.press(scene->getGameOverButton());
   }
   if (movesAtLeave_ < 0 && finished_ >= games_ && scene->isContinuing())
     movesAtLeave_ = movesSeen_ + kMovesBeforeLeaving;
@@ -253,40 +221,7 @@ bool ScriptedSession::actAtTable() {
 bool ScriptedSession::actForSeat() {
   vesko::GameScene* scene = gameScene();
   auto* seat = scene && scene->getTable() ? dynamic_cast<vesko::UserPlayer*>(scene->getTable()->getPlayer(0)) : nullptr;
-  engine::vesko::Controller* controller = vesko::table::currentController();
-  const State* state = tableState();
-  if (!seat || !state || state->isOver() || state->getNextPlayerIndex() != 0) return false;
-  if (!shown(seat->getHoldingCollection())) return false;
-  if (shown(seat->getPlayButton())) {
-    if (press(seat->getPlayButton())) return true;
-    for (vesko::CardSprite* sprite : seat->getHoldingCollection()->getCardSprites()) {
-      if (!sprite->getCard() || !controller->canProcessCommand(engine::vesko::command::Play(*sprite->getCard())))
-        continue;
-      if (sprite->getTag() == vesko::UserPlayer::kSelectedTag) return false;  // selected, not yet legal: wait
-      return tapCard(seat, *sprite->getCard());
-    }
-    return false;
-  }
-  if (!shown(seat->getPassButton())) return false;
-  std::optional<CardCollection> wanted;
-  if (!abandoned_ || !(*abandoned_ == *state)) {
-    state->findSubmitActions([&](const Action& action) {
-      if (!wanted && action.getType() == Action::Type::Submit)
-        wanted = action.getCollection() - CardCollection::ofCard(action.getCard());
-    });
-  }
-  CardCollection selected;
-  for (const Card& c : seat->getSelectedCards()) selected.insert(c);
-  if (wanted) {
-    // One card at a time towards the claim's cards, then the submit button.
-    const CardCollection extra = selected - *wanted, missing = *wanted - selected;
-    if (extra.size() > 0) return tapCard(seat, extra[0]);
-    if (missing.size() > 0) return tapCard(seat, missing[0]);
-    if (press(seat->getSubmitButton())) return true;
-    abandoned_ = *state;  // the seat keeps this claim from the user now: pass instead
-  }
-  if (selected.size() > 0) return tapCard(seat, selected[0]);
-  return press(seat->getPassButton());
+  return user_.act(seat);
 }
 
 }  // namespace game

@@ -26,6 +26,7 @@
 #include <string>
 
 #include "engine/vesko/State.h"
+#include "game/ScriptedUser.h"
 
 namespace game {
 
@@ -58,7 +59,7 @@ class ScriptedSession {
   bool endedSaid_ = false;
   bool overSaid_ = false;
   const void* table_ = nullptr;  // the game scene the lines are about
-  std::optional<engine::vesko::State> abandoned_;  // a decision whose claim was refused
+  ScriptedUser user_;  // plays seat 0 at the table
 };
 
 }  // namespace game

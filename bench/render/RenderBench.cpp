@@ -69,21 +69,31 @@ Scene* cardTable() {
   return scene;
 }
 
-void BM_CardTableFrame(benchmark::State& state) {
+// The director over the GL host; null, with the benchmark skipped, without a GL context.
+Director* glDirector(benchmark::State& state) {
   if (!host()) {
     state.SkipWithError("no GL context");
-    return;
+    return nullptr;
   }
-  Director* director = Director::getInstance();
+  return Director::getInstance();
+}
+
+// One frame. The driver finishes drawing outside the measured time, as presenting a
+// frame would: only building and submitting the frame is timed.
+void glFrame(benchmark::State& state, Director* director) {
+  director->mainLoopStep(1.0f / 60);
+  state.PauseTiming();
+  desktop::gl::finish();
+  state.ResumeTiming();
+}
+
+void BM_CardTableFrame(benchmark::State& state) {
+  Director* director = glDirector(state);
+  if (director == nullptr) return;
   director->runWithScene(cardTable());
   director->mainLoopStep(1.0f / 60);
   for (auto _ : state) {
-    director->mainLoopStep(1.0f / 60);
-    // Let the driver finish drawing outside the measured time, as presenting a frame would:
-    // only building and submitting the frame is timed.
-    state.PauseTiming();
-    desktop::gl::finish();
-    state.ResumeTiming();
+    glFrame(state, director);
   }
   const auto& stats = director->getRenderer().getLastFrameStats();
   state.counters["drawCalls"] = static_cast<double>(stats.drawCalls);
@@ -95,11 +105,8 @@ BENCHMARK(BM_CardTableFrame)->Unit(benchmark::kMillisecond);
 // The same frame drawn by the null renderer: the scene's share of the cost (visit,
 // quads, sorting, batching) without the GL driver's.
 void BM_CardTableFrameWithoutGl(benchmark::State& state) {
-  if (!host()) {
-    state.SkipWithError("no GL context");
-    return;
-  }
-  Director* director = Director::getInstance();
+  Director* director = glDirector(state);
+  if (director == nullptr) return;
   director->setRenderer(std::make_shared<NullRenderer>());
   director->runWithScene(cardTable());
   director->mainLoopStep(1.0f / 60);
@@ -110,26 +117,26 @@ void BM_CardTableFrameWithoutGl(benchmark::State& state) {
 }
 BENCHMARK(BM_CardTableFrameWithoutGl)->Unit(benchmark::kMillisecond);
 
-void BM_UnchangedLabelFrame(benchmark::State& state) {
-  if (!host()) {
-    state.SkipWithError("no GL context");
-    return;
-  }
-  Director* director = Director::getInstance();
+// A scene of one 14-point label in the middle, outlined or not, run by `director`.
+Label* runLabelScene(Director* director, const std::string& text, bool outlined) {
   Scene* scene = Scene::create();
-  Label* label = Label::createWithTTF("Tiền thưởng hằng ngày: 12.500", "DejaVuSans.ttf", 14);
+  Label* label = Label::createWithTTF(text, "DejaVuSans.ttf", 14);
   label->setPosition(240, 160);
-  label->enableOutline(Color4B::BLACK, 1);
+  if (outlined) label->enableOutline(Color4B::BLACK, 1);
   scene->addChild(label);
   director->runWithScene(scene);
+  return label;
+}
+
+void BM_UnchangedLabelFrame(benchmark::State& state) {
+  Director* director = glDirector(state);
+  if (director == nullptr) return;
+  Label* label = runLabelScene(director, "Tiền thưởng hằng ngày: 12.500", true);
   director->mainLoopStep(1.0f / 60);
   const std::size_t before = label->getRasterizationCount();
   const long drawnBefore = host()->fonts().rasterisedCount();
   for (auto _ : state) {
-    director->mainLoopStep(1.0f / 60);
-    state.PauseTiming();
-    desktop::gl::finish();
-    state.ResumeTiming();
+    glFrame(state, director);
   }
   state.counters["rasterised"] = static_cast<double>(label->getRasterizationCount() - before);
   state.counters["ttfDraws"] = static_cast<double>(host()->fonts().rasterisedCount() - drawnBefore);
@@ -138,23 +145,13 @@ void BM_UnchangedLabelFrame(benchmark::State& state) {
 BENCHMARK(BM_UnchangedLabelFrame)->Unit(benchmark::kMillisecond);
 
 void BM_ChangingLabelFrame(benchmark::State& state) {
-  if (!host()) {
-    state.SkipWithError("no GL context");
-    return;
-  }
-  Director* director = Director::getInstance();
-  Scene* scene = Scene::create();
-  Label* label = Label::createWithTTF("0", "DejaVuSans.ttf", 14);
-  label->setPosition(240, 160);
-  scene->addChild(label);
-  director->runWithScene(scene);
+  Director* director = glDirector(state);
+  if (director == nullptr) return;
+  Label* label = runLabelScene(director, "0", false);
   int n = 0;
   for (auto _ : state) {
     label->setString("Tiền: " + std::to_string(++n));
-    director->mainLoopStep(1.0f / 60);
-    state.PauseTiming();
-    desktop::gl::finish();
-    state.ResumeTiming();
+    glFrame(state, director);
   }
   director->reset();
 }

@@ -38,7 +38,7 @@
 #include "platform/director/View.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
-#include "tests/table/ScriptedUser.h"
+#include "game/ScriptedUser.h"
 #include "tests/table/TableFixture.h"
 #include "tests/support/Stage.h"
 
@@ -134,7 +134,7 @@ void BM_WholeGameLongestFrame(benchmark::State& state) {
   for (auto _ : state) {
     vesko::GameScene* scene = openTable();
     auto* user = dynamic_cast<vesko::UserPlayer*>(scene->getTable()->getPlayer(0));
-    vesko_test::ScriptedUser person([](Vec2 p) { vesko_test::tap(p); });
+    game::ScriptedUser person([](Vec2 p) { vesko_test::tap(p); });
     std::vector<double> frames, cpu;
     frames.reserve(200000);
     cpu.reserve(200000);

@@ -4,9 +4,24 @@
 
 namespace engine::core {
 
+// A property of a card kept as its order value. `Self` is the property's own type, so a
+// rank never compares equal to (or converts from) a colour.
+template <class Self>
+class CardOrderValue {
+ public:
+  constexpr CardOrderValue() = default;
+  constexpr explicit CardOrderValue(std::uint32_t order) : order_(order) {}
+
+  constexpr std::uint32_t getOrder() const { return order_; }
+  friend constexpr bool operator==(const Self& a, const Self& b) { return a.getOrder() == b.getOrder(); }
+
+ private:
+  std::uint32_t order_ = 0;
+};
+
 // One rank (piece kind and copy) of a card, as an order value.
 template <class Order>
-class CardRank {
+class CardRank : public CardOrderValue<CardRank<Order>> {
  public:
   static constexpr std::uint32_t Chot1 = 0;
   static constexpr std::uint32_t Chot2 = 1;
@@ -17,28 +32,14 @@ class CardRank {
   static constexpr std::uint32_t Soai3 = 26;
   static constexpr std::uint32_t Soai4 = 27;
 
-  constexpr CardRank() = default;
-  constexpr explicit CardRank(std::uint32_t order) : order_(order) {}
-
-  constexpr std::uint32_t getOrder() const { return order_; }
-  friend constexpr bool operator==(CardRank, CardRank) = default;
-
- private:
-  std::uint32_t order_ = 0;
+  using CardOrderValue<CardRank<Order>>::CardOrderValue;
 };
 
 // One of the four colours of a card, as an order value.
 template <class Order>
-class CardColor {
+class CardColor : public CardOrderValue<CardColor<Order>> {
  public:
-  constexpr CardColor() = default;
-  constexpr explicit CardColor(std::uint32_t order) : order_(order) {}
-
-  constexpr std::uint32_t getOrder() const { return order_; }
-  friend constexpr bool operator==(CardColor, CardColor) = default;
-
- private:
-  std::uint32_t order_ = 0;
+  using CardOrderValue<CardColor<Order>>::CardOrderValue;
 };
 
 }  // namespace engine::core

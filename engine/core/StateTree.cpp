@@ -10,37 +10,33 @@ std::shared_ptr<StateLeafBase> StateTreeBase::getCurrentLeaf() { return current_
 
 std::shared_ptr<const StateLeafBase> StateTreeBase::getCurrentLeaf() const { return current_.lock(); }
 
-bool StateTreeBase::canUndo() const {
-  auto leaf = getCurrentLeaf();
-  return leaf != nullptr && leaf->canUndo();
+namespace {
+
+// Whether the current leaf (null once gone) allows `test`.
+bool currentAllows(const std::shared_ptr<const StateLeafBase>& leaf, bool (StateLeafBase::*test)() const) {
+  return leaf != nullptr && ((*leaf).*test)();
 }
 
-bool StateTreeBase::canRedo() const {
-  auto leaf = getCurrentLeaf();
-  return leaf != nullptr && leaf->canRedo();
-}
+}  // namespace
 
-bool StateTreeBase::undo() {
+bool StateTreeBase::canUndo() const { return currentAllows(getCurrentLeaf(), &StateLeafBase::canUndo); }
+
+bool StateTreeBase::canRedo() const { return currentAllows(getCurrentLeaf(), &StateLeafBase::canRedo); }
+
+bool StateTreeBase::undo() { return step(&StateLeafBase::canUndo, &StateLeafBase::undo); }
+
+bool StateTreeBase::redo() { return step(&StateLeafBase::canRedo, &StateLeafBase::redo); }
+
+bool StateTreeBase::hasState() const { return currentAllows(getCurrentLeaf(), &StateLeafBase::hasState); }
+
+bool StateTreeBase::step(bool (StateLeafBase::*allowed)() const,
+                         std::weak_ptr<StateLeafBase> (StateLeafBase::*next)() const) {
   auto leaf = getCurrentLeaf();
-  if (leaf == nullptr || !leaf->canUndo()) {
+  if (!currentAllows(leaf, allowed)) {
     return false;
   }
-  current_ = leaf->undo();
+  current_ = ((*leaf).*next)();
   return true;
-}
-
-bool StateTreeBase::redo() {
-  auto leaf = getCurrentLeaf();
-  if (leaf == nullptr || !leaf->canRedo()) {
-    return false;
-  }
-  current_ = leaf->redo();
-  return true;
-}
-
-bool StateTreeBase::hasState() const {
-  auto leaf = getCurrentLeaf();
-  return leaf != nullptr && leaf->hasState();
 }
 
 }  // namespace engine::core::detail

@@ -33,6 +33,9 @@ class StateTreeBase {
   void setCurrentLeaf(const std::shared_ptr<StateLeafBase>& leaf) { current_ = leaf; }
 
  private:
+  // Moves to the leaf `next` names when the current leaf is there and `allowed` holds.
+  bool step(bool (StateLeafBase::*allowed)() const, std::weak_ptr<StateLeafBase> (StateLeafBase::*next)() const);
+
   std::shared_ptr<StateLeafBase> root_;
   std::weak_ptr<StateLeafBase> current_;
 };

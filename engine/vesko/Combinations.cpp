@@ -637,7 +637,6 @@ std::atomic<const GroupTables*> builtTables{nullptr};
   return tables != nullptr ? *tables : buildGroupTables();
 }
 inline const CompletionTable& completionTable(unsigned shapeIndex) { return groupTables().completion[shapeIndex]; }
-inline const LeftOverTable& leftOverTable(unsigned shapeIndex) { return groupTables().leftOver[shapeIndex]; }
 [[gnu::always_inline]] inline bool isRoundGroup(const RoundTable& table, std::uint64_t group) {
   return ((table[group >> 6] >> (group & 63)) & 1) != 0;
 }

@@ -180,6 +180,18 @@ bool State::isDrawnGeneralRounding(unsigned int seat) const {
 }
 
 template <bool WithEvents>
+bool State::answerPreempted(unsigned int seat, EventVector* events) {
+  if (seat >= 4) {
+    return true;
+  }
+  if (isDrawnGeneralRounding(seat)) {
+    finishByRoundingCollectionImpl<WithEvents>(events, seat, false);
+    return true;
+  }
+  return false;
+}
+
+template <bool WithEvents>
 void State::draw(EventVector* events) {
   const unsigned int seat = nextPlayerIndex_;
   if (seat >= 4) {
@@ -228,11 +240,7 @@ void State::play(Card card, EventVector* events) {
 template <bool WithEvents>
 void State::pass(EventVector* events) {
   const unsigned int seat = nextPlayerIndex_;
-  if (seat >= 4) {
-    return;
-  }
-  if (isDrawnGeneralRounding(seat)) {
-    finishByRoundingCollectionImpl<WithEvents>(events, seat, false);
+  if (answerPreempted<WithEvents>(seat, events)) {
     return;
   }
   playerStates_[seat].pass();
@@ -253,11 +261,7 @@ void State::submit(Card, CardCollection collection, EventVector* events) {
 template <bool WithEvents, class KindOf>
 void State::submitClaim(CardCollection collection, KindOf kindOf, EventVector* events) {
   const unsigned int seat = nextPlayerIndex_;
-  if (seat >= 4) {
-    return;
-  }
-  if (isDrawnGeneralRounding(seat)) {
-    finishByRoundingCollectionImpl<WithEvents>(events, seat, false);
+  if (answerPreempted<WithEvents>(seat, events)) {
     return;
   }
   lastPlayerIndex_ = seat;

@@ -145,6 +145,10 @@ class State : public core::StateProtocol<Action> {
   template <bool WithEvents>
   void pushFinishedEvents(core::EventVector* events);
   bool isDrawnGeneralRounding(unsigned int seat) const;
+  // Before a pass or a submission of `seat`: true when no seat is to act, or when the
+  // drawn general completes that seat's hand, which wins it the game instead.
+  template <bool WithEvents>
+  bool answerPreempted(unsigned int seat, core::EventVector* events);
   bool isDealtRounding() const { return dealtRounding_ && lastPlayerIndex_ == NoPlayer; }
 
   Action lastAction_;

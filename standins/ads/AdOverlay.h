@@ -33,6 +33,7 @@ class AdOverlay : public platform::LayerColor {
  public:
   static AdOverlay* create(const AdPresentation& presentation, std::function<void(AdPresentationEnd)> finished,
                            const AdOverlayTexts& texts = {});
+  using platform::LayerColor::init;
   bool init(const AdPresentation& presentation, std::function<void(AdPresentationEnd)> finished,
             const AdOverlayTexts& texts);
   ~AdOverlay() override;

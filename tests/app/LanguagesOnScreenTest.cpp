@@ -201,13 +201,7 @@ class LanguagesOnScreen : public ScreenFixture, public testing::WithParamInterfa
     freshStage();
     platform::RefPtr<platform::Node> node(entry().open());
     if (node.get() == nullptr) return node;
-    switch (entry().kind) {
-      case ScreenEntry::Kind::Dialog: static_cast<uvo::dialog::Dialog*>(node.get())->show(); break;
-      case ScreenEntry::Kind::Scene:
-        platform::Director::getInstance()->replaceScene(static_cast<platform::Scene*>(node.get()));
-        break;
-      case ScreenEntry::Kind::Node: scene_->addChild(node.get()); break;
-    }
+    showScreen(entry().kind, node.get());
     // A table is looked at once its cards are dealt and the first turns are played.
     for (int i = 0; i < (entry().kind == ScreenEntry::Kind::Scene ? 200 : 40); ++i) step(0.05f);
     return node;

@@ -182,13 +182,7 @@ class ScreenConformance : public ScreenFixture, public testing::WithParamInterfa
     freshStage();
     platform::RefPtr<platform::Node> node(open());
     if (node.get() == nullptr) return node;
-    switch (entry().kind) {
-      case ScreenEntry::Kind::Dialog: static_cast<uvo::dialog::Dialog*>(node.get())->show(); break;
-      case ScreenEntry::Kind::Scene:
-        platform::Director::getInstance()->replaceScene(static_cast<platform::Scene*>(node.get()));
-        break;
-      case ScreenEntry::Kind::Node: scene_->addChild(node.get()); break;
-    }
+    showScreen(entry().kind, node.get());
     settle();
     return node;
   }
@@ -198,8 +192,12 @@ TEST_P(ScreenConformance, LoadsWithEveryMemberBound) {
   platform::LogCapture log;
   platform::RefPtr<platform::Node> node(open());
   ASSERT_NE(node.get(), nullptr) << entry().sceneFile;
-  if (entry().kind == ScreenEntry::Kind::Dialog) EXPECT_NE(dynamic_cast<uvo::dialog::Dialog*>(node.get()), nullptr);
-  if (entry().kind == ScreenEntry::Kind::Scene) EXPECT_NE(dynamic_cast<platform::Scene*>(node.get()), nullptr);
+  if (entry().kind == ScreenEntry::Kind::Dialog) {
+    EXPECT_NE(dynamic_cast<uvo::dialog::Dialog*>(node.get()), nullptr);
+  }
+  if (entry().kind == ScreenEntry::Kind::Scene) {
+    EXPECT_NE(dynamic_cast<platform::Scene*>(node.get()), nullptr);
+  }
   EXPECT_EQ(log.count(platform::LogPriority::Error), 0u) << testing::PrintToString(log.messages());
 }
 

@@ -7,12 +7,14 @@
 
 #include "Classes/ResourcePaths.h"
 #include "Classes/common/LanguageSwitcher.h"
+#include "Classes/interfaces/ScreenRegistry.h"
 #include "Classes/services/RecordingAnalytics.h"
 #include "Classes/services/RecordingAudio.h"
 #include "Classes/services/ServiceLocator.h"
 #include "platform/Platform.h"
 #include "tests/app/PreferencesFixture.h"
 #include "tests/support/Stage.h"
+#include "uvo/dialog/Dialog.h"
 #include "uvo/dialog/DialogManager.h"
 #include "uvo/shaders/ShaderManager.h"
 
@@ -56,6 +58,18 @@ class ScreenFixture : public PreferencesFixture {
     buildStage();
     scene_ = platform::Scene::create();
     runScene(scene_);
+  }
+
+  // Shows a screen as its kind wants: a dialog on the dialog stack, a scene as the
+  // running scene, a node on the running scene.
+  void showScreen(vesko::ScreenEntry::Kind kind, platform::Node* node) {
+    switch (kind) {
+      case vesko::ScreenEntry::Kind::Dialog: static_cast<uvo::dialog::Dialog*>(node)->show(); break;
+      case vesko::ScreenEntry::Kind::Scene:
+        platform::Director::getInstance()->replaceScene(static_cast<platform::Scene*>(node));
+        break;
+      case vesko::ScreenEntry::Kind::Node: scene_->addChild(node); break;
+    }
   }
 
   // Enough frames for any showing or hiding transition to end.

@@ -72,8 +72,12 @@ TEST_P(StorageFault, IsToldOnceAndTheGameGoesOn) {
   uvo::set<setting::Difficulty>(0);
   EXPECT_EQ(uvo::get<setting::AvatarIndex>(), 2u) << "the game goes on with the new values";
   EXPECT_EQ(preferences_->saving(), GetParam().saving);
-  if (GetParam().saving != Saving::Fine) EXPECT_EQ(told, std::vector<Saving>{GetParam().saving});
-  if (GetParam().oldFileWhole) EXPECT_EQ(fileText(), before);
+  if (GetParam().saving != Saving::Fine) {
+    EXPECT_EQ(told, std::vector<Saving>{GetParam().saving});
+  }
+  if (GetParam().oldFileWhole) {
+    EXPECT_EQ(fileText(), before);
+  }
   bool named = false;
   for (const auto& message : log.messages()) named = named || message.find(GetParam().logged) != std::string::npos;
   EXPECT_TRUE(named) << testing::PrintToString(log.messages());

@@ -244,6 +244,14 @@ TEST(DrawCommand, DrawsTheTopOfTheDeckWhateverCardItWasGiven) {
   EXPECT_EQ(before.getDeckCollection().back(), top);
 }
 
+// The draw command from `state` with a general (111) on top of the deck.
+State drawGeneral(State state, engine::core::EventVector& events) {
+  DeckCollection deck = state.getDeckCollection();
+  deck.back() = Card(111);
+  state.setDeckCollection(deck);
+  return Draw(Card(0)).process(&state, events);
+}
+
 TEST(DrawCommand, AGeneralThatCompletesAnotherSeatsHandEndsTheGameAtOnce) {
   State state = atDrawTurn();
   const unsigned int drawer = state.getNextPlayerIndex();
@@ -251,12 +259,9 @@ TEST(DrawCommand, AGeneralThatCompletesAnotherSeatsHandEndsTheGameAtOnce) {
   // A pong of horses and a chow of soldiers: rounding, generals aside.
   state.setPlayerCards(winner, cards({16, 20, 24, 0, 1, 2, 100}));
   state.setPlayerCards(drawer, cards({32, 49, 66, 83}));
-  DeckCollection deck = state.getDeckCollection();
-  deck.back() = Card(111);
-  state.setDeckCollection(deck);
 
   engine::core::EventVector events;
-  const State after = Draw(Card(0)).process(&state, events);
+  const State after = drawGeneral(state, events);
   EXPECT_TRUE(after.isOver());
   EXPECT_EQ(after.getPlayerState(winner).getRanking(), PlayerRanking::Win);
   EXPECT_EQ(after.getPlayerState(drawer).getRanking(), PlayerRanking::Lose);
@@ -271,11 +276,8 @@ TEST(DrawCommand, AGeneralThatCompletesNobodyLeavesTheGameRunning) {
   for (unsigned int seat = 0; seat < 4; ++seat) {
     state.setPlayerCards(seat, cards({32 + seat, 49 + seat, 66 + seat}));
   }
-  DeckCollection deck = state.getDeckCollection();
-  deck.back() = Card(111);
-  state.setDeckCollection(deck);
   engine::core::EventVector events;
-  const State after = Draw(Card(0)).process(&state, events);
+  const State after = drawGeneral(state, events);
   EXPECT_FALSE(after.isOver());
   EXPECT_EQ(ids(read(events)), (std::vector<unsigned int>{event_id::CardDrawn}));
 }

@@ -33,6 +33,14 @@ class ControllerTest : public ::testing::Test {
     controller.applyAction(actions.front());
   }
 
+  // A move while paused: its events end without announcing the next turn.
+  void applyUnannouncedMove() {
+    applyFirstAction();
+    const auto events = takeQueuedEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_FALSE(isNextTurnId(events.back().id));
+  }
+
   Controller controller;
 };
 
@@ -80,26 +88,20 @@ TEST_F(ControllerTest, PausedCommandsAnnounceNothingAndStepAnnouncesOneTurn) {
   controller.pause();
   takeQueuedEvents();
 
-  applyFirstAction();
-  auto events = takeQueuedEvents();
-  ASSERT_FALSE(events.empty());
-  EXPECT_FALSE(isNextTurnId(events.back().id));
+  ASSERT_NO_FATAL_FAILURE(applyUnannouncedMove());
 
   ASSERT_TRUE(controller.canStep());
   controller.step();
   EXPECT_TRUE(controller.isPaused());
   EXPECT_TRUE(controller.isStepping());
   EXPECT_FALSE(controller.canStep());
-  events = takeQueuedEvents();
+  const auto events = takeQueuedEvents();
   ASSERT_EQ(events.size(), 1u);
   EXPECT_TRUE(isNextTurnId(events[0].id));
 
   // The move the step announced ends the step, and the next one can be announced.
-  applyFirstAction();
+  ASSERT_NO_FATAL_FAILURE(applyUnannouncedMove());
   EXPECT_FALSE(controller.isStepping());
-  events = takeQueuedEvents();
-  ASSERT_FALSE(events.empty());
-  EXPECT_FALSE(isNextTurnId(events.back().id));
   ASSERT_TRUE(controller.canStep());
   controller.step();
   EXPECT_FALSE(controller.canStep());

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -16,6 +18,13 @@ struct FiringLog {
 
   Scheduler::Callback recorder(const std::string& name) {
     return [this, name](std::int64_t) { entries.push_back(name + "@" + std::to_string(step)); };
+  }
+  // Records as above, then does `then` inside the same callback.
+  Scheduler::Callback recorder(const std::string& name, std::function<void()> then) {
+    return [this, name, then = std::move(then)](std::int64_t) {
+      entries.push_back(name + "@" + std::to_string(step));
+      then();
+    };
   }
 };
 
@@ -105,13 +114,8 @@ TEST(Scheduler, UnscheduleRemovesBeforeItFires) {
 TEST(Scheduler, TimerAddedInsideACallbackRunsInTheNextStep) {
   Scheduler scheduler;
   FiringLog log;
-  scheduler.scheduleOnce(
-      "outer",
-      [&](std::int64_t) {
-        log.entries.push_back("outer@" + std::to_string(log.step));
-        scheduler.scheduleOnce("inner", log.recorder("inner"), 0);
-      },
-      0);
+  scheduler.scheduleOnce("outer",
+                         log.recorder("outer", [&] { scheduler.scheduleOnce("inner", log.recorder("inner"), 0); }), 0);
   log.step = 1;
   scheduler.process(16);
   EXPECT_EQ(log.entries, (std::vector<std::string>{"outer@1"}));
@@ -155,13 +159,8 @@ TEST(Scheduler, ANameIsReusableOnlyAfterTheOldTimerIsFlushedAway) {
   FiringLog log;
   // The last firing queues the removal; rescheduling the same name from inside the
   // callback is dropped because the old timer is still there when additions move in.
-  scheduler.scheduleOnce(
-      "again",
-      [&](std::int64_t) {
-        log.entries.push_back("old@" + std::to_string(log.step));
-        scheduler.scheduleOnce("again", log.recorder("new"), 0);
-      },
-      0);
+  scheduler.scheduleOnce("again", log.recorder("old", [&] { scheduler.scheduleOnce("again", log.recorder("new"), 0); }),
+                         0);
   log.step = 1;
   scheduler.process(1);
   log.step = 2;

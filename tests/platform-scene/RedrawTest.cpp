@@ -84,7 +84,9 @@ TEST_P(RedrawKinds, UnderAHiddenNodeItDrawsNothingAndShowingItDraws) {
   GetParam().change(parts_);
   step(1.0f / 60);
   // Only changes strictly beneath the hidden node are invisible.
-  if (std::string(GetParam().name).rfind("node.", 0) != 0) EXPECT_FALSE(drew()) << GetParam().name << " drew";
+  if (std::string(GetParam().name).rfind("node.", 0) != 0) {
+    EXPECT_FALSE(drew()) << GetParam().name << " drew";
+  }
   parts_.node->setVisible(true);
   step(1.0f / 60);
   EXPECT_TRUE(drew());

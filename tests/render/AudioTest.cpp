@@ -119,7 +119,7 @@ class MixerBackend : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     audio_ = std::make_unique<SdlMixerAudioEngine>(
-        [](const std::string& name) { return std::string(VESKO_RESOURCES_DIR) + "/Resources-main/sound/" + name; });
+        [](const std::string& name) { return std::string(VESKO_RESOURCES_DIR "/Resources-main/sound/") + name; });
     if (!audio_->isOpen()) GTEST_SKIP() << "no audio device, not even the dummy one";
   }
   std::unique_ptr<SdlMixerAudioEngine> audio_;

@@ -123,7 +123,9 @@ TEST(InputTranslator, KeysAndWindowEvents) {
   for (const Case& c : cases) {
     const auto got = input.translate(c.event);
     ASSERT_EQ(got.has_value(), c.expected.has_value());
-    if (got) EXPECT_EQ(got->kind, *c.expected);
+    if (got) {
+      EXPECT_EQ(got->kind, *c.expected);
+    }
   }
   SDL_Event repeat = key(SDLK_ESCAPE);
   repeat.key.repeat = 1;

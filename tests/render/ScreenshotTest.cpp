@@ -22,6 +22,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 #include "tests/render/GlTestHost.h"
+#include "tests/render/SheetScreenshot.h"
 
 namespace {
 
@@ -30,48 +31,14 @@ using vesko_test::near;
 using vesko_test::Rgba;
 
 // Colours the asset tool paints (tools/assets): flat areas a check can rely on.
-constexpr Rgba kBackground{20, 40, 60, 255};
 constexpr Rgba kPanelFace{240, 232, 214, 255};
 constexpr Rgba kPanelRim{92, 64, 38, 255};
 constexpr Rgba kBackMedallion{120, 20, 24, 255};  // middle of card-back-0-en
 constexpr Rgba kButtonFace{46, 150, 96, 255};  // middle of btn-default
 
-class Screenshot : public ::testing::Test {
+class Screenshot : public vesko_test::SheetScreenshot {
  protected:
-  void SetUp() override {
-    host_ = vesko_test::makeStageHost();
-    if (!host_) GTEST_FAIL();
-    vesko::useResourceFolder(VESKO_RESOURCES_DIR);
-    ASSERT_GE(vesko::loadSpriteSheets(), 1);
-    scene_ = Scene::create();
-    scene_->addChild(LayerColor::create(Color4B(20, 40, 60, 255), 480, 320), -10);
-  }
-  void TearDown() override {
-    Director::getInstance()->reset();
-    host_.reset();
-  }
-
-  Image draw() {
-    Director* director = Director::getInstance();
-    director->runWithScene(scene_);
-    director->mainLoopStep(1.0f / 60);
-    Image image;
-    EXPECT_TRUE(host_->renderer().readPixels(nullptr, image));
-    const char* folder = std::getenv("VESKO_DATA_DIR");
-    if (folder) {
-      std::filesystem::create_directories(folder);
-      host_->saveScreenshot(std::string(folder) + "/screenshot.png");
-    }
-    return image;
-  }
-  // The pixel under a design point.
-  Rgba at(const Image& image, Vec2 designPoint) {
-    const Vec2 p = Director::getInstance()->getView()->designToFrame(designPoint);
-    return vesko_test::pixel(image, static_cast<int>(p.x), static_cast<int>(p.y));
-  }
-
-  std::unique_ptr<desktop::DesktopHost> host_;
-  Scene* scene_ = nullptr;
+  Screenshot() : SheetScreenshot("screenshot.png") {}
 };
 
 TEST_F(Screenshot, SheetSpritesNineSliceLabelTintFadeAndRenderTexture) {

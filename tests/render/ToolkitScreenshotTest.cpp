@@ -22,6 +22,7 @@
 #include "platform/scene/Sprite.h"
 #include "platform/scene/SpriteFrame.h"
 #include "tests/render/GlTestHost.h"
+#include "tests/render/SheetScreenshot.h"
 #include "uvo/shaders/HsvShaders.h"
 #include "uvo/shaders/ShaderManager.h"
 #include "uvo/utils/ScreenCapture.h"
@@ -33,55 +34,25 @@ using vesko_test::near;
 using vesko_test::Rgba;
 namespace pf = platform;
 
-constexpr Rgba kBackground{20, 40, 60, 255};
 constexpr Rgba kButtonFace{46, 150, 96, 255};  // middle of btn-default (tools/assets)
 
 int grey(Rgba c) { return static_cast<int>(0.3086f * c.r + 0.6094f * c.g + 0.082f * c.b + 0.5f); }
 
-class ToolkitScreenshot : public ::testing::Test {
+class ToolkitScreenshot : public vesko_test::SheetScreenshot {
  protected:
-  void SetUp() override {
-    host_ = vesko_test::makeStageHost();
-    if (!host_) GTEST_FAIL();
-    vesko::useResourceFolder(VESKO_RESOURCES_DIR);
-    ASSERT_GE(vesko::loadSpriteSheets(), 1);
-    scene_ = pf::Scene::create();
-    scene_->addChild(pf::LayerColor::create(pf::Color4B(20, 40, 60, 255), 480, 320), -10);
-  }
-  // Nothing made on this context may outlive it into the next test's.
-  void TearDown() override {
-    pf::Director::getInstance()->reset();
+  ToolkitScreenshot() : SheetScreenshot("toolkit-screenshot.png") {}
+
+  void releaseContextObjects() override {
     uvo::ShaderManager::destroyInstance();
-    pf::ShaderCache::getInstance().removeAll();
-    pf::SpriteFrameCache::getInstance().removeAll();
-    pf::TextureCache::getInstance().removeAllTextures();
-    host_.reset();
+    SheetScreenshot::releaseContextObjects();
   }
-  pf::Image draw(const std::string& file = "toolkit-screenshot.png") {
-    pf::Director* director = pf::Director::getInstance();
-    director->runWithScene(scene_);
-    director->mainLoopStep(1.0f / 60);
-    pf::Image image;
-    EXPECT_TRUE(host_->renderer().readPixels(nullptr, image));
-    if (const char* folder = std::getenv("VESKO_DATA_DIR")) {
-      std::filesystem::create_directories(folder);
-      host_->saveScreenshot(std::string(folder) + "/" + file);
-    }
-    return image;
-  }
-  Rgba at(const pf::Image& image, pf::Vec2 designPoint) {
-    const pf::Vec2 p = pf::Director::getInstance()->getView()->designToFrame(designPoint);
-    return vesko_test::pixel(image, static_cast<int>(p.x), static_cast<int>(p.y));
-  }
+
   uvo::detail::ButtonEx* button(pf::Vec2 position) {
     auto* b = uvo::detail::ButtonEx::create("btn-default.png", "", "", pf::ui::Widget::TextureResType::Plist);
     b->setPosition(position);
     scene_->addChild(b);
     return b;
   }
-
-  std::unique_ptr<pf::desktop::DesktopHost> host_;
-  pf::Scene* scene_ = nullptr;
 };
 
 TEST_F(ToolkitScreenshot, DisabledButtonIsGreyAndEnabledKeepsItsColour) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ConformanceSupport.h"
+#include "tests/support/HandCases.h"
 #include "engine/vesko/CaptureRules.h"
 #include "engine/vesko/State.h"
 
@@ -11,20 +12,9 @@ namespace {
 using namespace vesko_test;
 using namespace engine::vesko;
 
-struct RoundingCase {
-  const char* rule;
-  Cards hand;
-  bool rounding;
-  unsigned oddCards;
-};
-
 class RoundingConformance : public ::testing::TestWithParam<RoundingCase> {};
 
-TEST_P(RoundingConformance, EveryCardButTheGeneralsInACombination) {
-  const RoundingCase& c = GetParam();
-  EXPECT_EQ(isRoundingCollection(c.hand), c.rounding) << c.rule;
-  EXPECT_EQ(getNumberOfOddCards(c.hand), c.oddCards) << c.rule;
-}
+TEST_P(RoundingConformance, EveryCardButTheGeneralsInACombination) { expectRounding(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Hands, RoundingConformance,
@@ -81,23 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
         ClaimCase{"general: never breaks the elephant pair", {64, 68, 80}, 96, CaptureType::None, {}},
         ClaimCase{"empty hand", {}, 16, CaptureType::None, {}}));
 
-struct SubmitCase {
-  const char* rule;
-  Cards hand;
-  std::uint32_t card;
-  Cards subset;
-  bool accepted;
-  Cards out;
-};
-
 class SubmitConformance : public ::testing::TestWithParam<SubmitCase> {};
 
-TEST_P(SubmitConformance, ValidatesTheChosenCards) {
-  const SubmitCase& c = GetParam();
-  CardCollection out;
-  EXPECT_EQ(canSubmit(Card(c.card), c.hand, c.subset, out), c.accepted) << c.rule;
-  EXPECT_EQ(out, CardCollection(c.out)) << c.rule << ": got " << engine::getDescription(out);
-}
+TEST_P(SubmitConformance, ValidatesTheChosenCards) { expectSubmit(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Submissions, SubmitConformance,

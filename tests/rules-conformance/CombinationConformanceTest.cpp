@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "ConformanceSupport.h"
+#include "tests/support/HandCases.h"
 #include "engine/vesko/Combinations.h"
 
 namespace {
@@ -67,20 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         FinderCase{"quad chot needs four colours", quadChot, {0, 1, 2, 4, 5, 6}, {}},
         FinderCase{"quad chot: any copies", quadChot, {0, 5, 10, 15, 4}, {{0, 5, 10, 15}}}));
 
-struct KindCase {
-  const char* rule;
-  Cards cards;
-  bool combination;
-  unsigned points;
-};
-
 class KindConformance : public ::testing::TestWithParam<KindCase> {};
 
-TEST_P(KindConformance, KindAndPoints) {
-  const KindCase& c = GetParam();
-  EXPECT_EQ(isCombination(c.cards), c.combination) << c.rule;
-  EXPECT_EQ(calculatePoints(c.cards), c.points) << c.rule;
-}
+TEST_P(KindConformance, KindAndPoints) { expectKind(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, KindConformance,

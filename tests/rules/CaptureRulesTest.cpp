@@ -3,6 +3,7 @@
 #include <random>
 
 #include "CardsLiteral.h"
+#include "tests/support/HandCases.h"
 
 #include "engine/vesko/CaptureRules.h"
 #include "engine/vesko/Combinations.h"
@@ -12,20 +13,11 @@ namespace {
 
 using namespace engine::vesko;
 
-struct RoundingCase {
-  const char* name;
-  vesko_test::Cards hand;
-  bool rounding;
-  unsigned oddCards;
-};
+using vesko_test::RoundingCase;
 
 class RoundingTest : public ::testing::TestWithParam<RoundingCase> {};
 
-TEST_P(RoundingTest, EveryNonGeneralInACombination) {
-  const CardCollection hand = CardCollection(GetParam().hand);
-  EXPECT_EQ(isRoundingCollection(hand), GetParam().rounding) << GetParam().name;
-  EXPECT_EQ(getNumberOfOddCards(hand), GetParam().oddCards) << GetParam().name;
-}
+TEST_P(RoundingTest, EveryNonGeneralInACombination) { vesko_test::expectRounding(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Hands, RoundingTest,
                          ::testing::Values(RoundingCase{"empty", {}, true, 0},
@@ -73,23 +65,11 @@ TEST(CaptureTypeTest, KindsOfCollections) {
   EXPECT_EQ(getCaptureType(CardCollection::of({16, 33})), CaptureType::None);
 }
 
-struct SubmitCase {
-  const char* name;
-  vesko_test::Cards hand;
-  std::uint32_t card;
-  vesko_test::Cards subset;
-  bool accepted;
-  vesko_test::Cards out;
-};
+using vesko_test::SubmitCase;
 
 class SubmitTest : public ::testing::TestWithParam<SubmitCase> {};
 
-TEST_P(SubmitTest, ValidatesTheChosenCards) {
-  const SubmitCase& c = GetParam();
-  CardCollection out;
-  EXPECT_EQ(canSubmit(Card(c.card), CardCollection(c.hand), CardCollection(c.subset), out), c.accepted) << c.name;
-  EXPECT_EQ(out, CardCollection(c.out)) << c.name;
-}
+TEST_P(SubmitTest, ValidatesTheChosenCards) { vesko_test::expectSubmit(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Submissions, SubmitTest,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CardsLiteral.h"
+#include "tests/support/HandCases.h"
 
 #include <random>
 
@@ -51,33 +52,22 @@ TEST(CombinationFinderTest, ChowsTakeTheIthCopyOfEachPiece) {
   EXPECT_EQ(findSameCardCollection(hand, Card(73)), CardCollection::of({65, 69}));
 }
 
-struct PointsCase {
-  vesko_test::Cards cards;
-  unsigned points;
-  bool combination;
-};
+using vesko_test::KindCase;
 
-class PointsTest : public ::testing::TestWithParam<PointsCase> {};
+class PointsTest : public ::testing::TestWithParam<KindCase> {};
 
-TEST_P(PointsTest, PointsAndKind) {
-  const CardCollection set = CardCollection(GetParam().cards);
-  EXPECT_EQ(calculatePoints(set), GetParam().points);
-  EXPECT_EQ(isCombination(set), GetParam().combination);
-}
+TEST_P(PointsTest, PointsAndKind) { vesko_test::expectKind(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Combinations, PointsTest,
-                         ::testing::Values(PointsCase{{64, 80, 96}, 2, true},  // ChowTST with its general
-                                           PointsCase{{0, 1, 2, 3}, 4, true},  // QuadChot
-                                           PointsCase{{16, 20, 24}, 3, true},  // Pong
-                                           PointsCase{{16, 20}, 0, true},  // Pair
-                                           PointsCase{{16, 32, 48}, 1, true},  // ChowXPM
-                                           PointsCase{{0, 5, 10}, 1, true},  // ChowChot
-                                           PointsCase{{16, 20, 24, 28}, 6, true},  // Kong
-                                           PointsCase{{96}, 1, false},  // a single general
-                                           PointsCase{{}, 0, false}, PointsCase{{16}, 0, false},
-                                           PointsCase{{16, 17}, 0, false},  // different colours
-                                           PointsCase{{0, 4, 1}, 0, false},  // two soldier colours
-                                           PointsCase{{97, 101, 100}, 3, false}));  // generals of two colours
+INSTANTIATE_TEST_SUITE_P(
+    Combinations, PointsTest,
+    ::testing::Values(KindCase{"ChowTST with its general", {64, 80, 96}, true, 2},
+                      KindCase{"QuadChot", {0, 1, 2, 3}, true, 4}, KindCase{"Pong", {16, 20, 24}, true, 3},
+                      KindCase{"Pair", {16, 20}, true, 0}, KindCase{"ChowXPM", {16, 32, 48}, true, 1},
+                      KindCase{"ChowChot", {0, 5, 10}, true, 1}, KindCase{"Kong", {16, 20, 24, 28}, true, 6},
+                      KindCase{"a single general", {96}, false, 1}, KindCase{"no cards", {}, false, 0},
+                      KindCase{"a single horse", {16}, false, 0}, KindCase{"different colours", {16, 17}, false, 0},
+                      KindCase{"two soldier colours", {0, 4, 1}, false, 0},
+                      KindCase{"generals of two colours", {97, 101, 100}, false, 3}));
 
 struct DecompositionCase {
   const char* name;

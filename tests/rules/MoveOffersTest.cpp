@@ -177,8 +177,9 @@ TEST_P(PlayRefusalTest, NamesTheRuleThatRefuses) {
   state.setPlayerCards(0, CardCollection(c.hand));
   const CardCollection selected(c.selected);
   EXPECT_EQ(whyPlayRefused(state, c.seat, selected), c.reason);
-  if (selected.size() == 1 && c.seat == 0)
+  if (selected.size() == 1 && c.seat == 0) {
     EXPECT_EQ(engine::vesko::command::Play(selected[0]).canProcess(&state), c.reason == PlayRefusal::None);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -49,7 +49,7 @@ class PerftOfPositionTest : public ::testing::TestWithParam<PositionCase> {};
 // pending in a cycle, the play after a capture, a drawn general nobody claimed (the
 // drawer takes it alone), and a deck two draws from the tie.
 TEST_P(PerftOfPositionTest, LeafCountsOfRecordedPositions) {
-  const engine::Record record = vesko_test::readRecordFile(std::string(VESKO_RECORDS_DIR) + "/" + GetParam().file);
+  const engine::Record record = vesko_test::readRecordFile(std::string(VESKO_RECORDS_DIR "/") + GetParam().file);
   State state;
   ASSERT_TRUE(state.load(record)) << GetParam().file;
   EXPECT_EQ(perft(state, GetParam().depth), GetParam().leaves) << GetParam().file << " depth " << GetParam().depth;

@@ -110,14 +110,15 @@ bool isCombination(CardCollection c) {
 bool decompose(CardCollection collection, CardCollection& rest, CombinationList& list) {
   rest = collection;
   list.clear();
-  for (const CardCollection& kong : findSameRankSameColor(rest, 4)) {
-    list.push_back(kong);
-    rest -= kong;
-  }
-  for (const CardCollection& pong : findSameRankSameColor(rest, 3)) {
-    list.push_back(pong);
-    rest -= pong;
-  }
+  // Each group found becomes a combination and leaves the rest.
+  const auto keep = [&](const CombinationList& groups) {
+    for (const CardCollection& group : groups) {
+      list.push_back(group);
+      rest -= group;
+    }
+  };
+  keep(findSameRankSameColor(rest, 4));
+  keep(findSameRankSameColor(rest, 3));
   const CombinationList pairs = findSameRankSameColor(rest, 2);
   CombinationList chows = findChowTST(rest);
   for (const CardCollection& chow : findChowXPM(rest)) {
@@ -152,14 +153,8 @@ bool decompose(CardCollection collection, CardCollection& rest, CombinationList&
       rest -= pair;
     }
   }
-  for (const CardCollection& quad : findSoldierGroups(rest, 4)) {
-    list.push_back(quad);
-    rest -= quad;
-  }
-  for (const CardCollection& chow : findSoldierGroups(rest, 3)) {
-    list.push_back(chow);
-    rest -= chow;
-  }
+  keep(findSoldierGroups(rest, 4));
+  keep(findSoldierGroups(rest, 3));
   return !list.empty();
 }
 

@@ -145,7 +145,9 @@ TEST_P(GuessedPartTest, DealsAfreshOnlyThePartItGuesses) {
       EXPECT_EQ(now.size(), was.size());
       handsMoved = handsMoved || now != was;
     }
-    if (!c.deckShuffled) EXPECT_EQ(deckCards(guess), deckCards(state)) << "no card crosses between hands and deck";
+    if (!c.deckShuffled) {
+      EXPECT_EQ(deckCards(guess), deckCards(state)) << "no card crosses between hands and deck";
+    }
     deckMoved = deckMoved || !(guess.getDeckCollection() == state.getDeckCollection());
   }
   EXPECT_EQ(handsMoved, c.handsDealt);

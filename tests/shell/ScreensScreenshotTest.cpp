@@ -137,14 +137,6 @@ class ScreensOnScreen : public ShellFixture, public ::testing::WithParamInterfac
   std::unique_ptr<platform::desktop::DesktopHost> host_;
 };
 
-vesko::GameScene* runningTable() {
-  platform::Scene* scene = platform::Director::getInstance()->getRunningScene();
-  if (scene == nullptr || dynamic_cast<platform::TransitionScene*>(scene)) return nullptr;
-  for (platform::Node* child : scene->getChildren())
-    if (auto* game = dynamic_cast<vesko::GameScene*>(child)) return game;
-  return nullptr;
-}
-
 std::string readFixture(const std::string& name) {
   std::ifstream in(std::string(VESKO_SHELL_FIXTURES) + "/" + name);
   std::stringstream text;
@@ -237,11 +229,11 @@ TEST_P(ScreensOnScreen, EveryScreenIsDrawnWithItsTitle) {
   ASSERT_NE(betting, nullptr);
   ASSERT_TRUE(pressAndSettle(betting->getLevelButton(1)));
   ASSERT_TRUE(pressAndSettle(betting->getPlayButton()));
-  ASSERT_TRUE(runUntil([] { return runningTable() != nullptr; }, 300));
+  ASSERT_TRUE(runUntil([] { return gameScene() != nullptr; }, 300));
   runFor(2.0f);
-  capture("table-deal", runningTable()->getBettingButton(), "");
+  capture("table-deal", gameScene()->getBettingButton(), "");
   runFor(8.0f);
-  capture("table-play", runningTable()->getBettingButton(), "");
+  capture("table-play", gameScene()->getBettingButton(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreensOnScreen, ::testing::Values(0, 1),

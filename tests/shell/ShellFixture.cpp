@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Classes/WallClock.h"
+#include "Classes/interfaces/game-scene/GameScene.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "Classes/ads/AdsManager.h"
 #include "Classes/common/AppRateManager.h"
@@ -23,6 +24,7 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/SpriteFrame.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/TransitionScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "uvo/data/SettingKeys.h"
@@ -212,6 +214,14 @@ void collectTexts(const platform::Node* node, std::vector<std::string>& out) {
 }
 
 }  // namespace
+
+vesko::GameScene* gameScene() {
+  platform::Scene* scene = platform::Director::getInstance()->getRunningScene();
+  if (scene == nullptr || dynamic_cast<platform::TransitionScene*>(scene)) return nullptr;
+  for (platform::Node* child : scene->getChildren())
+    if (auto* game = dynamic_cast<vesko::GameScene*>(child)) return game;
+  return nullptr;
+}
 
 std::vector<std::string> visibleTexts(const platform::Node* node) {
   std::vector<std::string> texts;

@@ -36,6 +36,10 @@ namespace uvo::dialog {
 class Dialog;
 }
 
+namespace vesko {
+class GameScene;
+}
+
 namespace vesko_test {
 
 class ShellFixture : public ::testing::Test {
@@ -96,6 +100,9 @@ class ShellFixture : public ::testing::Test {
   std::unique_ptr<vesko::GameApplication> application_;
   bool running_ = false;
 };
+
+// The game table of the running scene; null during a transition and on other scenes.
+vesko::GameScene* gameScene();
 
 // Every visible text under `node` (texts, labels, button titles), in tree order.
 std::vector<std::string> visibleTexts(const platform::Node* node);

@@ -82,6 +82,17 @@ class ShellScreens : public ShellFixture {
     }
     ASSERT_EQ(topDialog(), nullptr);
   }
+
+  // The money offer opened and shown; `told` gets what its caller is told. Null when it
+  // does not open.
+  vesko::MoneyAdsDialog* showMoneyOffer(int& told) {
+    vesko::MoneyAdsDialog* offer = vesko::MoneyAdsDialog::openNode();
+    if (offer == nullptr) return nullptr;
+    offer->setVideoAdCallback([&told](bool answer) { told = answer; });
+    offer->show();
+    runFor(0.3f);
+    return offer;
+  }
 };
 
 // ---- stakes ------------------------------------------------------------------------
@@ -240,7 +251,9 @@ TEST_F(ShellScreens, InformationDialogLaysOutItsButtonsAndTheBackKeyCloses) {
     const float centre = info->getContentSize().width / 2;
     EXPECT_EQ(info->getLeftButton()->isVisible(), buttons >= 1);
     EXPECT_EQ(info->getRightButton()->isVisible(), buttons == 2);
-    if (buttons == 1) EXPECT_FLOAT_EQ(info->getLeftButton()->getPosition().x, centre) << "one button is centred";
+    if (buttons == 1) {
+      EXPECT_FLOAT_EQ(info->getLeftButton()->getPosition().x, centre) << "one button is centred";
+    }
     if (buttons == 2) {
       EXPECT_FLOAT_EQ(info->getLeftButton()->getPosition().x, centre - 45);
       EXPECT_FLOAT_EQ(info->getRightButton()->getPosition().x, centre + 45);
@@ -458,14 +471,6 @@ TEST_F(ShellScreens, TheAutomaticPromptComesOncePerStartAndTheGiftBoxAnyTime) {
 }
 
 // ---- the cards' language ------------------------------------------------------------------
-
-vesko::GameScene* gameScene() {
-  platform::Scene* scene = platform::Director::getInstance()->getRunningScene();
-  if (scene == nullptr || dynamic_cast<platform::TransitionScene*>(scene)) return nullptr;
-  for (platform::Node* child : scene->getChildren())
-    if (auto* game = dynamic_cast<vesko::GameScene*>(child)) return game;
-  return nullptr;
-}
 
 // The card sprites under `node`.
 void collectCards(platform::Node* node, std::vector<vesko::CardSprite*>& cards) {
@@ -750,12 +755,9 @@ TEST_F(ShellScreens, TheOfferWithChipsLeftLowersTheStakeAndClosingItSaysNoThanks
     SCOPED_TRACE(static_cast<int>(answer));
     uvo::set<setting::BettingLevel>(std::uint64_t{5});  // 1M
     uvo::set<setting::Balance>(50000, std::uint64_t{0});
-    vesko::MoneyAdsDialog* offer = vesko::MoneyAdsDialog::openNode();
-    ASSERT_NE(offer, nullptr);
     int told = -1;
-    offer->setVideoAdCallback([&](bool mayGoOn) { told = mayGoOn; });
-    offer->show();
-    runFor(0.3f);
+    vesko::MoneyAdsDialog* offer = showMoneyOffer(told);
+    ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->getTitleLabel()->getKey(), vesko::text_key::kMoneyAdsLowTitle) << "not \"out of chips\"";
     ASSERT_TRUE(offer->getLowerButton()->isVisible());
     EXPECT_EQ(offer->getLowerButton()->getArguments(), std::vector<std::string>{"50K"});
@@ -784,12 +786,9 @@ TEST_F(ShellScreens, TheRewardedOfferAfterAGameGivesTheStakeOrSaysNoVideo) {
   uvo::set<setting::BettingLevel>(std::uint64_t{3});  // 200K
   for (bool watched : {true, false}) {
     uvo::set<setting::Balance>(500, std::uint64_t{0});
-    vesko::MoneyAdsDialog* offer = vesko::MoneyAdsDialog::openNode();
-    ASSERT_NE(offer, nullptr);
     int told = -1;
-    offer->setVideoAdCallback([&](bool w) { told = w; });
-    offer->show();
-    runFor(0.3f);
+    vesko::MoneyAdsDialog* offer = showMoneyOffer(told);
+    ASSERT_NE(offer, nullptr);
     offer->onWatchAdsButtonPressed();
     ASSERT_NE(adOverlay(), nullptr) << "the video plays above the offer";
     ASSERT_TRUE(watched ? watchAd() : closeAdEarly());

@@ -33,7 +33,7 @@
 #include "platform/ui/Text.h"
 #include "standins/ads/AdOverlay.h"
 #include "tests/shell/ShellFixture.h"
-#include "tests/table/ScriptedUser.h"
+#include "game/ScriptedUser.h"
 #include "uvo/data/SettingKeys.h"
 
 namespace vesko_test {
@@ -46,14 +46,6 @@ HomeScene* home() {
   platform::Scene* scene = platform::Director::getInstance()->getRunningScene();
   if (scene == nullptr || dynamic_cast<platform::TransitionScene*>(scene)) return nullptr;
   return dynamic_cast<HomeScene*>(scene->getChildByName(HomeScene::kNodeName));
-}
-
-vesko::GameScene* gameScene() {
-  platform::Scene* scene = platform::Director::getInstance()->getRunningScene();
-  if (scene == nullptr || dynamic_cast<platform::TransitionScene*>(scene)) return nullptr;
-  for (platform::Node* child : scene->getChildren())
-    if (auto* game = dynamic_cast<vesko::GameScene*>(child)) return game;
-  return nullptr;
 }
 
 vesko::UserPlayer* userSeat() {
@@ -84,7 +76,7 @@ class WholeRun : public ShellFixture {
   }
   // Plays by touch until the game is over and its results have been shown. The computer
   // seats search on worker threads in real time, so the bound is real time, not frames.
-  bool playToTheEnd(vesko_test::ScriptedUser& person) {
+  bool playToTheEnd(game::ScriptedUser& person) {
     return playUntil(person, [] {
       const engine::vesko::State* state = tableState();
       vesko::GameScene* game = gameScene();
@@ -96,7 +88,7 @@ class WholeRun : public ShellFixture {
     vesko::GameScene* game = gameScene();
     return game && game->getGameOverButton()->isVisible();
   }
-  bool playUntil(vesko_test::ScriptedUser& person, const std::function<bool()>& done) {
+  bool playUntil(game::ScriptedUser& person, const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (std::chrono::steady_clock::now() < deadline) {
       if (done()) return true;
@@ -106,7 +98,7 @@ class WholeRun : public ShellFixture {
     return done();
   }
   // Plays until the person has made a few moves of a new game (it is then in progress).
-  bool playAFewMoves(vesko_test::ScriptedUser& person, int moves) {
+  bool playAFewMoves(game::ScriptedUser& person, int moves) {
     const int before = person.buttonPresses();
     return playUntil(person, [&] {
       const engine::vesko::State* state = tableState();
@@ -166,7 +158,7 @@ TEST_F(WholeRun, FromStartUpThroughATableAndBackToASecondStartUp) {
   EXPECT_EQ(uvo::get<setting::BettingLevel>(), 1u);
   ASSERT_TRUE(pressAndSettle(betting->getPlayButton()));
   ASSERT_TRUE(runUntil([] { return gameScene() != nullptr; }, 300));
-  vesko_test::ScriptedUser person([this](platform::Vec2 p) { tap(p); });
+  game::ScriptedUser person([this](platform::Vec2 p) { tap(p); });
   // A deal that ends in a win, so chips change hands.
   vesko::table::dealSeedSource() = [seed = std::uint64_t{7}]() mutable { return std::optional<std::uint64_t>(seed++); };
   const std::int64_t beforeGame = balance();
@@ -184,8 +176,12 @@ TEST_F(WholeRun, FromStartUpThroughATableAndBackToASecondStartUp) {
   ASSERT_TRUE(playToTheEnd(person)) << "the first game did not end: " << describeTable();
   const engine::vesko::PlayerRanking ranking = tableState()->getPlayerState(0).getRanking();
   const std::int64_t change = balance() - beforeGame;
-  if (ranking == engine::vesko::PlayerRanking::Win) EXPECT_GT(change, 0) << "the winner takes chips";
-  if (ranking == engine::vesko::PlayerRanking::Lose) EXPECT_LT(change, 0) << "a loser pays";
+  if (ranking == engine::vesko::PlayerRanking::Win) {
+    EXPECT_GT(change, 0) << "the winner takes chips";
+  }
+  if (ranking == engine::vesko::PlayerRanking::Lose) {
+    EXPECT_LT(change, 0) << "a loser pays";
+  }
   const std::vector<std::int64_t> atTheDealtStake{0, -50000, -100000, 150000, 300000};
   EXPECT_NE(std::find(atTheDealtStake.begin(), atTheDealtStake.end(), change), atTheDealtStake.end())
       << "settled at 50K, not at the stake chosen half-way: " << change;
@@ -195,7 +191,7 @@ TEST_F(WholeRun, FromStartUpThroughATableAndBackToASecondStartUp) {
 
   // ---- continue: the interstitial plays, closes after its countdown, then a second game ----
   const engine::Record firstGame = tableState()->save();
-  tap(vesko_test::ScriptedUser::centreOf(gameScene()->getContinueButton()));
+  tap(game::ScriptedUser::centreOf(gameScene()->getContinueButton()));
   runFor(0.2f);
   ASSERT_NE(adOverlay(), nullptr) << "the interstitial shows above the waiting spinner";
   EXPECT_FALSE(adOverlay()->getCloseLabel()->isVisible()) << "not before its countdown";
@@ -254,7 +250,7 @@ TEST_F(WholeRun, FromStartUpThroughATableAndBackToASecondStartUp) {
   EXPECT_EQ(topDialog(), nullptr);
   EXPECT_TRUE(gameOverShown()) << "the table offers its way home";
   EXPECT_FALSE(gameScene()->getContinueButton()->isVisible());
-  tap(vesko_test::ScriptedUser::centreOf(gameScene()->getGameOverButton()));
+  tap(game::ScriptedUser::centreOf(gameScene()->getGameOverButton()));
   runFor(0.2f);
   ASSERT_TRUE(watchAd()) << "the interstitial on the way home";
   ASSERT_TRUE(runUntil([] { return HomeScene::isShowing(); }, 300));
@@ -272,7 +268,9 @@ TEST_F(WholeRun, FromStartUpThroughATableAndBackToASecondStartUp) {
   for (std::size_t i = 0; i < english.size(); ++i) {
     // Amounts are written the same in both languages; every word changes.
     const bool amount = std::any_of(english[i].begin(), english[i].end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!amount) EXPECT_NE(english[i], vietnamese[i]) << "not relabelled: " << english[i];
+    if (!amount) {
+      EXPECT_NE(english[i], vietnamese[i]) << "not relabelled: " << english[i];
+    }
   }
   EXPECT_EQ(home()->getPlayButtonFrame(), "btn-playnow-en.png");
   ASSERT_TRUE(pressAndSettle(settings->getLanguageButton()));

@@ -23,7 +23,7 @@
 #include "tests/render/GlTestHost.h"
 #include "platform/render/ShaderProgram.h"
 #include "uvo/shaders/ShaderManager.h"
-#include "tests/table/ScriptedUser.h"
+#include "game/ScriptedUser.h"
 #include "tests/table-render/GlTableFixture.h"
 #include "tests/table/TableFixture.h"
 
@@ -78,7 +78,7 @@ void TableShots::playAndShoot() {
   shoot("deal");
 
   // Mid-game: the user's play turn with a few cards in the trace.
-  ScriptedUser person([this](Vec2 p) { tap(p); });
+  game::ScriptedUser person([this](Vec2 p) { tap(p); });
   auto* played = scene_->getTable()->getPlayedCollection();
   int frames = 0;
   while (!(played->getTrace().size() >= 4 && user()->getPlayButton()->isVisible() && settled()) && frames++ < 60000) {
@@ -105,12 +105,12 @@ void TableShots::playAndShoot() {
         if (!pick && vesko::refusalTextKey(why)) pick = s;
       }
       if (pick) {
-        tap(ScriptedUser::tapPointOf(user(), pick));
+        tap(game::ScriptedUser::tapPointOf(user(), pick));
         for (int i = 0; i < 20; ++i) step(1.0f / 60);
         EXPECT_TRUE(user()->getReasonLabel()->isVisible());
         EXPECT_FALSE(user()->getSubmitButton()->isEnabled());
         shoot("refused");
-        tap(ScriptedUser::tapPointOf(user(), pick));  // deselect and let the person pass
+        tap(game::ScriptedUser::tapPointOf(user(), pick));  // deselect and let the person pass
         refused = true;
       }
     }

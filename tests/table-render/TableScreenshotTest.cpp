@@ -15,7 +15,7 @@
 #include "tests/render/GlTestHost.h"
 #include "platform/render/ShaderProgram.h"
 #include "uvo/shaders/ShaderManager.h"
-#include "tests/table/ScriptedUser.h"
+#include "game/ScriptedUser.h"
 #include "tests/table-render/GlTableFixture.h"
 #include "tests/table/TableFixture.h"
 
@@ -39,7 +39,7 @@ class TableScreenshot : public GlTableFixture {
     step(1.0f / 60);
     Image image;
     EXPECT_TRUE(host_->renderer().readPixels(nullptr, image));
-    host_->saveScreenshot(std::string(VESKO_SCREENSHOT_DIR) + "/" + name);
+    host_->saveScreenshot(std::string(VESKO_SCREENSHOT_DIR "/") + name);
     return image;
   }
   vesko_test::Rgba at(const Image& image, Vec2 design) {
@@ -66,7 +66,7 @@ TEST_F(TableScreenshot, DealMidGameAndGameOver) {
   EXPECT_GT(drawnPixels(deal, Rect(200, 140, 80, 60)), 20) << "the deck in the middle";
 
   // The user's first play turn: the hand sorted at the bottom, the play button shown.
-  ScriptedUser person([this](Vec2 p) { tap(p); });
+  game::ScriptedUser person([this](Vec2 p) { tap(p); });
   int frames = 0;
   while (!(user()->getPlayButton()->isVisible() && !scene_->isHoldingBack()) && frames++ < 4000) step(1.0f / 30);
   ASSERT_TRUE(user()->getPlayButton()->isVisible());
@@ -74,7 +74,7 @@ TEST_F(TableScreenshot, DealMidGameAndGameOver) {
   for (int i = 0; i < 20; ++i) step(1.0f / 60);
   const Image mid = shoot("table-midgame.png");
   EXPECT_GT(drawnPixels(mid, Rect(20, 15, 440, 50)), 400) << "the hand at the bottom";
-  const Vec2 play = ScriptedUser::centreOf(user()->getPlayButton());
+  const Vec2 play = game::ScriptedUser::centreOf(user()->getPlayButton());
   const auto face = at(mid, play + Vec2(-20, 0));
   EXPECT_TRUE(vesko_test::near(face, {46, 150, 96, 255}, 40)) << "the play button";
 

@@ -193,8 +193,9 @@ TEST(HandOrder, InsideACombinationGroupSoldiersGoByAscendingNumber) {
   const vesko::CombinationGroups groups(hand);
   for (std::uint32_t a = 0; a < 4; ++a)
     for (std::uint32_t b = 0; b < 4; ++b)
-      if (groups.groupOf(Card(a)) == groups.groupOf(Card(b)))
+      if (groups.groupOf(Card(a)) == groups.groupOf(Card(b))) {
         EXPECT_EQ(vesko::firstPassBefore(groups, Card(a), Card(b)), a < b) << a << " " << b;
+      }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "Classes/common/LanguageSwitcher.h"
 #include "Classes/interfaces/game-scene/ControlPanel.h"
 #include "Classes/interfaces/game-scene/TableServices.h"
-#include "tests/table/ScriptedUser.h"
+#include "game/ScriptedUser.h"
 #include "tests/table/TableFixture.h"
 
 namespace vesko_test {
@@ -47,7 +47,7 @@ TEST_F(Panel, HiddenWithoutDebugModeAndSavingAllTheSame) {
   ASSERT_NE(panel(), nullptr);
   EXPECT_FALSE(panel()->isVisible());
   toUsersTurn();
-  ScriptedUser person([this](Vec2 p) { tap(p); });
+  game::ScriptedUser person([this](Vec2 p) { tap(p); });
   while (person.buttonPresses() == 0) {
     person.act(user());
     step(1.0f / 60);
@@ -87,7 +87,7 @@ TEST_F(Panel, InDebugModeTheButtonsWorkOnTheLiveTable) {
   // often.
   const auto beforePlay = state()->save();
   const auto handBeforePlay = hand();
-  ScriptedUser person([this](Vec2 p) { tap(p); });
+  game::ScriptedUser person([this](Vec2 p) { tap(p); });
   while (person.buttonPresses() == 0) {
     person.act(user());
     step(1.0f / 60);

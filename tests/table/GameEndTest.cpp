@@ -43,9 +43,7 @@ class GameEnd : public TableFixture {
       moneyAdsDone_ = std::move(done);
     };
   }
-  void endGame() {
-    ev::ControllerManager::getInstance().getEventDispatcher()->dispatchEvent(std::make_unique<ev::GameOverEvent>());
-  }
+  void endGame() { dispatcher().dispatchEvent(std::make_unique<ev::GameOverEvent>()); }
 
   int homes_ = 0, asks_ = 0, moneyAds_ = 0;
   std::function<void()> quit_;

@@ -10,7 +10,8 @@
 
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "Classes/interfaces/game-scene/nodes/HandSorting.h"
-#include "tests/table/ScriptedUser.h"
+#include "tests/support/Cards.h"
+#include "game/ScriptedUser.h"
 #include "tests/table/TableFixture.h"
 
 namespace vesko_test {
@@ -32,12 +33,6 @@ vesko::CardOrder orderOf(const Numbers& numbers) {
   return order;
 }
 
-CardCollection handOf(const Numbers& numbers) {
-  CardCollection hand;
-  for (std::uint32_t n : numbers) hand.insert(Card(n));
-  return hand;
-}
-
 // ---- sorting ----
 
 struct SortCase {
@@ -50,7 +45,7 @@ class HandSort : public ::testing::TestWithParam<SortCase> {};
 
 TEST_P(HandSort, LaysTheHandOutTheSameWayFromAnyStartingOrder) {
   const SortCase& c = GetParam();
-  const CardCollection hand = handOf(c.hand);
+  const CardCollection hand = cards(c.hand);
   vesko::CardOrder ascending = vesko::toCardOrder(hand);
   vesko::sortHandOrder(ascending, hand);
   EXPECT_EQ(numbersOf(ascending), c.expected);
@@ -91,7 +86,7 @@ class HandMerge : public ::testing::TestWithParam<MergeCase> {};
 
 TEST_P(HandMerge, KeepsThePlayersArrangementAndPlacesTheRest) {
   const MergeCase& c = GetParam();
-  EXPECT_EQ(numbersOf(vesko::mergeIntoOrder(orderOf(c.kept), handOf(c.hand))), c.expected);
+  EXPECT_EQ(numbersOf(vesko::mergeIntoOrder(orderOf(c.kept), cards(c.hand))), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,8 +127,8 @@ class HandOnTable : public TableFixture {
   }
   void drag(std::size_t from, std::size_t to) {
     const auto& sprites = user()->getHoldingCollection()->getCardSprites();
-    const platform::Vec2 p = ScriptedUser::tapPointOf(user(), sprites.at(from));
-    const platform::Vec2 goal = ScriptedUser::tapPointOf(user(), sprites.at(to));
+    const platform::Vec2 p = game::ScriptedUser::tapPointOf(user(), sprites.at(from));
+    const platform::Vec2 goal = game::ScriptedUser::tapPointOf(user(), sprites.at(to));
     touchBegan(p);
     for (int i = 1; i <= 100; ++i) touchMoved(p + (goal - p) * (i / 100.0f));
     touchEnded(goal);
@@ -182,9 +177,9 @@ TEST_F(HandOnTable, PlayingACardLeavesTheOthersWhereTheyWere) {
   const auto& sprites = user()->getHoldingCollection()->getCardSprites();
   std::size_t played = 0;
   for (; played < sprites.size(); ++played) {
-    tap(ScriptedUser::tapPointOf(user(), sprites[played]));
+    tap(game::ScriptedUser::tapPointOf(user(), sprites[played]));
     if (user()->getPlayButton()->isEnabled()) break;
-    tap(ScriptedUser::tapPointOf(user(), sprites[played]));
+    tap(game::ScriptedUser::tapPointOf(user(), sprites[played]));
   }
   ASSERT_LT(played, before.size()) << "some card of the hand can be played";
   user()->onPlayButtonPressed();

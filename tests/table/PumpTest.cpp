@@ -17,17 +17,15 @@ namespace ev = engine::core;
 using engine::vesko::Card;
 using engine::vesko::CardCollection;
 
-class Pump : public TableFixture {
+class Pump : public QuietTableFixture {
  protected:
   void SetUp() override {
-    TableFixture::SetUp();
-    openQuietTable();
+    QuietTableFixture::SetUp();
     recorded_.addListener<ev::CardPlayedListener>(
         [this](unsigned, unsigned, const Card&, const CardCollection&) { ids_.push_back(6); });
     recorded_.addListener<ev::NewRoundListener>([this] { ids_.push_back(15); });
     recorded_.addListener<ev::GameOverListener>([this] { ids_.push_back(11); });
   }
-  ev::EventDispatcher& dispatcher() { return *ev::ControllerManager::getInstance().getEventDispatcher(); }
   void push(unsigned id) {
     switch (id) {
       case 6: dispatcher().pushEvent(std::make_unique<ev::CardPlayedEvent>(1u, 1u, Card(0), CardCollection())); break;

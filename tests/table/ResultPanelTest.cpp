@@ -15,7 +15,7 @@
 #include "engine/vesko/Combinations.h"
 #include "engine/vesko/RandomActionGenerator.h"
 #include "engine/vesko/StateBuilder.h"
-#include "tests/table/ScriptedUser.h"
+#include "game/ScriptedUser.h"
 #include "tests/table/TableFixture.h"
 
 namespace vesko_test {
@@ -95,7 +95,7 @@ TEST_F(ResultOfAResumedGame, APlayedGameEndsWithThePanelAndEachSeatsChipsAtItsSe
   nextSeed_ = 2;
   ASSERT_NE(openTable(), nullptr);
   EventRecorder events;
-  ScriptedUser person([this](Vec2 p) { tap(p); });
+  game::ScriptedUser person([this](Vec2 p) { tap(p); });
   ASSERT_TRUE(runUntil(
       [&] {
         person.act(user());

@@ -14,7 +14,7 @@
 #include "engine/core/ControllerManager.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/vesko/StateEvents.h"
-#include "tests/table/ScriptedUser.h"
+#include "game/ScriptedUser.h"
 #include "tests/table/TableFixture.h"
 #include "uvo/data/DataInfo.h"
 #include "uvo/data/SettingKeys.h"
@@ -27,16 +27,9 @@ namespace ev = engine::core;
 using engine::vesko::Card;
 using engine::vesko::CardCollection;
 
-class Seat : public TableFixture {
+class Seat : public QuietTableFixture {
  protected:
-  void SetUp() override {
-    TableFixture::SetUp();
-    openQuietTable();
-  }
-  void deliver(ev::EventPointer event) {
-    auto& dispatcher = *ev::ControllerManager::getInstance().getEventDispatcher();
-    dispatcher.dispatchEvent(event);
-  }
+  void deliver(ev::EventPointer event) { dispatcher().dispatchEvent(event); }
 };
 
 // The seat shows the chips of a points change at the stake; the balance is paid by the
@@ -134,7 +127,9 @@ TEST_F(Seat, TheLastClaimShowsItsPictureAndAPassShowsBo) {
   for (const Case& c : cases) {
     ai(1)->showCombineType(c.collection);
     EXPECT_EQ(ai(1)->getCombineTypeSprite()->isVisible(), *c.frame != 0) << c.frame;
-    if (*c.frame) EXPECT_EQ(ai(1)->getCombineTypeFrame(), c.frame);
+    if (*c.frame) {
+      EXPECT_EQ(ai(1)->getCombineTypeFrame(), c.frame);
+    }
   }
   deliver(std::make_unique<ev::CardPassedEvent>(1u, 1u, CardCollection()));
   EXPECT_EQ(ai(1)->getCombineTypeFrame(), "Bo.png");
@@ -264,7 +259,7 @@ TEST_F(FairSeat, TheFairOpponentsSettingReachesTheSearchAtTheNextTurn) {
   uvo::set<uvo::setting::FairOpponents>(true);
   finishDeal();
   // Play until a computer seat has been asked to think.
-  ScriptedUser person([this](Vec2 p) { tap(p); });
+  game::ScriptedUser person([this](Vec2 p) { tap(p); });
   ASSERT_TRUE(runUntil(
       [&] {
         person.act(user());

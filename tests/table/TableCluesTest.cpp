@@ -21,7 +21,7 @@
 #include "engine/vesko/StateEvents.h"
 #include "tests/support/Cards.h"
 #include "tests/support/Positions.h"
-#include "tests/table/ScriptedUser.h"
+#include "game/ScriptedUser.h"
 #include "tests/table/TableFixture.h"
 
 namespace vesko_test {
@@ -74,7 +74,7 @@ TEST_P(RefusalShown, TheSeatShowsTheRulesReasonAndOffersTheButtonOnlyWithoutOne)
   const CardCollection selected(c.selected);
   for (vesko::CardSprite* sprite : user()->getHoldingCollection()->getCardSprites()) {
     if (!selected.contain(*sprite->getCard())) continue;
-    tap(ScriptedUser::tapPointOf(user(), sprite));
+    tap(game::ScriptedUser::tapPointOf(user(), sprite));
     runFor(0.3f);
   }
   runFor(0.2f);
@@ -95,7 +95,7 @@ TEST_P(RefusalShown, TheSeatShowsTheRulesReasonAndOffersTheButtonOnlyWithoutOne)
   }
   // Pressing the button sends the move exactly when it is offered.
   const State* before = state();
-  tap(ScriptedUser::centreOf(button));
+  tap(game::ScriptedUser::centreOf(button));
   runFor(0.1f);
   EXPECT_EQ(state() != before, offered);
 }
@@ -169,7 +169,7 @@ TEST_F(Clues, TheSeatToActIsMarkedThinkingLastsWhileTheSearchRunsAndTheUsersDraw
   ASSERT_NE(openTable(), nullptr);
   Journal journal(
       this, [this](unsigned s) { return table()->getPlayer(s); }, [this] { return user(); });
-  ScriptedUser person([this](Vec2 p) { tap(p); });
+  game::ScriptedUser person([this](Vec2 p) { tap(p); });
   person.setClaims(false);  // passes keep the game long, with many draws of the person's own
   auto* played = table()->getPlayedCollection();
   std::size_t longestTrace = 0;

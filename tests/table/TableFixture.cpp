@@ -105,7 +105,7 @@ void TableFixture::SetUp() {
   vesko::LanguageSwitcher::getInstance()->initialize();
   vesko::table::screens() = {};
   vesko::table::dealSeedSource() = [this]() -> std::optional<std::uint64_t> { return nextSeed_++; };
-  ev::ControllerManager::getInstance().getEventDispatcher()->clearEvents({});
+  dispatcher().clearEvents({});
 }
 
 void TableFixture::TearDown() {
@@ -135,8 +135,10 @@ void TableFixture::openQuietTable() {
   finishDeal();
   controller()->pause();
   runFor(2);
-  ev::ControllerManager::getInstance().getEventDispatcher()->clearEvents({});
+  dispatcher().clearEvents({});
 }
+
+ev::EventDispatcher& TableFixture::dispatcher() { return *ev::ControllerManager::getInstance().getEventDispatcher(); }
 
 vesko::UserPlayer* TableFixture::user() const { return dynamic_cast<vesko::UserPlayer*>(table()->getPlayer(0)); }
 vesko::AiPlayer* TableFixture::ai(unsigned seat) const {

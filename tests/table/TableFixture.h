@@ -17,6 +17,7 @@
 #include "Classes/interfaces/game-scene/nodes/AiPlayer.h"
 #include "Classes/interfaces/game-scene/nodes/Table.h"
 #include "Classes/interfaces/game-scene/nodes/UserPlayer.h"
+#include "engine/core/EventDispatcher.h"
 #include "engine/vesko/Controller.h"
 #include "platform/Platform.h"
 #include "uvo/data/DataHandler.h"
@@ -73,6 +74,8 @@ class TableFixture : public ::testing::Test {
   void finishDeal();
   // A dealt table standing still: the controller paused, every animation over, the queue empty.
   void openQuietTable();
+  // The queue the controller fills and the table drains.
+  static engine::core::EventDispatcher& dispatcher();
 
   vesko::Table* table() const { return scene_->getTable(); }
   vesko::UserPlayer* user() const;
@@ -84,6 +87,15 @@ class TableFixture : public ::testing::Test {
   std::shared_ptr<platform::NullRenderer> renderer_;
   vesko::GameScene* scene_ = nullptr;
   std::uint64_t nextSeed_ = 1;
+};
+
+// For tests that bring events of their own to a dealt table standing still.
+class QuietTableFixture : public TableFixture {
+ protected:
+  void SetUp() override {
+    TableFixture::SetUp();
+    openQuietTable();
+  }
 };
 
 }  // namespace vesko_test

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "engine/vesko/command/Commands.h"
-#include "tests/table/ScriptedUser.h"
+#include "game/ScriptedUser.h"
 #include "tests/table/TableFixture.h"
 
 namespace vesko_test {
@@ -28,7 +28,7 @@ class UserSeat : public TableFixture {
     runFor(0.5f);  // the hand has settled after sorting
   }
   CardSprite* sprite(std::size_t i) const { return user()->getHoldingCollection()->getCardSprites().at(i); }
-  Vec2 at(std::size_t i) const { return ScriptedUser::tapPointOf(user(), sprite(i)); }
+  Vec2 at(std::size_t i) const { return game::ScriptedUser::tapPointOf(user(), sprite(i)); }
   std::size_t handSize() const { return user()->getHoldingCollection()->getCardSprites().size(); }
 };
 
@@ -79,7 +79,7 @@ TEST_F(UserSeat, PressingPlayTwiceSendsOneCommand) {
   tap(at(0));
   ASSERT_TRUE(user()->getPlayButton()->isEnabled());
   const engine::vesko::State* before = state();
-  const Vec2 button = ScriptedUser::centreOf(user()->getPlayButton());
+  const Vec2 button = game::ScriptedUser::centreOf(user()->getPlayButton());
   tap(button);
   const engine::vesko::State* after = state();
   EXPECT_NE(after, before);

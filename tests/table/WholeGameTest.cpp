@@ -12,7 +12,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/StateListenerList.h"
 #include "engine/vesko/StateEvents.h"
-#include "tests/table/ScriptedUser.h"
+#include "game/ScriptedUser.h"
 #include "tests/table/TableFixture.h"
 #include "uvo/data/DataHandler.h"
 #include "uvo/data/SettingKeys.h"
@@ -31,7 +31,7 @@ struct GameCase {
 class WholeGame : public TableFixture, public ::testing::WithParamInterface<GameCase> {
  protected:
   // Plays until the game-over event has been delivered; false if it never comes.
-  bool playOut(ScriptedUser& person, EventRecorder& events, int gameOversBefore) {
+  bool playOut(game::ScriptedUser& person, EventRecorder& events, int gameOversBefore) {
     return runUntil(
         [&] {
           person.act(user());
@@ -76,7 +76,7 @@ TEST_P(WholeGame, EndsSettlesSavesEveryMoveAndDealsASecondGame) {
   std::int64_t before[4];
   for (unsigned s = 0; s < 4; ++s) before[s] = vesko::table::getBalance(s);
   const std::int64_t stake = vesko::table::getStake();
-  ScriptedUser person([this](Vec2 p) { tap(p); });
+  game::ScriptedUser person([this](Vec2 p) { tap(p); });
 
   for (int game = 0; game < 2; ++game) {
     for (float& p : events.points) p = 0;
@@ -102,7 +102,7 @@ TEST_P(WholeGame, EndsSettlesSavesEveryMoveAndDealsASecondGame) {
       before[s] = vesko::table::getBalance(s);
     }
     ASSERT_TRUE(scene_->getContinueButton()->isVisible());
-    tap(ScriptedUser::centreOf(scene_->getContinueButton()));
+    tap(game::ScriptedUser::centreOf(scene_->getContinueButton()));
     EXPECT_FALSE(scene_->getContinueButton()->isVisible());
   }
   EXPECT_GT(savedChecks, 10);

@@ -281,29 +281,30 @@ TEST(DataFormatTest, KeysFromArguments) {
   EXPECT_EQ((DataFormat<int, std::string>::createKey(-1, "x")), "___-1___x");
 }
 
+// One row of the key table: a setting's id and key arity beside the expected ones.
+struct KeyRow {
+  std::uint64_t id;
+  std::uint64_t expected;
+  std::size_t arguments;
+  std::size_t expectedArguments;
+};
+
+template <class Setting>
+KeyRow keyRow(std::uint64_t expected, std::size_t expectedArguments) {
+  return {Setting::id, expected, Setting::keyArgumentCount, expectedArguments};
+}
+
 // The key table: id, key arity and the value kind each setting is read as.
 TEST(SettingKeysTest, IdsAndKeyArguments) {
-  struct Row {
-    std::uint64_t id;
-    std::uint64_t expected;
-    std::size_t arguments;
-    std::size_t expectedArguments;
+  const KeyRow rows[] = {
+      keyRow<setting::AvatarIndex>(0, 0),          keyRow<setting::SoundEnabled>(4, 0),
+      keyRow<setting::CurrentLanguage>(7, 0),      keyRow<setting::Balance>(11, 1),
+      keyRow<setting::LastVersionCode>(12, 0),     keyRow<setting::OpponentProfile>(16, 1),
+      keyRow<setting::Duration24>(24, 0),          keyRow<setting::SavedGame>(25, 0),
+      keyRow<setting::LastDailyRewardTime>(28, 0), keyRow<setting::DailyStreakStartTime>(30, 0),
+      keyRow<setting::ShowOddCardMarker>(33, 0),   keyRow<setting::FairOpponents>(34, 0),
   };
-  const Row rows[] = {
-      {setting::AvatarIndex::id, 0, setting::AvatarIndex::keyArgumentCount, 0},
-      {setting::SoundEnabled::id, 4, setting::SoundEnabled::keyArgumentCount, 0},
-      {setting::CurrentLanguage::id, 7, setting::CurrentLanguage::keyArgumentCount, 0},
-      {setting::Balance::id, 11, setting::Balance::keyArgumentCount, 1},
-      {setting::LastVersionCode::id, 12, setting::LastVersionCode::keyArgumentCount, 0},
-      {setting::OpponentProfile::id, 16, setting::OpponentProfile::keyArgumentCount, 1},
-      {setting::Duration24::id, 24, setting::Duration24::keyArgumentCount, 0},
-      {setting::SavedGame::id, 25, setting::SavedGame::keyArgumentCount, 0},
-      {setting::LastDailyRewardTime::id, 28, setting::LastDailyRewardTime::keyArgumentCount, 0},
-      {setting::DailyStreakStartTime::id, 30, setting::DailyStreakStartTime::keyArgumentCount, 0},
-      {setting::ShowOddCardMarker::id, 33, setting::ShowOddCardMarker::keyArgumentCount, 0},
-      {setting::FairOpponents::id, 34, setting::FairOpponents::keyArgumentCount, 0},
-  };
-  for (const Row& row : rows) {
+  for (const KeyRow& row : rows) {
     EXPECT_EQ(row.id, row.expected);
     EXPECT_EQ(row.arguments, row.expectedArguments) << "id " << row.id;
   }

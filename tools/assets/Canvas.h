@@ -36,6 +36,11 @@ class Canvas {
   void strokeCircle(float cx, float cy, float r, float thickness, Rgba colour);
   // Composites another picture with its top-left corner at (x, y); optionally turned by 180 degrees.
   void draw(const Canvas& picture, int x, int y, bool upsideDown = false);
+  // The same with the picture's centre at (cx, cy), rounded toward the top left.
+  void drawCentred(const Canvas& picture, float cx, float cy, bool upsideDown = false) {
+    draw(picture, static_cast<int>(cx - picture.width() / 2.0f), static_cast<int>(cy - picture.height() / 2.0f),
+         upsideDown);
+  }
 
   // Pixels within the bounds of the visible (alpha > 0) area; empty when fully clear.
   struct Box {

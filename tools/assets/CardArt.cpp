@@ -34,10 +34,6 @@ constexpr Rgba kPaperTop{250, 244, 226, 255};
 constexpr Rgba kPaperBottom{236, 224, 196, 255};
 constexpr float kCorner = 14.0f;
 
-void drawCentred(Canvas& card, const Canvas& text, float cx, float cy, bool upsideDown = false) {
-  card.draw(text, static_cast<int>(cx - text.width() / 2.0f), static_cast<int>(cy - text.height() / 2.0f), upsideDown);
-}
-
 // Dark card, the piece in a ring like a chess piece, the name under it, a small mirrored
 // piece at the foot so the card reads from both ends.
 Canvas drawClassicFront(const Piece& piece, const std::string& name, int colour, const CardFonts& fonts) {
@@ -51,12 +47,12 @@ Canvas drawClassicFront(const Piece& piece, const std::string& name, int colour,
 
   card.fillCircle(w / 2, 96, 64, Rgba{48, 66, 104, 255});
   card.strokeCircle(w / 2, 96, 64, 7, ink);
-  drawCentred(card, cjk.render(piece.character, 92, ink, 4, kInk), w / 2, 96);
-  drawCentred(card, drawCardName(fonts.latinBold, name, 34, kClassicNameRoom, ink), w / 2, 210);
+  card.drawCentred(cjk.render(piece.character, 92, ink, 4, kInk), w / 2, 96);
+  card.drawCentred(drawCardName(fonts.latinBold, name, 34, kClassicNameRoom, ink), w / 2, 210);
 
   card.fillCircle(w / 2, 312, 42, Rgba{48, 66, 104, 255});
   card.strokeCircle(w / 2, 312, 42, 5, ink);
-  drawCentred(card, cjk.render(piece.character, 58, ink, 3, kInk), w / 2, 312, true);
+  card.drawCentred(cjk.render(piece.character, 58, ink, 3, kInk), w / 2, 312, true);
   return card;
 }
 
@@ -73,9 +69,9 @@ Canvas drawNormalFront(const Piece& piece, const std::string& name, int colour, 
   card.fillRoundedRect(10, h - 32, w - 20, 22, 6, ink);
   card.strokeRoundedRect(10, h - 32, w - 20, 22, 6, 2, kInk);
 
-  drawCentred(card, cjk.render(piece.character, 112, ink, 5, kInk), w / 2, 128);
-  drawCentred(card, drawCardName(fonts.latinBold, name, 36, kNormalNameRoom, ink), w / 2, 238);
-  drawCentred(card, cjk.render(piece.character, 54, ink, 3, kInk), w / 2, 318, true);
+  card.drawCentred(cjk.render(piece.character, 112, ink, 5, kInk), w / 2, 128);
+  card.drawCentred(drawCardName(fonts.latinBold, name, 36, kNormalNameRoom, ink), w / 2, 238);
+  card.drawCentred(cjk.render(piece.character, 54, ink, 3, kInk), w / 2, 318, true);
   return card;
 }
 

@@ -27,10 +27,6 @@ void paint(Canvas& c, const std::function<Rgba(float, float)>& shade) {
     for (int x = 0; x < c.width(); ++x) c.blend(x, y, shade((x + 0.5f) / c.width(), (y + 0.5f) / c.height()));
 }
 
-void drawCentred(Canvas& c, const Canvas& picture, float cx, float cy) {
-  c.draw(picture, static_cast<int>(cx - picture.width() / 2.0f), static_cast<int>(cy - picture.height() / 2.0f));
-}
-
 // A thick anti-aliased segment (round caps).
 void strokeLine(Canvas& c, float x0, float y0, float x1, float y1, float width, Rgba colour) {
   const int minX = static_cast<int>(std::floor(std::min(x0, x1) - width)),
@@ -96,7 +92,7 @@ Canvas pillButton(const ShellFonts& f, float w, float h, Rgba top, Rgba bottom, 
   b.fillRoundedRect(0, 0, W, H, r, rim);
   b.fillRoundedRectGradient(scale * 1.5f, scale * 1.5f, W - scale * 3, H - scale * 3, r - scale * 1.5f, top, bottom);
   b.fillRoundedRect(scale * 4, scale * 2.5f, W - scale * 8, H * 0.36f, H * 0.18f, withAlpha(kWhite, 60));
-  if (!label.empty()) drawCentred(b, text(f, label, static_cast<int>(fontSize * scale), kWhite, 2, rim), W / 2, H / 2);
+  if (!label.empty()) b.drawCentred(text(f, label, static_cast<int>(fontSize * scale), kWhite, 2, rim), W / 2, H / 2);
   return b;
 }
 
@@ -146,8 +142,8 @@ Canvas logoSplash(const ShellFonts& f) {
   for (int i = 0; i < 4; ++i)
     drawRotated(c, smallCard(120, 300, backs[i]), 520 + (i - 1.5f) * 70, 190, (i - 1.5f) * 16);
   const Canvas title = text(f, "VESKO", 200, kGold, 10, Rgba{110, 18, 22, 255});
-  drawCentred(c, title, 520, 330);
-  drawCentred(c, text(f, "Tứ Sắc", 64, kWhite, 4, Rgba{110, 18, 22, 255}), 520, 460);
+  c.drawCentred(title, 520, 330);
+  c.drawCentred(text(f, "Tứ Sắc", 64, kWhite, 4, Rgba{110, 18, 22, 255}), 520, 460);
   return c;
 }
 
@@ -203,7 +199,7 @@ Canvas settingsIcon() {
 
 Canvas tutorialIcon(const ShellFonts& f) {
   Canvas c = iconBase(Rgba{40, 130, 90, 255});
-  drawCentred(c, text(f, "?", 96, kWhite, 3, kInk), 72, 74);
+  c.drawCentred(text(f, "?", 96, kWhite, 3, kInk), 72, 74);
   return c;
 }
 
@@ -287,7 +283,7 @@ Canvas levelButton(bool selected) {
   }
   c.fillRoundedRect(8, 8, 256, 160, 24, kGoldDark);
   c.fillRoundedRectGradient(14, 14, 244, 148, 20, Rgba{40, 110, 70, 255}, Rgba{20, 64, 40, 255});
-  drawCentred(c, chipIcon(64, Rgba{200, 40, 40, 255}), 136, 56);
+  c.drawCentred(chipIcon(64, Rgba{200, 40, 40, 255}), 136, 56);
   return c;
 }
 
@@ -295,7 +291,7 @@ Canvas moneyBar() {
   Canvas c(600, 112);
   c.fillRoundedRect(0, 0, 600, 112, 56, withAlpha(kGoldDark, 230));
   c.fillRoundedRect(6, 6, 588, 100, 50, withAlpha(Rgba{20, 12, 10, 255}, 220));
-  drawCentred(c, chipIcon(96, Rgba{200, 40, 40, 255}), 56, 56);
+  c.drawCentred(chipIcon(96, Rgba{200, 40, 40, 255}), 56, 56);
   return c;
 }
 
@@ -369,7 +365,7 @@ Canvas welcomeBackground(const ShellFonts& f) {
     const float rays = std::pow(std::max(0.0f, std::cos(std::atan2(v - 0.45f, u - 0.5f) * 12)), 8.0f);
     return mix(base, Rgba{255, 200, 100, 255}, 0.12f * rays * (1 - d));
   });
-  drawCentred(c, text(f, "Vesko · Tứ Sắc", 56, withAlpha(kWhite, 200), 0, kInk, false), 960, 1200);
+  c.drawCentred(text(f, "Vesko · Tứ Sắc", 56, withAlpha(kWhite, 200), 0, kInk, false), 960, 1200);
   return c;
 }
 
@@ -380,7 +376,7 @@ Canvas programIcon(const ShellFonts& f) {
   c.strokeRoundedRect(6, 6, 244, 244, 42, 6, kGold);
   const Rgba backs[3] = {{22, 92, 120, 255}, {34, 120, 60, 255}, {200, 150, 30, 255}};
   for (int i = 0; i < 3; ++i) drawRotated(c, smallCard(70, 160, backs[i]), 128 + (i - 1) * 36.0f, 112, (i - 1) * 18.0f);
-  drawCentred(c, text(f, "V", 84, kGold, 5, Rgba{110, 18, 22, 255}), 128, 196);
+  c.drawCentred(text(f, "V", 84, kGold, 5, Rgba{110, 18, 22, 255}), 128, 196);
   return c;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tools/assets/TextPainter.h"
+#include "tools/assets/UiArt.h"
 
 namespace assets {
 namespace {
@@ -55,10 +56,6 @@ void fillTriangle(Canvas& c, float ax, float ay, float bx, float by, float qx, f
       c.blend(x, y, colour, 0.5f + d);
     }
   }
-}
-
-void drawCentred(Canvas& c, const Canvas& text, float cx, float cy) {
-  c.draw(text, static_cast<int>(cx - text.width() / 2.0f), static_cast<int>(cy - text.height() / 2.0f));
 }
 
 // ---- portraits -------------------------------------------------------------------
@@ -218,7 +215,7 @@ Canvas drawRibbon(const std::string& word, Rgba face, Rgba rim, Rgba ink, const 
   c.fillRoundedRect(300, 40, 60, 80, 4, mix(face, kBlack, 0.35f));
   c.fillRoundedRect(30, 14, 300, 100, 26, rim);
   c.fillRoundedRectGradient(38, 22, 284, 84, 20, mix(face, Rgba{255, 255, 255, 255}, 0.2f), face);
-  drawCentred(c, fitWords(font, word, 64, 260, ink, 5, mix(face, kBlack, 0.55f)), 180, 64);
+  c.drawCentred(fitWords(font, word, 64, 260, ink, 5, mix(face, kBlack, 0.55f)), 180, 64);
   return c;
 }
 
@@ -228,8 +225,8 @@ Canvas drawPlate(const std::string& words, Rgba face, const TextPainter& font, i
   c.fillRoundedRect(0, 0, width, 96, 40, Rgba{60, 30, 10, 255});
   c.fillRoundedRectGradient(6, 6, width - 12, 84, 34, mix(face, Rgba{255, 255, 255, 255}, 0.3f), face);
   fillTriangle(c, width / 2.0f - 18, 90, width / 2.0f + 18, 90, width / 2.0f, 110, Rgba{60, 30, 10, 255});
-  drawCentred(c, fitWords(font, words, 46, width - 48.0f, Rgba{255, 255, 255, 255}, 4, Rgba{60, 30, 10, 255}),
-              width / 2.0f, 48);
+  c.drawCentred(fitWords(font, words, 46, width - 48.0f, Rgba{255, 255, 255, 255}, 4, Rgba{60, 30, 10, 255}),
+                width / 2.0f, 48);
   return c;
 }
 
@@ -242,7 +239,7 @@ Canvas drawPassHand(const std::string& words, const TextPainter& font) {
   c.fillRoundedRect(50, 96, 96, 100, 36, palm);
   for (int i = 0; i < 4; ++i) c.fillRoundedRect(52 + i * 24, 40 + (i == 0 || i == 3 ? 16 : 0), 20, 90, 10, palm);
   c.fillRoundedRect(130, 110, 52, 22, 11, palm);
-  drawCentred(c, fitWords(font, words, 54, 290, Rgba{255, 255, 255, 255}, 5, Rgba{120, 30, 20, 255}), 320, 120);
+  c.drawCentred(fitWords(font, words, 54, 290, Rgba{255, 255, 255, 255}, 5, Rgba{120, 30, 20, 255}), 320, 120);
   return c;
 }
 
@@ -293,13 +290,8 @@ Canvas drawOddCardMarker() {
   return c;
 }
 
-Canvas drawButton(Rgba face, Rgba rim) {
-  Canvas b(200, 88);
-  b.fillRoundedRect(0, 0, 200, 88, 28, rim);
-  b.fillRoundedRect(6, 6, 188, 76, 22, face);
-  b.fillRoundedRect(12, 10, 176, 20, 10, withAlpha(Rgba{255, 255, 255, 255}, 50));
-  return b;
-}
+// The table's buttons shine a little more than the toolkit's default button.
+Canvas drawButton(Rgba face, Rgba rim) { return drawStretchableButton(face, rim, 50); }
 
 Canvas drawRoundIcon(Rgba face, int kind) {
   Canvas c(128, 128);

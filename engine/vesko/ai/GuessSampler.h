@@ -13,7 +13,7 @@ namespace engine::vesko {
 struct GuessSampler {
   bool enabled = false;
   GuessedPart guessed = GuessedPart::HandsAndDeck;
-  SeenPasses seen;
+  SeenPasses seen{};
 
   bool resamples() const { return enabled; }
   void resample(State& state) const;

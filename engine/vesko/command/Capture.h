@@ -1,21 +1,14 @@
 #pragma once
 
-#include "engine/vesko/command/StateCommand.h"
+#include "engine/vesko/command/ActionCommand.h"
 
 namespace engine::vesko::command {
 
 /// The claimant takes the table card with `collection` (the card included).
-class Capture : public StateCommand {
+class Capture : public ActionCommand {
  public:
-  Capture(const Card& card, const CardCollection& collection) : card_(card), collection_(collection) {}
-
-  State process(const State* state, engine::core::EventVector& events) const override;
-  /// Any running game; the sender offers it only on a capture turn.
-  bool canProcess(const State* state) const override;
-
- private:
-  Card card_;
-  CardCollection collection_;
+  Capture(const Card& card, const CardCollection& collection)
+      : ActionCommand(Action::createCaptureAction(card, collection)) {}
 };
 
 }  // namespace engine::vesko::command

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/vesko/command/ActionCommand.h"
 #include "engine/vesko/command/Capture.h"
 #include "engine/vesko/command/ContinueGame.h"
 #include "engine/vesko/command/Draw.h"

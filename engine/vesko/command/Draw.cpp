@@ -7,7 +7,7 @@ State Draw::process(const State* state, engine::core::EventVector& events) const
   const DeckCollection& deck = next.getDeckCollection();
   // The deck decides the card; an empty deck cannot be drawn from (the draw ends the
   // game on the deck limit before it would take a card), so the given card stands in.
-  const Card card = deck.empty() ? card_ : deck.back();
+  const Card card = deck.empty() ? getAction().getCard() : deck.back();
   next.applyAction(Action::createDrawAction(card), events);
   if (isGeneral(card) && !next.isOver()) {
     // A general on the table may complete any seat's hand, in turn order.
@@ -17,7 +17,5 @@ State Draw::process(const State* state, engine::core::EventVector& events) const
   }
   return next;
 }
-
-bool Draw::canProcess(const State* state) const { return state != nullptr && state->isNewRound(); }
 
 }  // namespace engine::vesko::command

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "engine/vesko/command/StateCommand.h"
+#include "engine/vesko/command/ActionCommand.h"
 
 namespace engine::vesko::command {
 
 /// The seat to act leaves the table card to the others.
-class Pass : public StateCommand {
+class Pass : public ActionCommand {
  public:
-  Pass() = default;
-
-  State process(const State* state, engine::core::EventVector& events) const override;
-  /// Any running game; the sender offers it only on a submit-or-pass turn.
-  bool canProcess(const State* state) const override;
+  Pass() : ActionCommand(Action::createPassAction()) {}
 };
 
 }  // namespace engine::vesko::command

@@ -1,13 +1,11 @@
-#include "tests/table/ScriptedUser.h"
-
-#include <algorithm>
-#include <optional>
+#include "game/ScriptedUser.h"
 
 #include "Classes/interfaces/game-scene/TableServices.h"
 #include "engine/vesko/Controller.h"
 #include "engine/vesko/command/Commands.h"
+#include "platform/ui/Button.h"
 
-namespace vesko_test {
+namespace game {
 
 using namespace platform;
 using engine::vesko::Card;
@@ -32,8 +30,14 @@ Vec2 ScriptedUser::tapPointOf(const vesko::UserPlayer* seat, const vesko::CardSp
   return last ? Vec2(box.getMidX(), box.getMidY()) : Vec2(box.getMinX() + 2, box.getMidY());
 }
 
-bool ScriptedUser::press(ui::Button* button) {
-  if (!button || !button->isVisible() || !button->isEnabled()) return false;
+bool ScriptedUser::shown(const Node* node) {
+  for (const Node* n = node; n; n = n->getParent())
+    if (!n->isVisible()) return false;
+  return node != nullptr;
+}
+
+bool ScriptedUser::press(const ui::Button* button) {
+  if (!shown(button) || !button->isEnabled()) return false;
   tap_(centreOf(button));
   ++buttonPresses_;
   return true;
@@ -51,13 +55,13 @@ bool ScriptedUser::act(vesko::UserPlayer* seat) {
   engine::vesko::Controller* controller = vesko::table::currentController();
   const engine::vesko::State* state = controller ? controller->getCurrentState() : nullptr;
   if (!seat || !state || state->isOver() || state->getNextPlayerIndex() != 0) return false;
-  if (!seat->getHoldingCollection()->isVisible()) return false;
-  if (seat->getPlayButton()->isVisible()) return actOnPlay(seat, *state);
-  if (seat->getPassButton()->isVisible()) return actOnClaim(seat, *state);
+  if (!shown(seat->getHoldingCollection())) return false;
+  if (shown(seat->getPlayButton())) return actOnPlay(seat);
+  if (shown(seat->getPassButton())) return actOnClaim(seat, *state);
   return false;
 }
 
-bool ScriptedUser::actOnPlay(vesko::UserPlayer* seat, const engine::vesko::State& state) {
+bool ScriptedUser::actOnPlay(vesko::UserPlayer* seat) {
   if (press(seat->getPlayButton())) return true;
   engine::vesko::Controller* controller = vesko::table::currentController();
   for (vesko::CardSprite* sprite : seat->getHoldingCollection()->getCardSprites()) {
@@ -72,12 +76,10 @@ bool ScriptedUser::actOnPlay(vesko::UserPlayer* seat, const engine::vesko::State
 
 bool ScriptedUser::actOnClaim(vesko::UserPlayer* seat, const engine::vesko::State& state) {
   std::optional<CardCollection> wanted;
-  std::optional<Card> tableCard;
-  if (claims_ && abandoned_ != &state) {
+  if (claims_ && !(abandoned_ && *abandoned_ == state)) {
     state.findSubmitActions([&](const engine::vesko::Action& action) {
       if (!wanted && action.getType() == engine::vesko::Action::Type::Submit) {
         wanted = action.getCollection() - CardCollection::ofCard(action.getCard());
-        tableCard = action.getCard();
       }
     });
   }
@@ -90,11 +92,11 @@ bool ScriptedUser::actOnClaim(vesko::UserPlayer* seat, const engine::vesko::Stat
     if (missing.size() > 0) return tapCard(seat, missing[0]);
     if (press(seat->getSubmitButton())) return true;
     // The seat keeps this claim from the user now (the leader's rule): give it up.
-    abandoned_ = &state;
+    abandoned_ = state;
   }
   // No claim (or the seat's own rule forbids it now): clear the selection, then pass.
   if (selected.size() > 0) return tapCard(seat, selected[0]);
   return press(seat->getPassButton());
 }
 
-}  // namespace vesko_test
+}  // namespace game
