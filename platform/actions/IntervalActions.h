@@ -102,18 +102,21 @@ class PropertyTween : public ActionInterval {
   using Amount = typename Rule::Amount;
   static PropertyTween* create(float duration, const Amount& amount);
   // The amount from its parts: (x, y), one factor for both axes of a scale, (r, g, b).
-  static PropertyTween* create(float duration, float x, float y) requires std::same_as<Amount, Vec2> {
-    return create(duration, Vec2{x, y});
-  }
-  static PropertyTween* create(float duration, float scale) requires std::same_as<Property, tween::Scale> {
-    return create(duration, Vec2{scale, scale});
-  }
-  static PropertyTween* create(float duration, std::uint8_t r, std::uint8_t g,
-                               std::uint8_t b) requires std::same_as<Amount, Color3B> {
+  // Member templates, so that instantiating the class leaves out those of other rules.
+  template <class A = Amount>
+  requires std::same_as<A, Vec2>
+  static PropertyTween* create(float duration, float x, float y) { return create(duration, Vec2{x, y}); }
+  template <class P = Property>
+  requires std::same_as<P, tween::Scale>
+  static PropertyTween* create(float duration, float scale) { return create(duration, Vec2{scale, scale}); }
+  template <class A = Amount>
+  requires std::same_as<A, Color3B>
+  static PropertyTween* create(float duration, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return create(duration, Color3B{r, g, b});
   }
-  static PropertyTween* create(float duration, int deltaR, int deltaG,
-                               int deltaB) requires std::same_as<Amount, tween::ChannelDelta> {
+  template <class A = Amount>
+  requires std::same_as<A, tween::ChannelDelta>
+  static PropertyTween* create(float duration, int deltaR, int deltaG, int deltaB) {
     return create(duration, tween::ChannelDelta{deltaR, deltaG, deltaB});
   }
   bool init(float duration, const Amount& amount);

@@ -161,7 +161,7 @@ void GameScene::deal(unsigned firstSeat) {
   if (!table_) return;
   if (table_->getCardDeck()) table_->getCardDeck()->setVisible(false);
   table_->ChiaBai(
-      [this] {
+      [] {
         if (engine::vesko::Controller* controller = table::currentController()) controller->resume();
       },
       firstSeat);

@@ -28,6 +28,7 @@ class BackgroundSprite : public platform::Sprite, public platform::NodeLoadedLis
  public:
   static BackgroundSprite* create(platform::ResolutionPolicy policy = platform::ResolutionPolicy::NoBorder);
   ~BackgroundSprite() override;
+  using platform::Sprite::init;
   bool init(platform::ResolutionPolicy policy);
 
   void updateSprite();  // from key 1

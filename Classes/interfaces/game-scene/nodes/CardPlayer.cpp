@@ -30,12 +30,8 @@ bool CardPlayer::initWithParams(unsigned seat) {
 
 std::vector<uvo::MemberRow> CardPlayer::seatMembers() {
   using B = uvo::BindingOf<CardPlayer>;
-  return {B::member("avatarSprite", &CardPlayer::avatarSprite_),
-          B::member("pointsLabel", &CardPlayer::pointsLabel_),
-          B::member("finishingAnimation", &CardPlayer::finishingAnimation_),
-          B::member("cardBackground", &CardPlayer::cardBackground_),
-          B::member("widgetShowCard", &CardPlayer::widgetShowCard_),
-          B::member("sprCombineType", &CardPlayer::sprCombineType_)};
+  return {
+      UVO_MEMBERS(avatarSprite_, pointsLabel_, finishingAnimation_, cardBackground_, widgetShowCard_, sprCombineType_)};
 }
 
 void CardPlayer::onSceneLoaded() {

@@ -19,6 +19,7 @@ class PromotionButton : public platform::ui::Widget, public uvo::SceneBound {
   // `title` shown on it, `icon` a sprite frame (empty: the scene file's), `promotion` kept.
   static PromotionButton* createNode(const std::string& title, const std::string& icon, const AppEvent& promotion);
   static PromotionButton* create(const std::string& title, const std::string& icon, const AppEvent& promotion);
+  using platform::ui::Widget::init;
   bool init(const std::string& title, const std::string& icon, const AppEvent& promotion);
 
   void onActionButtonPressed();
